@@ -1,0 +1,59 @@
+#pragma once
+// The one program state. Created once at start-up (on the heap: the line buffer alone is 8 MB) and
+// passed by hand to every operation; there are no mutable globals, so each test starts fresh.
+// Each member's type is declared in the folder of the area that owns it.
+
+#include <memory>
+
+#include "app/mouse_tool.h"
+#include "app/program_paths.h"
+#include "build/macro_settings.h"
+#include "document/macro_defaults.h"
+#include "document/rail_line_buffer.h"
+#include "document/railway_options.h"
+#include "document/scenery_header.h"
+#include "map/map_options.h"
+#include "map/map_transform.h"
+#include "platform/platform.h"
+#include "terrain/dem_grid.h"
+#include "track/endpoint_table.h"
+#include "track/rail_catalogue.h"
+
+namespace quenda {
+
+struct Program {
+    explicit Program(Platform& platformToUse) : platform(platformToUse) {}
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    Platform& platform;
+
+    // application frame
+    EditingSwitches switches;
+    ProgramPaths paths;
+    MouseToolState mouse;
+
+    // railway document
+    RailLineBuffer lines;
+    HeaderLimits limits;
+    CurrentPosition position;
+    RailwayOptions options;
+    MacroDefaults defaults;
+
+    // build and compile
+    MacroSettings macroSettings;
+
+    // track design
+    RailCatalogue catalogue;
+    EndpointTable endpoints;
+
+    // map view
+    MapTransform transform;
+    PickTables picks;
+    MapOptions mapOptions;
+
+    // terrain
+    DemGrid dem;
+};
+
+}  // namespace quenda

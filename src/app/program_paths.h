@@ -1,0 +1,11 @@
+#pragma once
+
+namespace quenda {
+
+struct EditingSwitches {
+};
+
+struct ProgramPaths {
+};
+
+}  // namespace quenda

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace quenda {
+
+struct HeaderLimits {
+};
+
+struct CurrentPosition {
+};
+
+}  // namespace quenda

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace quenda {
+
+struct MapTransform {
+};
+
+struct PickTables {
+};
+
+}  // namespace quenda

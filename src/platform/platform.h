@@ -1,0 +1,134 @@
+#pragma once
+// What the program takes from its platform: the frame and its child windows, menus, mouse, keys,
+// drawing, modal dialogs, the open-file dialog, commands, the browser and the system language.
+// Two implementations: the Qt 6 platform (src/platform/qt) and the scripted platform of the tests
+// (tests/support). Everything runs on the one window thread; the waits are nested event loops.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/canvas.h"
+#include "platform/dialog.h"
+
+namespace quenda {
+
+// Thrown out of a wait when the frame closes; command entry points let it pass to the platform.
+struct Shutdown {};
+
+// Window numbers and status-bar slots.
+inline constexpr int MAP_WINDOW = 16;
+inline constexpr int MESSAGE_WINDOW = 17;
+inline constexpr int STATUS_SLOT_RUNNING = 5;     // shown while the program runs
+inline constexpr int STATUS_SLOT_MOUSE = 10;      // shown while the program waits for the mouse
+
+// Mouse event codes; an event set is their sum.
+inline constexpr int EVENT_LEFT_PRESS = 1;
+inline constexpr int EVENT_LEFT_RELEASE = 2;
+inline constexpr int EVENT_LEFT_DOUBLE = 4;
+inline constexpr int EVENT_RIGHT_PRESS = 8;
+inline constexpr int EVENT_RIGHT_RELEASE = 16;
+inline constexpr int EVENT_RIGHT_DOUBLE = 32;
+inline constexpr int EVENT_MOVE = 64;
+
+// Key state bits reported with a mouse event.
+inline constexpr int KEY_STATE_LEFT = 1;
+inline constexpr int KEY_STATE_RIGHT = 2;
+inline constexpr int KEY_STATE_SHIFT = 4;
+inline constexpr int KEY_STATE_CONTROL = 8;
+
+// Menu item states.
+inline constexpr int MENU_GREY = 1;
+inline constexpr int MENU_ENABLED = 4;
+inline constexpr int MENU_SEPARATOR = 8;   // at creation only
+
+// Key codes delivered before the code of a key without a character.
+inline constexpr int KEY_PREFIX_ZERO = 0;
+inline constexpr int KEY_PREFIX_EXTENDED = 224;
+
+struct MouseEvent {
+    int window = MAP_WINDOW;
+    int event = 0;
+    int keyState = 0;
+    int x = 0;
+    int y = 0;
+};
+
+struct WindowExtent {
+    int columns = 0;   // pixels
+    int rows = 0;
+};
+
+using MenuCommand = std::function<void()>;
+using MouseHandler = std::function<void(const MouseEvent&)>;
+using KeyHandler = std::function<void(int code)>;   // code 0..255
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Windows and text.
+    virtual void openTextWindow(int number, const std::string& title) = 0;
+    virtual void openMapWindow(int number) = 0;
+    virtual void maximizeWindow(int number) = 0;
+    // Gives the map window's pixel extents, or nothing when it cannot be configured.
+    virtual std::optional<WindowExtent> configureMapWindow(int number, const std::string& title) = 0;
+    virtual void activateWindow(int number) = 0;
+    virtual void writeMessageLine(int window, const std::string& line) = 0;
+    virtual void clearTextWindow(int window) = 0;
+    virtual void setStatusText(int slot, const std::string& text) = 0;
+    virtual void setAboutText(const std::string& text) = 0;
+    virtual void showAbout() = 0;
+    virtual void toggleFullScreen() = 0;
+    // The drawing surface of the map window.
+    virtual Canvas& canvas() = 0;
+
+    // Menus: menu numbers from 1; item numbers from 1 within a menu, separators counted.
+    virtual void addMenu(int menu, const std::string& title, int state, MenuCommand command) = 0;
+    virtual void appendMenuItem(int menu, int state, const std::string& text, MenuCommand command) = 0;
+    // item 0 = the whole menu; numbers past a menu's end do nothing.
+    virtual void setMenuItemState(int menu, int item, int state) = 0;
+
+    // Mouse in the map window.
+    virtual void setMouseHandler(int window, int eventSet, MouseHandler handler) = 0;
+    virtual void clearMouseHandler(int window, int eventSet) = 0;
+    // Runs a nested wait until an event of the set arrives in the active window; throws Shutdown.
+    virtual MouseEvent waitForMouseEvent(int eventSet) = 0;
+
+    // Keys typed in the program's windows are delivered one at a time to this handler.
+    virtual void setKeyHandler(KeyHandler handler) = 0;
+
+    // Modal dialogs. loadDialog builds the record from the resource in the shown language.
+    Dialog loadDialog(int resourceId);
+    // Runs the dialog modally; the id of the closing push button, or DIALOG_NOT_SHOWN.
+    virtual int runDialog(Dialog& dialog) = 0;
+
+    // The system's open-file dialog: the chosen path, or nothing when cancelled.
+    virtual std::optional<std::string> chooseFileToOpen(const std::string& title,
+                                                        const std::string& filter,
+                                                        const std::string& initialName) = 0;
+
+    // Runs a command through the system's command interpreter and waits; the windows keep
+    // painting meanwhile. Gives the exit code, or a negative value when it could not be started.
+    virtual int runCommandLine(const std::string& command) = 0;
+    // Opens a local HTML page in the desktop's browser; false when no browser can be found.
+    virtual bool openInBrowser(const std::string& path) = 0;
+
+    // A message box for a file that cannot be opened, read or written; the command then ends.
+    virtual void showFileError(const std::string& message) = 0;
+
+    // The system language identifier (0x407 is German).
+    virtual int systemLanguage() = 0;
+
+protected:
+    // Called for a control id that a dialog's resource lacks.
+    virtual void unknownControl(int dialogId, int controlId) = 0;
+    // Called for a dialog id with no resource (the record then cannot be shown).
+    virtual void unknownDialog(int dialogId) = 0;
+};
+
+inline Language languageFor(int languageId) {
+    return languageId == LANGUAGE_ID_GERMAN ? Language::German : Language::English;
+}
+
+}  // namespace quenda

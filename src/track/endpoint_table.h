@@ -1,0 +1,8 @@
+#pragma once
+
+namespace quenda {
+
+struct EndpointTable {
+};
+
+}  // namespace quenda
