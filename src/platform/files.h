@@ -1,0 +1,49 @@
+#pragma once
+// File services. Names as the program writes them (backslashes, "..\includes\00user.inc", drive
+// letters) are mapped onto the file system here: backslashes are separators, relative names are taken
+// from the current directory (the program changes back to its start directory before file work), a
+// name that does not exist as written is looked up case-insensitively, and "C:\..." maps onto Wine's
+// drive folders where they exist.
+//
+// A file that is replaced is written to a temporary file beside it and renamed over it only when the
+// whole write succeeded; a failed write is never reported as success.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quenda {
+
+// The file-system path for a program file name (see above). Existing files and folders are found
+// case-insensitively; for a name that does not exist, the existing part is matched and the rest kept.
+std::string mapPath(std::string_view name);
+
+// Text records: lines without their line ends (CRLF or LF). Nothing when the file cannot be read.
+std::optional<std::vector<std::string>> readTextRecords(std::string_view name);
+
+enum class LineEnd { CrLf, Lf };
+// Writes the records, each followed by the line end, through a temporary file and rename.
+bool writeTextRecords(std::string_view name, const std::vector<std::string>& records,
+                      LineEnd lineEnd = LineEnd::CrLf);
+// The same for raw bytes.
+std::optional<std::string> readBinaryFile(std::string_view name);
+bool writeBinaryFile(std::string_view name, std::string_view bytes);
+
+bool fileExists(std::string_view name);
+bool directoryExists(std::string_view name);
+// Creates the folder and its parents; true when it exists afterwards.
+bool createDirectories(std::string_view name);
+// Copies a file (overwriting), through a temporary file and rename.
+bool copyFile(std::string_view from, std::string_view to);
+bool removeFile(std::string_view name);
+
+// The current directory and changing it (the program keeps its start directory in ProgramPaths).
+std::string currentDirectory();
+bool changeDirectory(std::string_view path);
+
+// Length of the name of the first file matching a name or a pattern ("*" and "?"), 0 when none.
+int findFile(std::string_view pattern);
+
+}  // namespace quenda
