@@ -8,6 +8,18 @@
 // - Records: message-window lines, status texts, menus and their states, dialogs shown (as the
 //   program filled them, before the answer was applied), commands run, pages opened, file errors,
 //   and every drawing call (RecordingCanvas).
+// - calls() lists the window, menu-state, handler and dialog calls in the order the program made
+//   them ("openTextWindow 17 Debug window", "openMapWindow 16", "maximizeWindow 16",
+//   "activateWindow 16", "configureMapWindow 16  Railway map ", "setAboutText Velto 1.16",
+//   "setMouseHandler 16 73", "clearMouseHandler 16 73", "setKeyHandler", "addMenu 1 File",
+//   "appendMenuItem 1 4 &New", "setMenuItemState 2 0 1", "dialog 328 1", "fileDialog TITLE",
+//   "command Veltomaker.bat", "browser PATH", "fileError MESSAGE"), for tests of an order of steps.
+//
+// A dialog answer with button DIALOG_NOT_SHOWN makes runDialog give DIALOG_NOT_SHOWN without
+// applying anything (the dialog could not be shown). An answer's texts go to edit and combo
+// controls, its flags to check boxes and radio buttons, its selections to lists and combos
+// (a combo's edit text becomes the chosen item); a disabled control, a grey push button or a
+// button that the dialog lacks (other than BUTTON_CANCEL, the close box) fails the test.
 
 #include <deque>
 #include <functional>
@@ -46,6 +58,7 @@ struct MenuItemRecord {
     std::string text;
     int state = 0;
     MenuCommand command;
+    bool separator = false;           // created with MENU_SEPARATOR
 };
 
 struct MenuRecord {
@@ -65,6 +78,9 @@ public:
     void answerFileDialog(std::optional<std::string> path);   // nothing = cancelled
     void queueMouse(MouseEvent event);
     void queueKey(int code);
+    // An action that runs when a mouse wait reaches it in the mouse queue (choosing a menu during a
+    // mouse tool, or throwing Shutdown as a closing frame does); the wait then goes on.
+    void queueDuringWait(std::function<void()> action);
     void setLanguage(int languageId);                          // default 0x409 (English)
     void setMapWindowExtent(std::optional<WindowExtent> extent); // default 1000 x 700
     void setBrowserAvailable(bool available);                  // default true
@@ -95,6 +111,10 @@ public:
     const std::vector<std::string>& pagesOpened() const { return pages_; }
     const std::vector<std::string>& fileErrors() const { return fileErrors_; }
     std::vector<int> openedWindows() const { return windows_; }
+    std::string windowTitle(int number) const;                 // "" for a window never opened
+    const std::vector<std::string>& calls() const { return calls_; }
+    void clearCalls() { calls_.clear(); }
+    bool hasKeyHandler() const { return static_cast<bool>(keyHandler_); }
     int activeWindow() const { return active_; }
     bool hasMouseHandler() const { return static_cast<bool>(mouseHandler_); }
     int mouseHandlerEvents() const { return mouseEvents_; }
@@ -139,7 +159,11 @@ protected:
 private:
     std::map<int, std::deque<DialogAnswer>> answers_;
     std::deque<std::optional<std::string>> fileAnswers_;
-    std::deque<MouseEvent> mouseQueue_;
+    struct MouseItem {
+        MouseEvent event;
+        std::function<void()> action;   // set: run it instead of delivering an event
+    };
+    std::deque<MouseItem> mouseQueue_;
     std::deque<int> keyQueue_;
     int language_ = 0x409;
     std::optional<WindowExtent> extent_ = WindowExtent{1000, 700};
@@ -156,6 +180,8 @@ private:
     std::vector<std::string> fileErrors_;
     std::vector<FileDialogRecord> fileDialogs_;
     std::vector<int> windows_;
+    std::map<int, std::string> titles_;
+    std::vector<std::string> calls_;
     int active_ = 0;
     MouseHandler mouseHandler_;
     int mouseEvents_ = 0;
