@@ -12,6 +12,7 @@
 #include "document/rail_line_buffer.h"
 #include "document/railway_options.h"
 #include "document/scenery_header.h"
+#include "help/help_pages.h"
 #include "map/map_options.h"
 #include "map/map_transform.h"
 #include "platform/platform.h"
@@ -39,6 +40,10 @@ struct Program {
     CurrentPosition position;
     RailwayOptions options;
     MacroDefaults defaults;
+    HeaderDialogMemory headerDialog;
+
+    // help
+    HelpBrowserState help;
 
     // build and compile
     MacroSettings macroSettings;

@@ -1,11 +1,77 @@
 #pragma once
+// The scenery header: the nine lines every railway begins with (banner, Header, LatRange, areamx,
+// the program's comment line, the 3-D marker, GenExcl), the limits they hold and the position
+// proposed for the next placement. New Railway writes them, Change Header rewrites them, and every
+// object placed outside the limits widens them.
+
+#include <string>
+
+#include "platform/fixed_field.h"
 
 namespace quenda {
 
+struct Program;
+
+inline constexpr int LIMIT_WIDTH = 10;   // a limit text: sign, ddd:mm:ss
+inline constexpr int HEADER_LINES = 9;   // lines 1-9 of every railway
+inline constexpr int NSLOT_LINE = 10;    // the cycle-length line of a new railway with moving trains
+// How far an object outside the limits pushes them beyond itself (radians, single precision).
+inline constexpr float WIDEN_MARGIN = 0.00001f;
+
+// The scenery area, four limit texts of LIMIT_WIDTH characters. Kept in step with header lines 4, 5
+// and 9.
 struct HeaderLimits {
+    std::string south;
+    std::string north;
+    std::string west;
+    std::string east;
 };
 
+// The position proposed for the next placement.
 struct CurrentPosition {
+    double heading = 0.0;   // degrees, of the last placed object
+    double height = 0.0;    // metres, of the object just placed in a 3-D railway
+    std::string lat;        // angle text, 15 characters
+    std::string lon;
 };
+
+// What the header dialog remembers from one Change Header to the next.
+struct HeaderDialogMemory {
+    bool movingTrains = false;   // "Moving trains?" as it was left
+};
+
+// Columns of the header lines (1-based, inclusive). N, S, E, W are the four limits.
+namespace header_columns {
+// Line 2: the generating program and its version; the reader takes the version from 32-36.
+inline constexpr Field programName{26, 31};
+inline constexpr Field version{32, 36};
+// Line 4: "Header( 1 " N S E W " ) ".
+inline constexpr Field headerNorth{11, 20};
+inline constexpr Field headerSouth{22, 31};
+inline constexpr Field headerEast{33, 42};
+inline constexpr Field headerWest{44, 53};
+// Line 5: "LatRange( " S N " ) ".
+inline constexpr Field latRangeSouth{11, 20};
+inline constexpr Field latRangeNorth{22, 31};
+// Line 9: "GenExcl( Ex0001.bgl 1 " N S E W N S E W " )".
+inline constexpr Field genExclNorth1{23, 32};
+inline constexpr Field genExclSouth1{34, 43};
+inline constexpr Field genExclEast1{45, 54};
+inline constexpr Field genExclWest1{56, 65};
+inline constexpr Field genExclNorth2{67, 76};
+inline constexpr Field genExclSouth2{78, 87};
+inline constexpr Field genExclEast2{89, 98};
+inline constexpr Field genExclWest2{100, 109};
+}  // namespace header_columns
+
+// File, New Railway: asks before replacing a railway in memory, writes the header from the header
+// dialog and, with moving trains, the cycle-length line; then the full menu state and a redraw.
+void createNewRailway(Program& p);
+// Dialogs, Change Header: the same dialog on the current limits and options; lines 4-9 rewritten in
+// place, then a redraw.
+void changeSceneryHeader(Program& p);
+// Widens the limits so that the point (radians) lies inside them, and rewrites the Header, LatRange
+// and GenExcl lines. A point on a limit changes nothing.
+void widenHeaderToPoint(Program& p, double latitude, double longitude);
 
 }  // namespace quenda

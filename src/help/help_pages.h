@@ -1,0 +1,32 @@
+#pragma once
+// The HTML help pages beside the program folder ("Documentation" or, on German systems,
+// "Dokumentation"), opened in the desktop's browser, and the small notices of the Help menu.
+
+#include <string_view>
+
+namespace quenda {
+
+struct Program;
+
+inline constexpr std::string_view HELP_FOLDER_ENGLISH = "Documentation";
+inline constexpr std::string_view HELP_FOLDER_GERMAN = "Dokumentation";
+inline constexpr std::string_view PAGE_DOCUMENTATION = "Quenda.htm";
+inline constexpr std::string_view PAGE_CATALOGUE = "00catalog.htm";
+inline constexpr std::string_view PAGE_RAILWAY_FILE = "Velto.htm";
+
+// Run-wide state of the help pages.
+struct HelpBrowserState {
+    bool warningPending = true;   // the no-browser notice has not been shown yet
+};
+
+// Opens a page of the documentation in the browser; a missing page is reported with its path.
+void openHelpPage(Program& p, std::string_view page);
+// Help, Documentation (and the key "?"); Help, Catalog.
+void openDocumentation(Program& p);
+void openCatalogue(Program& p);
+// Help, Intro: the welcome dialog, with its "More on files" and documentation buttons.
+void showIntroduction(Program& p);
+// The notice that one end of a rail takes only one train.
+void showOneTrainPerEnd(Program& p);
+
+}  // namespace quenda
