@@ -8,17 +8,17 @@ namespace {
 
 std::string kindName(ControlKind kind) {
     switch (kind) {
-        case ControlKind::Text: return "text";
-        case ControlKind::Edit: return "edit";
-        case ControlKind::Check: return "check box";
-        case ControlKind::Radio: return "radio button";
-        case ControlKind::Push: return "push button";
-        case ControlKind::List: return "list";
-        case ControlKind::Combo: return "combo box";
-        case ControlKind::Group: return "group box";
-        case ControlKind::Picture: return "picture";
+        case ControlKind::Text: return "a text";
+        case ControlKind::Edit: return "an edit";
+        case ControlKind::Check: return "a check box";
+        case ControlKind::Radio: return "a radio button";
+        case ControlKind::Push: return "a push button";
+        case ControlKind::List: return "a list";
+        case ControlKind::Combo: return "a combo box";
+        case ControlKind::Group: return "a group box";
+        case ControlKind::Picture: return "a picture";
     }
-    return "control";
+    return "a control";
 }
 
 std::string dialogName(const Dialog& dialog) {
@@ -317,7 +317,7 @@ int ScriptedPlatform::runDialog(Dialog& dialog) {
     };
     auto wrongKind = [&](const ControlState& c, const char* what) {
         return ScriptError("answer for " + name + " " + what + " control " + std::to_string(c.id) +
-                           ", which is a " + kindName(c.kind));
+                           ", which is " + kindName(c.kind));
     };
 
     for (const auto& [controlId, text] : a.texts) {

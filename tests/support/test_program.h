@@ -9,20 +9,13 @@
 // expected a dialog the program did not show); set checkUnusedAnswers = false in a test that ends
 // on purpose in the middle of its script.
 //
-//   WorkingFolder folder;                  // a temporary folder laid out like the working folder
-//   folder.write("../includes/00user.inc", "...");   // names relative to its Program/ folder
-//
-// The WorkingFolder holds Program/, includes/, terrain/, texture/, Documentation/ and
-// Dokumentation/; the current directory is its Program/ folder for the test's life, and the
-// previous directory comes back (and the folder is removed) when it ends.
+// WorkingFolder (working_folder.h, included here) is a temporary working folder for file tests.
 
-#include <filesystem>
 #include <memory>
-#include <string>
-#include <string_view>
 
 #include "app/program.h"
 #include "scripted_platform.h"
+#include "working_folder.h"
 
 namespace quenda {
 
@@ -37,30 +30,6 @@ struct TestProgram {
     bool checkUnusedAnswers = true;
 
     Program& p() { return *program; }
-};
-
-class WorkingFolder {
-public:
-    WorkingFolder();
-    ~WorkingFolder();
-    WorkingFolder(const WorkingFolder&) = delete;
-    WorkingFolder& operator=(const WorkingFolder&) = delete;
-
-    // The folder that holds Program/ and its neighbours.
-    const std::filesystem::path& root() const { return root_; }
-    // Its Program/ folder, the current directory.
-    std::filesystem::path programFolder() const { return root_ / "Program"; }
-    // A name relative to Program/ ("Rail.geo", "../includes/00user.inc"; '/' or '\' separators).
-    std::filesystem::path path(std::string_view relative) const;
-    // Writes bytes exactly as given (no line-end conversion), creating folders as needed.
-    void write(std::string_view relative, std::string_view bytes) const;
-    // The file's bytes; "" when it does not exist.
-    std::string read(std::string_view relative) const;
-    bool exists(std::string_view relative) const;
-
-private:
-    std::filesystem::path root_;
-    std::filesystem::path previous_;
 };
 
 }  // namespace quenda

@@ -1,0 +1,293 @@
+#include "platform/files.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "platform/dialog.h"
+
+namespace fs = std::filesystem;
+
+namespace quenda {
+
+namespace {
+
+char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
+    }
+    return true;
+}
+
+// "*" any run of characters, "?" one character; letters compared without case.
+bool matchesPattern(std::string_view name, std::string_view pattern) {
+    std::size_t n = 0, p = 0, starP = std::string_view::npos, starN = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == '?' || lowerAscii(pattern[p]) == lowerAscii(name[n]))) {
+            ++n;
+            ++p;
+        } else if (p < pattern.size() && pattern[p] == '*') {
+            starP = p++;
+            starN = n;
+        } else if (starP != std::string_view::npos) {
+            p = starP + 1;
+            n = ++starN;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
+}
+
+// The Wine prefix: $WINEPREFIX, else ~/.wine.
+fs::path winePrefix() {
+    if (const char* prefix = std::getenv("WINEPREFIX"); prefix && *prefix) return prefix;
+    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".wine";
+    return {};
+}
+
+// The folder a drive letter stands for, or nothing when Wine has none for it.
+std::optional<fs::path> wineDrive(char letter) {
+    fs::path prefix = winePrefix();
+    if (prefix.empty()) return std::nullopt;
+    std::error_code ec;
+    fs::path device = prefix / "dosdevices" / (std::string(1, lowerAscii(letter)) + ":");
+    if (fs::is_directory(device, ec)) return device;
+    if (lowerAscii(letter) == 'c' && fs::is_directory(prefix / "drive_c", ec)) {
+        return prefix / "drive_c";
+    }
+    return std::nullopt;
+}
+
+// The entry of `folder` that is `component` up to case, or nothing.
+std::optional<std::string> findIgnoringCase(const fs::path& folder, const std::string& component) {
+    std::error_code ec;
+    fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec);
+    if (ec) return std::nullopt;
+    std::vector<std::string> matches;
+    for (const fs::directory_entry& entry : it) {
+        std::string name = entry.path().filename().string();
+        if (equalsIgnoringCase(name, component)) matches.push_back(name);
+    }
+    if (matches.empty()) return std::nullopt;
+    std::sort(matches.begin(), matches.end());   // the same answer every time
+    return matches.front();
+}
+
+fs::path join(const fs::path& base, const std::string& component) {
+    return base.empty() ? fs::path(component) : base / component;
+}
+
+std::atomic<unsigned> temporaryCounter{0};
+
+// Writes the bytes to a temporary file beside the target and renames it over the target only
+// when every byte reached the disk.
+bool replaceFile(const fs::path& target, std::string_view bytes) {
+    fs::path folder = target.parent_path();
+    std::string base = target.filename().string();
+    fs::path temporary = join(folder, "." + base + ".tmp" + std::to_string(::getpid()) + "-" +
+                                          std::to_string(temporaryCounter++));
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out) {
+            out.close();
+            std::error_code ignored;
+            fs::remove(temporary, ignored);
+            return false;
+        }
+        out.close();
+        if (out.fail()) {
+            std::error_code ignored;
+            fs::remove(temporary, ignored);
+            return false;
+        }
+    }
+    std::error_code ec;
+    fs::rename(temporary, target, ec);
+    if (ec) {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::string> readBytes(const fs::path& path) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream content;
+    content << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return content.str();
+}
+
+}  // namespace
+
+std::string mapPath(std::string_view name) {
+    // Names come from fixed-width fields: trailing blanks are padding, as Windows treats them.
+    std::size_t end = name.find_last_not_of(" \0", std::string_view::npos, 2);
+    name = end == std::string_view::npos ? std::string_view() : name.substr(0, end + 1);
+
+    // Program texts are Latin-1, the file system's names UTF-8.
+    std::string text = latin1ToUtf8(name);
+    std::replace(text.begin(), text.end(), '\\', '/');
+
+    fs::path base;
+    std::size_t pos = 0;
+    if (text.size() >= 2 && text[1] == ':' &&
+        ((text[0] >= 'A' && text[0] <= 'Z') || (text[0] >= 'a' && text[0] <= 'z'))) {
+        std::optional<fs::path> drive = wineDrive(text[0]);
+        if (!drive) return text;
+        base = *drive;
+        pos = 2;
+    } else if (!text.empty() && text[0] == '/') {
+        base = "/";
+        pos = 1;
+    }
+
+    bool matching = true;   // false once a component does not exist: the rest is kept as written
+    while (pos <= text.size()) {
+        std::size_t slash = text.find('/', pos);
+        if (slash == std::string::npos) slash = text.size();
+        std::string component = text.substr(pos, slash - pos);
+        pos = slash + 1;
+        if (component.empty()) continue;
+        if (component == "." || component == ".." || !matching) {
+            base = join(base, component);
+            continue;
+        }
+        std::error_code ec;
+        fs::path exact = join(base, component);
+        if (fs::exists(fs::symlink_status(exact, ec))) {
+            base = exact;
+            continue;
+        }
+        if (std::optional<std::string> found = findIgnoringCase(base, component)) {
+            base = join(base, *found);
+        } else {
+            base = exact;
+            matching = false;
+        }
+    }
+    if (text.size() > 1 && text.back() == '/' && !base.empty()) base /= "";
+    return base.string();
+}
+
+std::optional<std::vector<std::string>> readTextRecords(std::string_view name) {
+    std::optional<std::string> bytes = readBytes(mapPath(name));
+    if (!bytes) return std::nullopt;
+    std::vector<std::string> records;
+    std::size_t start = 0;
+    while (start < bytes->size()) {
+        std::size_t end = bytes->find('\n', start);
+        if (end == std::string::npos) end = bytes->size();
+        std::string record = bytes->substr(start, end - start);
+        if (!record.empty() && record.back() == '\r') record.pop_back();
+        records.push_back(std::move(record));
+        start = end + 1;
+    }
+    return records;
+}
+
+bool writeTextRecords(std::string_view name, const std::vector<std::string>& records,
+                      LineEnd lineEnd) {
+    const std::string_view end = lineEnd == LineEnd::CrLf ? "\r\n" : "\n";
+    std::string bytes;
+    std::size_t size = 0;
+    for (const std::string& record : records) size += record.size() + end.size();
+    bytes.reserve(size);
+    for (const std::string& record : records) {
+        bytes += record;
+        bytes += end;
+    }
+    return replaceFile(mapPath(name), bytes);
+}
+
+std::optional<std::string> readBinaryFile(std::string_view name) { return readBytes(mapPath(name)); }
+
+bool writeBinaryFile(std::string_view name, std::string_view bytes) {
+    return replaceFile(mapPath(name), bytes);
+}
+
+bool fileExists(std::string_view name) {
+    std::error_code ec;
+    return fs::is_regular_file(mapPath(name), ec);
+}
+
+bool directoryExists(std::string_view name) {
+    std::error_code ec;
+    return fs::is_directory(mapPath(name), ec);
+}
+
+bool createDirectories(std::string_view name) {
+    fs::path path = mapPath(name);
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    return fs::is_directory(path, ec);
+}
+
+bool copyFile(std::string_view from, std::string_view to) {
+    std::optional<std::string> bytes = readBinaryFile(from);
+    return bytes && writeBinaryFile(to, *bytes);
+}
+
+// True when the file is gone afterwards (also when there was none).
+bool removeFile(std::string_view name) {
+    fs::path path = mapPath(name);
+    std::error_code ec;
+    fs::remove(path, ec);
+    return !fs::exists(fs::symlink_status(path, ec));
+}
+
+std::string currentDirectory() {
+    std::error_code ec;
+    fs::path current = fs::current_path(ec);
+    return ec ? std::string() : utf8ToLatin1(current.string());
+}
+
+bool changeDirectory(std::string_view path) {
+    std::string mapped = mapPath(path);
+    if (mapped.empty()) return false;
+    std::error_code ec;
+    fs::current_path(mapped, ec);
+    return !ec;
+}
+
+int findFile(std::string_view pattern) {
+    std::string name = mapPath(pattern);
+    fs::path path(name);
+    std::string last = path.filename().string();
+    if (last.find_first_of("*?") == std::string::npos) {
+        std::error_code ec;
+        return fs::exists(path, ec) ? static_cast<int>(utf8ToLatin1(last).size()) : 0;
+    }
+    fs::path folder = path.parent_path();
+    std::error_code ec;
+    fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec);
+    if (ec) return 0;
+    std::vector<std::string> matches;
+    for (const fs::directory_entry& entry : it) {
+        std::string entryName = entry.path().filename().string();
+        if (matchesPattern(entryName, last)) matches.push_back(entryName);
+    }
+    if (matches.empty()) return 0;
+    std::sort(matches.begin(), matches.end());
+    return static_cast<int>(utf8ToLatin1(matches.front()).size());
+}
+
+}  // namespace quenda
