@@ -10,6 +10,8 @@
 // one the last d digits are the decimals (12 read as F5.2 is 0.12). Any other character makes the
 // field unreadable: the reader returns nothing and the caller decides.
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,14 +27,15 @@ struct Field {
 
 // Iw, Fw.d, Aw, nX.
 std::string formatInt(long long value, int width);
-std::string formatFixed(double value, int width, int decimals);
+std::string formatFixed(double value, int width, int decimals);   // F w.0 ends in its point: "   12."
 std::string formatText(std::string_view text, int width);
 std::string blanks(int count);
 
 // Iw and Fw.d over exactly `width` columns of `text` (columns past its end count as blanks).
 std::optional<long long> readInt(std::string_view text, int width);
 std::optional<double> readFixed(std::string_view text, int width, int decimals);
-// An integer read without a width: the whole text (blanks around it allowed, none inside).
+// An integer read without a width: the whole text (blanks around it allowed, none inside; an
+// all-blank text is unreadable).
 std::optional<long long> readIntFree(std::string_view text);
 
 // The columns of a field out of a text, blank filled where the text is shorter.
@@ -52,5 +55,68 @@ inline std::optional<double> readFixedField(std::string_view text, Field field, 
 // Text without its trailing blanks; text blank padded (or cut) to a width.
 std::string trimRight(std::string_view text);
 std::string padRight(std::string_view text, int width);
+
+// A text of exactly N columns, blank padded, without terminator; columns are 1-based. Source
+// lines (164 columns), angle texts (15) and limit texts (10) are all of this kind.
+template <int N>
+struct FixedText {
+    static constexpr int WIDTH = N;
+    std::array<char, N> chars;
+
+    FixedText() { chars.fill(' '); }
+    // The text cut, or blank padded, to N columns.
+    explicit FixedText(std::string_view text) { assign(text); }
+
+    void assign(std::string_view text) {
+        std::size_t n = std::min<std::size_t>(text.size(), N);
+        std::copy_n(text.data(), n, chars.data());
+        std::fill(chars.begin() + n, chars.end(), ' ');
+    }
+    void clear() { chars.fill(' '); }
+
+    char& column(int c) { return chars[static_cast<std::size_t>(c - 1)]; }
+    char column(int c) const { return chars[static_cast<std::size_t>(c - 1)]; }
+
+    std::string_view view() const { return std::string_view(chars.data(), N); }
+    std::string str() const { return std::string(chars.data(), N); }
+    // The columns of a field (which must lie within the N columns).
+    std::string_view columns(Field field) const {
+        return std::string_view(chars.data() + field.first - 1, static_cast<std::size_t>(field.width()));
+    }
+    // Writes `value` into the field's columns, cut or blank padded to the field width.
+    void put(Field field, std::string_view value) {
+        std::size_t w = static_cast<std::size_t>(field.width());
+        std::size_t n = std::min(value.size(), w);
+        char* at = chars.data() + field.first - 1;
+        std::copy_n(value.data(), n, at);
+        std::fill(at + n, at + w, ' ');
+    }
+    // True when the text from column `first` on reads `text` (the columns must exist).
+    bool hasAt(int first, std::string_view text) const {
+        return static_cast<std::size_t>(first - 1) + text.size() <= static_cast<std::size_t>(N) &&
+               view().substr(static_cast<std::size_t>(first - 1), text.size()) == text;
+    }
+    bool startsWith(std::string_view prefix) const { return hasAt(1, prefix); }
+
+    friend bool operator==(const FixedText&, const FixedText&) = default;
+};
+
+// Field readers and writers over a fixed text's columns.
+template <int N>
+std::optional<long long> readIntField(const FixedText<N>& text, Field field) {
+    return readInt(text.columns(field), field.width());
+}
+template <int N>
+std::optional<double> readFixedField(const FixedText<N>& text, Field field, int decimals) {
+    return readFixed(text.columns(field), field.width(), decimals);
+}
+template <int N>
+void putIntField(FixedText<N>& text, Field field, long long value) {
+    text.put(field, formatInt(value, field.width()));
+}
+template <int N>
+void putFixedField(FixedText<N>& text, Field field, double value, int decimals) {
+    text.put(field, formatFixed(value, field.width(), decimals));
+}
 
 }  // namespace quenda

@@ -1,0 +1,213 @@
+#include "platform/fixed_field.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace quenda {
+
+namespace {
+
+std::string asterisks(int width) { return std::string(static_cast<std::size_t>(std::max(width, 0)), '*'); }
+
+std::string rightAligned(std::string_view body, int width) {
+    std::string out(static_cast<std::size_t>(width) - body.size(), ' ');
+    out.append(body);
+    return out;
+}
+
+// Adds one unit in the last digit of a plain decimal text ("12.49" -> "12.50", "9.99" -> "10.00").
+void incrementLastDigit(std::string& digits) {
+    for (std::size_t i = digits.size(); i-- > 0;) {
+        if (digits[i] == '.') continue;
+        if (digits[i] != '9') {
+            ++digits[i];
+            return;
+        }
+        digits[i] = '0';
+    }
+    digits.insert(digits.begin(), '1');
+}
+
+// |value| with exactly `decimals` decimals, rounded to nearest with halves away from zero.
+// std::to_chars rounds the exact binary value correctly; only an exact half is decided here, as
+// the digits it gives for such a value depend on its rule for ties.
+std::string roundedMagnitude(double magnitude, int decimals) {
+    char buffer[400];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed, decimals);
+    if (result.ec != std::errc()) return {};
+    std::string digits(buffer, result.ptr);
+
+    double scaled = magnitude * std::pow(10.0, decimals);
+    double fraction = scaled - std::floor(scaled);
+    if (std::fabs(fraction - 0.5) < 1e-6 && scaled < 1e15) {
+        // Possibly an exact half: look at the exact expansion (a binary fraction that ends in a
+        // half at this decimal has at most decimals + 1 binary places, so 60 more digits suffice).
+        char exact[460];
+        auto r = std::to_chars(exact, exact + sizeof exact, magnitude, std::chars_format::fixed, decimals + 60);
+        if (r.ec == std::errc()) {
+            std::string_view all(exact, static_cast<std::size_t>(r.ptr - exact));
+            std::size_t point = all.find('.');
+            std::string_view tail = all.substr(point + 1 + static_cast<std::size_t>(decimals));
+            bool exactHalf = !tail.empty() && tail[0] == '5' &&
+                             tail.find_first_not_of('0', 1) == std::string_view::npos;
+            if (exactHalf) {
+                std::string truncated(all.substr(0, decimals == 0 ? point : point + 1 + decimals));
+                incrementLastDigit(truncated);
+                digits = truncated;
+            }
+        }
+    }
+    return digits;
+}
+
+}  // namespace
+
+std::string formatInt(long long value, int width) {
+    if (width <= 0) return {};
+    char buffer[24];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    std::string_view body(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    if (body.size() > static_cast<std::size_t>(width)) return asterisks(width);
+    return rightAligned(body, width);
+}
+
+// As the Fortran F edit descriptor: a field with no decimals still ends in its point ("   12.").
+std::string formatFixed(double value, int width, int decimals) {
+    if (width <= 0) return {};
+    if (!std::isfinite(value) || decimals < 0 || std::fabs(value) >= 1e300) return asterisks(width);
+    std::string digits = roundedMagnitude(std::fabs(value), decimals);
+    if (digits.empty()) return asterisks(width);
+    if (decimals == 0) digits += '.';
+    // A value that rounds to zero is written without a sign.
+    bool negative = std::signbit(value) && digits.find_first_not_of("0.") != std::string::npos;
+    std::string body = negative ? "-" + digits : digits;
+    if (body.size() > static_cast<std::size_t>(width)) {
+        // Without room, the zero before the point is left out (".25" in F3.2).
+        std::size_t zero = negative ? 1 : 0;
+        if (body.size() - 1 <= static_cast<std::size_t>(width) && body.compare(zero, 2, "0.") == 0 &&
+            decimals > 0) {
+            body.erase(zero, 1);
+        } else {
+            return asterisks(width);
+        }
+    }
+    return rightAligned(body, width);
+}
+
+std::string formatText(std::string_view text, int width) { return padRight(text, width); }
+
+std::string blanks(int count) { return std::string(static_cast<std::size_t>(std::max(count, 0)), ' '); }
+
+namespace {
+
+// The characters of a numeric field without its blanks: an optional sign, digits and (for a
+// fixed-point field) one point. Any other character makes it unreadable.
+struct NumberText {
+    bool negative = false;
+    std::string digits;       // all digits, in order, without the point
+    int digitsAfterPoint = -1; // -1 when there is no point
+};
+
+std::optional<NumberText> scanNumber(std::string_view field, bool pointAllowed) {
+    NumberText number;
+    bool anySeen = false;
+    for (char c : field) {
+        if (c == ' ') continue;
+        if (c == '+' || c == '-') {
+            if (anySeen) return std::nullopt;
+            anySeen = true;
+            number.negative = c == '-';
+        } else if (c >= '0' && c <= '9') {
+            anySeen = true;
+            number.digits += c;
+            if (number.digitsAfterPoint >= 0) ++number.digitsAfterPoint;
+        } else if (c == '.' && pointAllowed && number.digitsAfterPoint < 0) {
+            anySeen = true;
+            number.digitsAfterPoint = 0;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return number;
+}
+
+std::optional<long long> integerOf(const NumberText& number) {
+    std::size_t first = number.digits.find_first_not_of('0');
+    if (first == std::string::npos) return 0LL;
+    std::string_view significant = std::string_view(number.digits).substr(first);
+    if (significant.size() > 18) return std::nullopt;
+    long long value = 0;
+    std::from_chars(significant.data(), significant.data() + significant.size(), value);
+    return number.negative ? -value : value;
+}
+
+}  // namespace
+
+std::optional<long long> readInt(std::string_view text, int width) {
+    std::string_view field = text.substr(0, static_cast<std::size_t>(std::max(width, 0)));
+    std::optional<NumberText> number = scanNumber(field, false);
+    if (!number) return std::nullopt;
+    return integerOf(*number);
+}
+
+std::optional<double> readFixed(std::string_view text, int width, int decimals) {
+    std::string_view field = text.substr(0, static_cast<std::size_t>(std::max(width, 0)));
+    std::optional<NumberText> number = scanNumber(field, true);
+    if (!number) return std::nullopt;
+    if (number->digits.empty()) return number->negative ? -0.0 : 0.0;
+    int scale = number->digitsAfterPoint >= 0 ? number->digitsAfterPoint : decimals;
+    // Digits and a decimal exponent, converted with correct rounding.
+    std::string spelled = number->digits + "e" + std::to_string(-scale);
+    double value = 0.0;
+    auto result = std::from_chars(spelled.data(), spelled.data() + spelled.size(), value);
+    if (result.ec != std::errc() && result.ec != std::errc::result_out_of_range) return std::nullopt;
+    if (!std::isfinite(value)) return std::nullopt;
+    return number->negative ? -value : value;
+}
+
+std::optional<long long> readIntFree(std::string_view text) {
+    std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return std::nullopt;
+    std::size_t last = text.find_last_not_of(' ');
+    std::string_view core = text.substr(first, last - first + 1);
+    if (core.find(' ') != std::string_view::npos) return std::nullopt;
+    std::optional<NumberText> number = scanNumber(core, false);
+    if (!number || number->digits.empty()) return std::nullopt;
+    return integerOf(*number);
+}
+
+std::string fieldText(std::string_view text, Field field) {
+    std::string out(static_cast<std::size_t>(std::max(field.width(), 0)), ' ');
+    std::size_t start = static_cast<std::size_t>(field.first - 1);
+    if (start < text.size()) {
+        std::size_t n = std::min(out.size(), text.size() - start);
+        text.copy(out.data(), n, start);
+    }
+    return out;
+}
+
+void putField(std::string& text, Field field, std::string_view value) {
+    std::size_t last = static_cast<std::size_t>(field.last);
+    if (text.size() < last) text.resize(last, ' ');
+    std::size_t width = static_cast<std::size_t>(field.width());
+    std::size_t n = std::min(value.size(), width);
+    char* at = text.data() + field.first - 1;
+    std::copy_n(value.data(), n, at);
+    std::fill(at + n, at + width, ' ');
+}
+
+std::string trimRight(std::string_view text) {
+    std::size_t last = text.find_last_not_of(' ');
+    return last == std::string_view::npos ? std::string() : std::string(text.substr(0, last + 1));
+}
+
+std::string padRight(std::string_view text, int width) {
+    std::size_t w = static_cast<std::size_t>(std::max(width, 0));
+    std::string out(text.substr(0, w));
+    out.resize(w, ' ');
+    return out;
+}
+
+}  // namespace quenda
