@@ -6,6 +6,9 @@
 #include <optional>
 #include <vector>
 
+#include "document/rail_line_buffer.h"
+#include "track/endpoint_table.h"
+
 namespace quenda {
 
 struct Program;
@@ -67,8 +70,8 @@ GeoPoint offsetByQuarterMetres(GeoPoint ref, double east, double north);
 // Screen positions of the last redraw, indexed 1-based like the endpoint table and the line buffer
 // (slot 0 unused).
 struct PickTables {
-    static constexpr int ENDPOINT_SLOTS = 200;
-    static constexpr int LINE_SLOTS = 50000;
+    static constexpr int ENDPOINT_SLOTS = MAX_ENDPOINTS;
+    static constexpr int LINE_SLOTS = MAX_LINES;
 
     PickTables();
 

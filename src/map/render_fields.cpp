@@ -1,0 +1,54 @@
+// The few ways the renderer reads lines, limits and catalogue records.
+
+#include <algorithm>
+
+#include "app/program.h"
+#include "map/renderer.h"
+
+namespace quenda {
+
+namespace {
+constexpr std::string_view BLANK_LINE_TEXT =
+    "                                                                                          "
+    "                                                                          ";
+static_assert(BLANK_LINE_TEXT.size() == LINE_WIDTH);
+}  // namespace
+
+std::string_view lineText(const Program& p, int n) { return p.lines.line(n).view(); }
+
+std::string_view lineOrBlank(const Program& p, int n) {
+    return p.lines.holds(n) ? lineText(p, n) : BLANK_LINE_TEXT;
+}
+
+std::string_view columns(std::string_view line, int first, int last) {
+    // Lines are always LINE_WIDTH columns; a field past the end reads as blanks.
+    const std::size_t from = static_cast<std::size_t>(first - 1);
+    const std::size_t width = static_cast<std::size_t>(last - first + 1);
+    if (from + width <= line.size()) return line.substr(from, width);
+    return BLANK_LINE_TEXT.substr(0, std::min(width, BLANK_LINE_TEXT.size()));
+}
+
+bool startsWith(std::string_view line, std::string_view prefix) {
+    return line.substr(0, prefix.size()) == prefix;
+}
+
+bool columnsHold(std::string_view line, int first, std::string_view text) {
+    const std::size_t from = static_cast<std::size_t>(first - 1);
+    return from + text.size() <= line.size() && line.substr(from, text.size()) == text;
+}
+
+double angleAt(Program& p, std::string_view line, int firstColumn) {
+    return parseAngleText(p, columns(line, firstColumn, firstColumn + ANGLE_TEXT_WIDTH - 1));
+}
+
+double angleOfText(Program& p, const AngleText& text) { return parseAngleText(p, text.view()); }
+
+double limitAngle(Program& p, std::string_view limitText) {
+    return parseAngleText(p, angleFromLimit(LimitText(limitText)).view());
+}
+
+std::optional<float> realAt(std::string_view line, int first, int last) {
+    return parseRealField(columns(line, first, last));
+}
+
+}  // namespace quenda
