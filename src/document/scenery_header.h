@@ -4,35 +4,32 @@
 // proposed for the next placement. New Railway writes them, Change Header rewrites them, and every
 // object placed outside the limits widens them.
 
-#include <string>
-
+#include "document/angle_text.h"
 #include "platform/fixed_field.h"
 
 namespace quenda {
 
 struct Program;
 
-inline constexpr int LIMIT_WIDTH = 10;   // a limit text: sign, ddd:mm:ss
 inline constexpr int HEADER_LINES = 9;   // lines 1-9 of every railway
 inline constexpr int NSLOT_LINE = 10;    // the cycle-length line of a new railway with moving trains
 // How far an object outside the limits pushes them beyond itself (radians, single precision).
 inline constexpr float WIDEN_MARGIN = 0.00001f;
 
-// The scenery area, four limit texts of LIMIT_WIDTH characters. Kept in step with header lines 4, 5
-// and 9.
+// The scenery area, four limit texts. Kept in step with header lines 4, 5 and 9.
 struct HeaderLimits {
-    std::string south;
-    std::string north;
-    std::string west;
-    std::string east;
+    LimitText south;
+    LimitText north;
+    LimitText west;
+    LimitText east;
 };
 
 // The position proposed for the next placement.
 struct CurrentPosition {
     double heading = 0.0;   // degrees, of the last placed object
     double height = 0.0;    // metres, of the object just placed in a 3-D railway
-    std::string lat;        // angle text, 15 characters
-    std::string lon;
+    AngleText lat;
+    AngleText lon;
 };
 
 // What the header dialog remembers from one Change Header to the next.
@@ -42,18 +39,26 @@ struct HeaderDialogMemory {
 
 // Columns of the header lines (1-based, inclusive). N, S, E, W are the four limits.
 namespace header_columns {
+inline constexpr int BANNER_DASHES = 50;     // lines 1 and 3: ";" and 50 "-"
+inline constexpr int FILLER_DASHES = 35;     // lines 8 and 9 when unused: ";" and 35 "-"
 // Line 2: the generating program and its version; the reader takes the version from 32-36.
 inline constexpr Field programName{26, 31};
 inline constexpr Field version{32, 36};
 // Line 4: "Header( 1 " N S E W " ) ".
+inline constexpr Field headerLead{1, 10};
+inline constexpr Field headerClose{54, 56};
 inline constexpr Field headerNorth{11, 20};
 inline constexpr Field headerSouth{22, 31};
 inline constexpr Field headerEast{33, 42};
 inline constexpr Field headerWest{44, 53};
 // Line 5: "LatRange( " S N " ) ".
+inline constexpr Field latRangeLead{1, 10};
+inline constexpr Field latRangeClose{32, 34};
 inline constexpr Field latRangeSouth{11, 20};
 inline constexpr Field latRangeNorth{22, 31};
 // Line 9: "GenExcl( Ex0001.bgl 1 " N S E W N S E W " )".
+inline constexpr Field genExclLead{1, 22};
+inline constexpr Field genExclClose{110, 111};
 inline constexpr Field genExclNorth1{23, 32};
 inline constexpr Field genExclSouth1{34, 43};
 inline constexpr Field genExclEast1{45, 54};
