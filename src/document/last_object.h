@@ -1,0 +1,10 @@
+#pragma once
+// Removing the object placed last.
+
+namespace quenda {
+
+struct Program;
+
+void removeLastObject(Program& p);
+
+}  // namespace quenda
