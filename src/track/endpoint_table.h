@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/fixed_field.h"
+#include "document/angle_text.h"
 
 namespace quenda {
 
@@ -20,8 +20,8 @@ inline constexpr int DIALOG_ENDPOINTS_EXCEEDED = 129;   // "Maximal number of en
 // One open end. Heights are quarter metres (absolute in a 3-D railway); slots are 6-second time
 // slots, 0 = no train; line numbers are 1-based, 0 = none.
 struct Endpoint {
-    FixedText<15> lat;               // latitude angle text
-    FixedText<15> lon;               // longitude angle text
+    AngleText lat;                   // latitude
+    AngleText lon;                   // longitude
     double heading = 0.0;            // degrees
     double height = 0.0;             // quarter metres
     std::int32_t rails = 0;          // 1 to 4, or a negative end code of the catalogue
@@ -50,6 +50,11 @@ struct EndpointTable {
     bool inUse(int i) const { return i >= 1 && i <= count; }
     // Blanks every entry (count unchanged).
     void clearEntries() { entries.fill(Endpoint{}); }
+    // No entry in use and every entry blank: nothing of an earlier railway can be reached.
+    void clear() {
+        count = 0;
+        clearEntries();
+    }
     // Blanks the entries above count.
     void clearUnused() {
         for (int i = count + 1; i <= MAX_ENDPOINTS; ++i) entry(i) = Endpoint{};
@@ -60,11 +65,11 @@ struct EndpointTable {
 
 // The values of a new open end, in the order the placing operations pass them.
 struct NewEndpoint {
-    FixedText<15> lat;
-    FixedText<15> lon;
+    AngleText lat;
+    AngleText lon;
     double heading = 0.0;              // degrees
     std::int32_t height = 0;           // quarter metres
-    std::int32_t alternativeHeight = 0;// used instead of height when not 0 (typed by hand)
+    std::int32_t alternativeHeight = 0; // used instead of height when not 0 (typed by hand)
     std::int32_t rails = 0;
     std::int32_t primaryStartSlot = 0;
     std::int32_t primaryReturnSlot = 0;
