@@ -89,6 +89,7 @@ namespace line_text {
 inline constexpr std::string_view MACRO = "Macro(";                    // columns 1-6
 inline constexpr std::string_view OBJECT_MACRO = "Macro( ..\\";        // columns 1-10
 inline constexpr std::string_view INACTIVE_MACRO = ";acro( ..\\";      // columns 1-10
+inline constexpr std::string_view INACTIVE_MACRO_LEAD = ";acro(";      // columns 1-6
 inline constexpr std::string_view HEADER = "Header( 1 ";               // columns 1-10
 inline constexpr std::string_view LAT_RANGE = "LatRange( ";
 inline constexpr std::string_view GEN_EXCL = "GenExcl";                // columns 1-7
@@ -348,7 +349,7 @@ void putMacroTail(SourceLine& line, const MacroParameters& parameters, MacroTail
 std::optional<MacroParameters> readMacroTail(const SourceLine& line, MacroTailLayout layout);
 // The whole macro line, every column written.
 SourceLine formatMacroLine(const MacroLineValues& values, MacroTailLayout layout);
-// Reads position, height, scale, heading and tail; nothing for a line without "Macro(" or "; acro("
+// Reads position, height, scale, heading and tail; nothing for a line without "Macro(" or ";acro("
 // lead or with an unreadable field.
 std::optional<MacroLineValues> readMacroLine(const SourceLine& line, MacroTailLayout layout);
 

@@ -1,0 +1,229 @@
+#include "document/angle_text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "help/message_dialogs.h"
+
+namespace quenda {
+
+namespace {
+
+constexpr std::string_view INVALID_COORDINATE = " 000:00:00.0000";
+constexpr std::string_view LIMIT_SECONDS_DECIMALS = ".0000";
+constexpr int SECONDS_DECIMALS = 4;
+constexpr int FIRST_COLON = 5;    // the columns of the colons in an angle text
+constexpr int SECOND_COLON = 8;
+
+// Conversion noise smaller than this many minutes (a few billionths of a second) is not taken for
+// an angle just below a whole minute.
+constexpr double WHOLE_MINUTE_NOISE = 1e-9;
+
+void zeroIfBlank(AngleText& text, int column) {
+    if (text.column(column) == ' ') text.column(column) = '0';
+}
+
+}  // namespace
+
+AngleText angleFromLimit(const LimitText& limit) {
+    std::string text(limit.view());
+    text += LIMIT_SECONDS_DECIMALS;
+    return AngleText(text);
+}
+
+LimitText limitFromAngle(const AngleText& angle) { return LimitText(angle.view()); }
+
+std::optional<double> readAngleText(AngleText& text) {
+    if (text.column(2) == '-') {
+        text.column(1) = '-';
+        text.column(2) = '0';
+    }
+    if (text.column(3) == '-') {
+        text.put({1, 3}, "-00");
+    }
+    std::optional<long long> degrees = readIntField(text, angle_columns::degrees);
+    std::optional<long long> minutes = readIntField(text, angle_columns::minutes);
+    std::optional<float> seconds = parseRealField(text.columns(angle_columns::seconds));
+    if (!degrees || !minutes || !seconds) return std::nullopt;
+    double value = (static_cast<double>(*degrees) + static_cast<double>(*minutes) / 60.0 +
+                    static_cast<double>(*seconds) / 3600.0) *
+                   TWO_PI_APPROX / 360.0;
+    return text.column(angle_columns::SIGN) == '-' ? -value : value;
+}
+
+double parseAngleText(Program& p, AngleText& text) {
+    std::optional<double> value = readAngleText(text);
+    if (!value) {
+        reportUnreadableNumber(p);
+        return 0.0;
+    }
+    return *value;
+}
+
+double parseAngleText(Program& p, std::string_view text) {
+    AngleText copy(text);
+    return parseAngleText(p, copy);
+}
+
+AngleText formatAngleText(double radians) {
+    double d = radians * 360.0 / TWO_PI_APPROX;
+    bool negative = d < 0.0;
+    d = std::fabs(d);
+    if (!std::isfinite(d) || d >= 10000.0) return AngleText("****:**:*******");
+
+    long long degrees = 0;
+    long long minutes = 0;
+    double seconds = 0.0;
+    double totalMinutes = d * 60.0;
+    double wholeMinutes = std::round(totalMinutes);
+    if (wholeMinutes > totalMinutes && wholeMinutes - totalMinutes < WHOLE_MINUTE_NOISE) {
+        // The value is a whole minute that the conversion to radians and back left a hair short.
+        long long all = static_cast<long long>(wholeMinutes);
+        degrees = all / 60;
+        minutes = all % 60;
+    } else {
+        degrees = static_cast<long long>(d);
+        double m = (d - static_cast<double>(degrees)) * 60.0;
+        minutes = static_cast<long long>(m);
+        seconds = (m - static_cast<double>(minutes)) * 60.0;
+    }
+
+    std::string text = formatInt(degrees, 4) + ":" + formatInt(minutes, 2) + ":" +
+                       formatFixed(seconds, 7, SECONDS_DECIMALS);
+    AngleText angle(text);
+    for (int column : {2, 3, 6, 9, 10}) zeroIfBlank(angle, column);
+    if (negative) angle.column(angle_columns::SIGN) = '-';
+    // Seconds rounded up to a full minute stay in their minute.
+    if (angle.columns(angle_columns::seconds) == "60.0000") angle.put(angle_columns::seconds, "59.9999");
+    return angle;
+}
+
+namespace {
+
+int countOf(std::string_view text, char c) { return static_cast<int>(std::count(text.begin(), text.end(), c)); }
+
+// 1-based column of the n-th occurrence of c, 0 when there is none.
+int columnOf(std::string_view text, char c, int n = 1) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == c && --n == 0) return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
+bool invalid(AngleText& text) {
+    text.assign(INVALID_COORDINATE);
+    return false;
+}
+
+// The sign and hemisphere rules: three columns first, then two, then one.
+void normaliseSign(AngleText& text) {
+    std::string_view three = text.view().substr(0, 3);
+    if (three == "   " || three == "  E" || three == "  N") {
+        text.put({1, 3}, " 00");
+    } else if (three == "  -" || three == "  W" || three == "  S") {
+        text.put({1, 3}, "-00");
+    }
+    std::string_view two = text.view().substr(0, 2);
+    if (two == "  " || two == " E" || two == " N") {
+        text.put({1, 2}, " 0");
+    } else if (two == " -" || two == " W" || two == " S") {
+        text.put({1, 2}, "-0");
+    }
+    char& first = text.column(1);
+    if (first == 'E' || first == 'N') {
+        first = ' ';
+    } else if (first == 'W' || first == 'S') {
+        first = '-';
+    }
+}
+
+}  // namespace
+
+bool normaliseCoordinateText(AngleText& text) {
+    int colons = countOf(text.view(), ':');
+    if (colons > 2) return invalid(text);
+
+    if (colons == 0) {
+        text.assign(trimRight(text.view()) + ":00:00.0000");
+    } else if (colons == 1) {
+        int p = columnOf(text.view(), ':');
+        std::string_view afterColon = text.view().substr(static_cast<std::size_t>(p));
+        int points = countOf(afterColon, '.');
+        if (points > 1) return invalid(text);
+        if (points == 0) {
+            text.assign(trimRight(text.view()) + ":00.0000");
+        } else {
+            // Decimal minutes.
+            std::optional<double> value = readFixed(afterColon, 9, 5);
+            if (!value) return invalid(text);
+            double whole = std::trunc(*value);
+            double seconds = (*value - whole) * 60.0;
+            if (!(whole >= 0.0 && whole <= 59.0 && seconds >= 0.0 && seconds < 60.0)) return invalid(text);
+            std::string minutesText = formatInt(static_cast<long long>(whole), 2);
+            if (minutesText[0] == ' ') minutesText[0] = '0';
+            std::string secondsText = formatFixed(seconds, 7, SECONDS_DECIMALS);
+            if (secondsText[0] == ' ') secondsText[0] = '0';
+            text.assign(std::string(text.view().substr(0, static_cast<std::size_t>(p))) + minutesText + ":" +
+                        secondsText);
+        }
+    }
+
+    if (countOf(text.view(), ':') != 2) return invalid(text);
+    const AngleText unshifted = text;
+    const int firstColon = columnOf(unshifted.view(), ':');
+    const int secondColon = columnOf(unshifted.view(), ':', 2);
+    if (firstColon > FIRST_COLON) return invalid(text);
+    if (firstColon < FIRST_COLON) {
+        // The degrees right-aligned in columns 1-4.
+        int shift = FIRST_COLON - firstColon;
+        text.assign(std::string(static_cast<std::size_t>(shift), ' ') + unshifted.str());
+    }
+
+    normaliseSign(text);
+
+    if (secondColon > SECOND_COLON) return invalid(text);
+    if (secondColon < SECOND_COLON) {
+        // Minutes of one or two characters: the two columns before the second colon become them.
+        for (int k = 0; k < 10; ++k) {
+            int from = secondColon - 2 + k;
+            text.column(6 + k) = from >= 1 && from <= ANGLE_TEXT_WIDTH ? unshifted.column(from) : ' ';
+        }
+        char& minuteDigit = text.column(6);
+        if (minuteDigit == ' ' || minuteDigit == ':') minuteDigit = '0';
+    }
+
+    std::string_view secondsColumns = text.columns(angle_columns::seconds);
+    int points = countOf(secondsColumns, '.');
+    if (points > 1) return invalid(text);
+    if (points == 0) {
+        std::optional<long long> whole = readInt(secondsColumns, 2);
+        if (!whole) return invalid(text);
+        text.put({9, 10}, formatInt(*whole, 2));
+        text.put({11, 15}, LIMIT_SECONDS_DECIMALS);
+    } else {
+        std::optional<double> seconds = readFixed(secondsColumns, 7, SECONDS_DECIMALS);
+        if (!seconds) return invalid(text);
+        text.put(angle_columns::seconds, formatFixed(*seconds, 7, SECONDS_DECIMALS));
+    }
+    zeroIfBlank(text, 9);
+
+    // A text the angle reader cannot read (a point in the degrees, asterisks for seconds that do not
+    // fit) is no coordinate.
+    AngleText check = text;
+    if (!readAngleText(check)) return invalid(text);
+    return true;
+}
+
+std::optional<float> parseRealField(std::string_view text) {
+    if (text.find('.') != std::string_view::npos) {
+        std::optional<double> value = readFixed(text, 8, 2);
+        if (!value) return std::nullopt;
+        return static_cast<float>(*value);
+    }
+    std::optional<long long> value = readInt(text, 7);
+    if (!value) return std::nullopt;
+    return static_cast<float>(*value);
+}
+
+}  // namespace quenda
