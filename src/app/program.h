@@ -11,6 +11,7 @@
 #include "document/macro_defaults.h"
 #include "document/rail_line_buffer.h"
 #include "document/railway_options.h"
+#include "document/railway_save.h"
 #include "document/scenery_header.h"
 #include "help/help_pages.h"
 #include "map/map_options.h"
@@ -41,6 +42,7 @@ struct Program {
     RailwayOptions options;
     MacroDefaults defaults;
     HeaderDialogMemory headerDialog;
+    SaveState saving;
 
     // help
     HelpBrowserState help;

@@ -1,0 +1,62 @@
+#pragma once
+// The include file "..\includes\00user.inc" that configures the macro library: nine keyed lines
+// (the compiler path, the simulator folder and seven "Uvar" variables); every other line, and every
+// column outside a key's value, is kept exactly as it was.
+
+#include <string_view>
+
+#include "platform/fixed_field.h"
+
+namespace quenda {
+
+struct Program;
+
+inline constexpr std::string_view USER_INCLUDE_NAME = "..\\includes\\00user.inc";
+
+// The keys, compared exactly and case-sensitively with the first columns of a line, and the columns
+// of their values (texts of 100 columns, or I2).
+namespace include_keys {
+inline constexpr std::string_view COMPILER = ";SCASM";
+inline constexpr std::string_view SIMULATOR = ";FSdir";
+inline constexpr std::string_view ARVIS = "Uvar( $arvis";
+inline constexpr std::string_view FS2000 = "Uvar( $FS2000";
+inline constexpr std::string_view MIR = "Uvar( $mir";
+inline constexpr std::string_view PYLSHAPE = "Uvar( $pylshape";
+inline constexpr std::string_view SLOTS = "Uvar( $slots";
+inline constexpr std::string_view FRAMRATE = "Uvar( $framrate ";
+inline constexpr std::string_view BENDSHORT = "Uvar( $bendshort";
+inline constexpr Field compilerValue{8, 107};
+inline constexpr Field simulatorValue{8, 107};
+inline constexpr Field arvisValue{14, 15};
+inline constexpr Field fs2000Value{15, 16};
+inline constexpr Field mirValue{12, 13};
+inline constexpr Field pylshapeValue{17, 18};
+inline constexpr Field slotsValue{14, 15};
+inline constexpr Field framrateValue{17, 18};
+inline constexpr Field bendshortValue{18, 19};
+}  // namespace include_keys
+
+// Which keyed lines a reading met.
+struct IncludeKeysMet {
+    bool compiler = false;
+    bool simulator = false;
+};
+
+// Reads the include file (from the start directory) into MacroSettings: the lines, and the values
+// of the keyed lines (the last readable one of a key wins; an unreadable value changes nothing).
+// False, after the file-error message, when the file cannot be read.
+bool readUserInclude(Program& p);
+// The values of the keyed lines of the lines held, into MacroSettings (as readUserInclude does).
+IncludeKeysMet takeIncludeValues(Program& p);
+// Puts the values of MacroSettings into their columns of every keyed line held, in memory.
+void putIncludeValues(Program& p);
+// Writes the lines held back to the include file, through a temporary file; keyed lines without
+// their trailing blanks, every other line exactly as read. False after a message when it fails.
+bool writeUserInclude(Program& p);
+
+// The cycle-length proposal: the value of the last "Uvar( $slots" line of the include file (the
+// search ends at the first unreadable value), or the railway's current cycle length when the file
+// has none or cannot be read. Reads the file first.
+int readSlotCountFromInclude(Program& p);
+
+}  // namespace quenda
