@@ -3,6 +3,7 @@
 // (the compiler path, the simulator folder and seven "Uvar" variables); every other line, and every
 // column outside a key's value, is kept exactly as it was.
 
+#include <optional>
 #include <string_view>
 
 #include "platform/fixed_field.h"
@@ -11,30 +12,30 @@ namespace quenda {
 
 struct Program;
 
-inline constexpr std::string_view USER_INCLUDE_NAME = "..\\includes\\00user.inc";
+inline constexpr std::string_view USER_INCLUDE_FILE = "..\\includes\\00user.inc";
 
 // The keys, compared exactly and case-sensitively with the first columns of a line, and the columns
 // of their values (texts of 100 columns, or I2).
-namespace include_keys {
-inline constexpr std::string_view COMPILER = ";SCASM";
-inline constexpr std::string_view SIMULATOR = ";FSdir";
-inline constexpr std::string_view ARVIS = "Uvar( $arvis";
-inline constexpr std::string_view FS2000 = "Uvar( $FS2000";
-inline constexpr std::string_view MIR = "Uvar( $mir";
-inline constexpr std::string_view PYLSHAPE = "Uvar( $pylshape";
-inline constexpr std::string_view SLOTS = "Uvar( $slots";
-inline constexpr std::string_view FRAMRATE = "Uvar( $framrate ";
-inline constexpr std::string_view BENDSHORT = "Uvar( $bendshort";
-inline constexpr Field compilerValue{8, 107};
-inline constexpr Field simulatorValue{8, 107};
-inline constexpr Field arvisValue{14, 15};
-inline constexpr Field fs2000Value{15, 16};
-inline constexpr Field mirValue{12, 13};
-inline constexpr Field pylshapeValue{17, 18};
-inline constexpr Field slotsValue{14, 15};
-inline constexpr Field framrateValue{17, 18};
-inline constexpr Field bendshortValue{18, 19};
-}  // namespace include_keys
+namespace user_include_columns {
+inline constexpr std::string_view COMPILER_KEY = ";SCASM";
+inline constexpr std::string_view SIMULATOR_KEY = ";FSdir";
+inline constexpr std::string_view ARVIS_KEY = "Uvar( $arvis";
+inline constexpr std::string_view FS2000_KEY = "Uvar( $FS2000";
+inline constexpr std::string_view MIR_KEY = "Uvar( $mir";
+inline constexpr std::string_view PYLSHAPE_KEY = "Uvar( $pylshape";
+inline constexpr std::string_view SLOTS_KEY = "Uvar( $slots";
+inline constexpr std::string_view FRAMRATE_KEY = "Uvar( $framrate ";
+inline constexpr std::string_view BENDSHORT_KEY = "Uvar( $bendshort";
+inline constexpr Field compilerPath{8, 107};
+inline constexpr Field simulatorDir{8, 107};
+inline constexpr Field arvis{14, 15};
+inline constexpr Field fs2000{15, 16};
+inline constexpr Field mir{12, 13};
+inline constexpr Field pylshape{17, 18};
+inline constexpr Field slots{14, 15};
+inline constexpr Field framrate{17, 18};
+inline constexpr Field bendshort{18, 19};
+}  // namespace user_include_columns
 
 // Which keyed lines a reading met.
 struct IncludeKeysMet {
@@ -55,8 +56,8 @@ void putIncludeValues(Program& p);
 bool writeUserInclude(Program& p);
 
 // The cycle-length proposal: the value of the last "Uvar( $slots" line of the include file (the
-// search ends at the first unreadable value), or the railway's current cycle length when the file
-// has none or cannot be read. Reads the file first.
-int readSlotCountFromInclude(Program& p);
+// search ends at the first unreadable value); nothing when the file has none, or cannot be read
+// (after the file-error message). The caller keeps its value then.
+std::optional<int> readSlotCountFromInclude(Program& p);
 
 }  // namespace quenda

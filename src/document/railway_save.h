@@ -14,7 +14,6 @@ struct Program;
 inline constexpr int DIALOG_SAVE_FILE_NAME = 120;       // "Please enter filename"
 inline constexpr int DIALOG_FILE_EXISTS = 297;          // "A file with this name exists already."
 inline constexpr int DIALOG_NO_SWITCH_TOWER = 325;      // moving trains without a switch tower
-inline constexpr int DIALOG_RAILWAY_WRITE_ERROR = 234;  // "An error occured writing the railway. ..."
 
 // Controls of the save dialog.
 namespace save_dialog {
@@ -27,7 +26,7 @@ inline constexpr int SAVE_KEEP_NAME_CHOICE = 1;   // mode: keep "Do not ask agai
 inline constexpr int SAVE_ASK_NAME = 0;           // mode: any other value shows the name dialog
 inline constexpr int SAVE_DONE = 0;               // result: the railway file was written
 inline constexpr int SAVE_CANCELLED = -1;         // result: the user cancelled at a question
-inline constexpr int SAVE_WRITE_FAILED = -2;      // result: the file could not be written (234 shown)
+inline constexpr int SAVE_WRITE_FAILED = -2;      // result: the file could not be written (reported)
 
 inline constexpr std::string_view DEFAULT_RAILWAY_NAME = "NEWRAILS.SCM";
 inline constexpr int RAILWAY_NAME_WIDTH = 100;
