@@ -1,8 +1,178 @@
 #pragma once
+// The rail catalogue: the geometry database of object types. Every object the user lays or attaches
+// is named by an 8-character object name; its record tells the object's kind and where its ends lie,
+// which way they point, how high they sit and how many rails meet there. The catalogue is held whole
+// in memory for the run and lives in two text files, "Rail.geo" (records 1 to 3,000, the shipped
+// range) and "Userrail.geo" (records 3,001 to 4,000, the user's range).
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/fixed_field.h"
 
 namespace quenda {
 
-struct RailCatalogue {
+struct Program;
+
+inline constexpr int MAX_RAIL_TYPES = 4000;
+inline constexpr int SHIPPED_RAIL_TYPES = 3000;           // records 1 to 3,000 stand in "Rail.geo"
+inline constexpr int FIRST_USER_RAIL_TYPE = SHIPPED_RAIL_TYPES + 1;
+inline constexpr int USER_RAIL_TYPES = MAX_RAIL_TYPES - SHIPPED_RAIL_TYPES;
+inline constexpr int MAX_RAIL_ENDS = 4;
+inline constexpr int SLOT_SEQUENCES = 3;
+inline constexpr int RAIL_NAME_WIDTH = 8;
+
+inline constexpr std::string_view SHIPPED_CATALOGUE_FILE = "Rail.geo";
+inline constexpr std::string_view USER_CATALOGUE_FILE = "Userrail.geo";
+
+// Object kinds. The moving variants of kinds 1 to 8 are the code plus MOVING_KIND_OFFSET.
+inline constexpr int KIND_STRAIGHT = 1;
+inline constexpr int KIND_CURVE = 2;
+inline constexpr int KIND_SWITCH = 3;
+inline constexpr int KIND_CROSSING = 4;
+inline constexpr int KIND_STATION = 5;
+inline constexpr int KIND_BRIDGE = 6;
+inline constexpr int KIND_BARRIER = 7;
+inline constexpr int KIND_OTHER = 8;
+inline constexpr int KIND_STATIC_DETAIL = 9;               // static details and roads
+inline constexpr int MOVING_KIND_OFFSET = 10;
+inline constexpr int KIND_HIGHWAY = 20;
+// The kinds the program handles: 1 to 20. A used record of any other kind is damaged.
+inline constexpr int FIRST_RAIL_KIND = 1;
+inline constexpr int LAST_RAIL_KIND = KIND_HIGHWAY;
+inline bool isKnownRailKind(int kind) { return kind >= FIRST_RAIL_KIND && kind <= LAST_RAIL_KIND; }
+
+// Rails of an end: 1 to 4 rails; negative codes take only one family of objects.
+inline constexpr int ROAD_END_RAILS = -1;
+inline constexpr int HIGHWAY_END_RAILS = -2;
+inline constexpr int SIX_LANE_END_RAILS = -3;
+
+// Every number of a record is an I6 field.
+inline constexpr long long RAIL_VALUE_MIN = -99999;
+inline constexpr long long RAIL_VALUE_MAX = 999999;
+inline bool fitsRailValue(long long value) { return value >= RAIL_VALUE_MIN && value <= RAIL_VALUE_MAX; }
+
+// The integrity marker: one end-rail field of one shipped record holds this value in every
+// "Rail.geo" the program ships; a file without it is taken as damaged.
+inline constexpr int CATALOGUE_MARKER_RECORD = 3000;
+inline constexpr int CATALOGUE_MARKER_END = 4;
+inline constexpr int CATALOGUE_MARKER_VALUE = 31416;
+
+inline constexpr int DIALOG_UNKNOWN_RAIL = 128;
+inline constexpr int DIALOG_CATALOGUE_CHANGED = 291;
+inline constexpr int DIALOG_CATALOGUE_DAMAGED = 292;
+inline constexpr int DIALOG_OVERWRITE_CATALOGUE = 315;
+inline constexpr int UNKNOWN_RAIL_NAME_FIELD = 1002;
+inline constexpr int UNKNOWN_RAIL_ENTER_NOW = 1;           // "Enter now"
+
+using RailName = FixedText<RAIL_NAME_WIDTH>;
+
+// One object type. Offsets and heights are quarter metres in the object's own frame (east and
+// north of its reference point, before the object's heading turns it); headings are whole degrees
+// relative to the object's heading, pointing outward from the end.
+struct RailType {
+    RailName name;
+    int kind = 0;
+    int endCount = 0;
+    std::array<int, MAX_RAIL_ENDS> endEast{};
+    std::array<int, MAX_RAIL_ENDS> endNorth{};
+    std::array<int, MAX_RAIL_ENDS> endHeading{};
+    std::array<int, MAX_RAIL_ENDS> endHeight{};
+    std::array<int, MAX_RAIL_ENDS> endRails{};
+    std::array<int, SLOT_SEQUENCES> slotDuration{};   // 6-second slots; -1 in the middle: variable
+
+    // A record whose name begins with a blank or a NUL byte is free.
+    bool isFree() const { return name.chars[0] == ' ' || name.chars[0] == '\0'; }
+    friend bool operator==(const RailType&, const RailType&) = default;
 };
+
+// The text line of both catalogue files: A8 and 30 x I6, 188 columns without separators. The last
+// five fields carry the record's own number; only the fifth is looked at when reading.
+namespace rail_record_columns {
+inline constexpr Field name{1, 8};
+inline constexpr Field kind{9, 14};
+inline constexpr Field endCount{15, 20};
+inline constexpr std::array<Field, MAX_RAIL_ENDS> endEast{{{21, 26}, {27, 32}, {33, 38}, {39, 44}}};
+inline constexpr std::array<Field, MAX_RAIL_ENDS> endNorth{{{45, 50}, {51, 56}, {57, 62}, {63, 68}}};
+inline constexpr std::array<Field, MAX_RAIL_ENDS> endHeading{{{69, 74}, {75, 80}, {81, 86}, {87, 92}}};
+inline constexpr std::array<Field, MAX_RAIL_ENDS> endHeight{{{93, 98}, {99, 104}, {105, 110}, {111, 116}}};
+inline constexpr std::array<Field, MAX_RAIL_ENDS> endRails{{{117, 122}, {123, 128}, {129, 134}, {135, 140}}};
+inline constexpr std::array<Field, SLOT_SEQUENCES> slotDuration{{{141, 146}, {147, 152}, {153, 158}}};
+inline constexpr std::array<Field, 5> recordNumber{{{159, 164}, {165, 170}, {171, 176}, {177, 182}, {183, 188}}};
+inline constexpr int WIDTH = 188;
+}  // namespace rail_record_columns
+
+// One line of a catalogue file, read.
+struct RailCatalogueRecord {
+    RailType type;
+    int recordNumber = 0;   // the fifth copy of the number
+};
+
+// The line of a record, all 188 columns, with `number` written five times.
+std::string formatRailCatalogueRecord(const RailType& type, int number);
+// Reads a line; blanks and missing columns read 0. Nothing when a numeric field cannot be read.
+std::optional<RailCatalogueRecord> parseRailCatalogueRecord(std::string_view line);
+// A used record whose kind is unknown or whose end count is outside 1 to 4 cannot be used.
+bool isUsableRailType(const RailType& type);
+
+// The 4,000 records, numbered 1 to 4,000, and the index over their names.
+class RailCatalogue {
+public:
+    RailCatalogue();
+
+    const RailType& record(int number) const { return records_[static_cast<std::size_t>(number - 1)]; }
+    // A record to change; the name index is rebuilt before the next lookup.
+    RailType& editRecord(int number) {
+        indexStale_ = true;
+        return records_[static_cast<std::size_t>(number - 1)];
+    }
+    // Every record free and zero.
+    void clear();
+
+    // The number of the first record whose 8 bytes of name equal `name`, -1 when none has it.
+    // (Blank names are not special here; see findRailType.)
+    int find(const RailName& name) const;
+    // The same answer by comparing with every record in turn, as a reference for the index.
+    int findByScan(const RailName& name) const;
+    // Builds the index afresh; done by the reader and the editor, and by find after editRecord.
+    void rebuildIndex() const;
+
+    // True while memory holds both files as last read in full (dialog 291 allowed): only then may
+    // the catalogue be written back without wiping records that were never read.
+    bool holdsBothFiles = false;
+
+private:
+    std::array<RailType, MAX_RAIL_TYPES> records_;
+    // Open addressing over the names: each slot holds a record number (0 = empty) and the name key.
+    mutable std::vector<std::uint64_t> keys_;
+    mutable std::vector<std::int16_t> numbers_;
+    mutable bool indexStale_ = true;
+};
+
+// How the last read of the catalogue went.
+enum class CatalogueRead {
+    Complete,   // both files read, every line at its own number
+    Changed,    // both files read; some line of "Rail.geo" carried another number (dialog 291)
+    Damaged,    // a line could not be read, was missing or unusable, or the marker was wrong (292)
+    FileError,  // a file could not be read or created (the platform's file-error message)
+};
+
+// Fills the catalogue from "Rail.geo" and "Userrail.geo", reporting damage in dialogs 291 and 292.
+CatalogueRead readRailCatalogue(Program& p);
+// Asks with dialog 315, then writes both files from memory (CRLF, through a temporary file and
+// rename). False when the user cancelled, when memory does not hold both files (dialog 292 says
+// so), or when a file could not be written (the platform's file-error message).
+bool writeRailCatalogue(Program& p);
+
+// The record number 1 to 4,000 of the first record named `name8` (cut or blank padded to 8
+// characters), 0 for a blank name, -1 when no record has it. Never shows a dialog.
+int findRailType(const Program& p, std::string_view name8);
+// The same, but a name that is not found leads through dialog 128 to the record editor: "Enter
+// now" edits, writes and searches again; "Ignore" gives -1.
+int findRailTypeOrAsk(Program& p, std::string_view name8);
 
 }  // namespace quenda
