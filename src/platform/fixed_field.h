@@ -67,6 +67,10 @@ struct FixedText {
     // The text cut, or blank padded, to N columns.
     explicit FixedText(std::string_view text) { assign(text); }
 
+    FixedText& operator=(std::string_view text) {
+        assign(text);
+        return *this;
+    }
     void assign(std::string_view text) {
         std::size_t n = std::min<std::size_t>(text.size(), N);
         std::copy_n(text.data(), n, chars.data());
@@ -78,6 +82,8 @@ struct FixedText {
     char column(int c) const { return chars[static_cast<std::size_t>(c - 1)]; }
 
     std::string_view view() const { return std::string_view(chars.data(), N); }
+    operator std::string_view() const { return view(); }
+    static constexpr int size() { return N; }
     std::string str() const { return std::string(chars.data(), N); }
     // The columns of a field (which must lie within the N columns).
     std::string_view columns(Field field) const {
