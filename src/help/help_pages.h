@@ -2,6 +2,7 @@
 // The HTML help pages beside the program folder ("Documentation" or, on German systems,
 // "Dokumentation"), opened in the desktop's browser, and the small notices of the Help menu.
 
+#include <string>
 #include <string_view>
 
 namespace quenda {
@@ -19,6 +20,10 @@ struct HelpBrowserState {
     bool warningPending = true;   // the no-browser notice has not been shown yet
 };
 
+// The path of a help page for a current directory: the folder above it (the folder that holds the
+// program folder; at a root, the root itself), the help folder of the language, the page.
+std::string helpPagePath(std::string_view currentDirectory, bool german, std::string_view page);
+
 // Opens a page of the documentation in the browser; a missing page is reported with its path.
 void openHelpPage(Program& p, std::string_view page);
 // Help, Documentation (and the key "?"); Help, Catalog.
@@ -26,6 +31,9 @@ void openDocumentation(Program& p);
 void openCatalogue(Program& p);
 // Help, Intro: the welcome dialog, with its "More on files" and documentation buttons.
 void showIntroduction(Program& p);
+// Loads, runs and releases a dialog that only shows its texts; the id of the closing button.
+int runNoticeDialog(Program& p, int dialogId);
+
 // The notice that one end of a rail takes only one train.
 void showOneTrainPerEnd(Program& p);
 
