@@ -1,0 +1,293 @@
+#include "document/railway_reader.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "app/menus.h"
+#include "app/program.h"
+#include "document/angle_text.h"
+#include "map/map_transform.h"
+#include "platform/files.h"
+
+namespace quenda {
+
+namespace {
+
+// The menu items a read railway changes besides the full menu state (menu, item).
+namespace read_menu_items {
+inline constexpr int FILE_MENU = 1;
+inline constexpr int NEW_RAILWAY = 1;        // "&New Railway"
+inline constexpr int READ_RAILWAY = 2;       // "&Read Railway"
+inline constexpr int DIALOGS_MENU = 2;
+inline constexpr int MACRO_SETTINGS = 3;     // "Modify &Macro settings"
+inline constexpr int CHANGE_HEADER = 5;      // "Change &Header "
+}  // namespace read_menu_items
+
+// Line 2 carries the version of the program that wrote the file.
+inline constexpr int VERSION_LINE = 2;
+
+// A position is held when its latitude text has the colon after the degrees.
+inline constexpr int POSITION_COLON_COLUMN = 5;
+
+bool hasKeyword(const SourceLine& line, std::string_view keyword) {
+    return line.hasAt(directive_text::KEYWORD_COLUMN, keyword);
+}
+
+bool holdsPosition(const CurrentPosition& position) {
+    return position.lat.column(POSITION_COLON_COLUMN) == ':';
+}
+
+// An AddEP line into a new entry. Reading stops at the first field that cannot be read: the
+// fields before it keep what was read, the later ones stay cleared, and the entry still counts.
+void readEndpointEntry(Endpoint& e, const SourceLine& line, int lineNumber) {
+    namespace c = endpoint_columns;
+    e.lat.assign(line.columns(c::latitude));
+    e.lon.assign(line.columns(c::longitude));
+    e.ownLine = lineNumber;
+
+    auto real = [&](Field field, int decimals, double& out) {
+        std::optional<double> v = readFixedField(line, field, decimals);
+        if (v) out = *v;
+        return v.has_value();
+    };
+    auto whole = [&](Field field, std::int32_t& out) {
+        std::optional<long long> v = readIntField(line, field);
+        if (v) out = static_cast<std::int32_t>(*v);
+        return v.has_value();
+    };
+    // Short-circuiting keeps the order of the fields and stops at the first unreadable one.
+    (void)(real(c::heading, c::HEADING_READ_DECIMALS, e.heading) &&
+           real(c::heightRead, c::HEIGHT_DECIMALS, e.height) && whole(c::rails, e.rails) &&
+           whole(c::primaryStartSlot, e.primaryStartSlot) && whole(c::primaryReturnSlot, e.primaryReturnSlot) &&
+           whole(c::parentEndpointLine, e.parentEndpointLine) && whole(c::primaryTrain, e.primaryTrain) &&
+           whole(c::secondaryStartSlot, e.secondaryStartSlot) &&
+           whole(c::secondaryReturnSlot, e.secondaryReturnSlot) && whole(c::secondaryTrain, e.secondaryTrain) &&
+           whole(c::objectEnd, e.objectEnd) && whole(c::attachedObjectLine, e.attachedObjectLine));
+}
+
+bool readDefaults(MacroDefaults& d, const SourceLine& line) {
+    namespace c = defaults_columns;
+    std::optional<double> height = readFixedField(line, c::height, c::HEIGHT_DECIMALS);
+    std::optional<double> scale = readFixedField(line, c::scale, c::SCALE_DECIMALS);
+    std::optional<long long> values[c::PARAMETER_COUNT];
+    for (int k = 0; k < c::PARAMETER_COUNT; ++k) values[k] = readIntField(line, c::parameters[k]);
+    // The fields before an unreadable one are taken, as a fixed-format read assigns them in turn.
+    if (!height) return false;
+    d.height = static_cast<float>(*height);
+    if (!scale) return false;
+    d.scale = static_cast<float>(*scale);
+    int* targets[c::PARAMETER_COUNT] = {&d.pylons,     &d.northHeight, &d.southHeight, &d.embankment,
+                                        &d.visibility, &d.param11,     &d.param12};
+    for (int k = 0; k < c::PARAMETER_COUNT; ++k) {
+        if (!values[k]) return false;
+        *targets[k] = static_cast<int>(*values[k]);
+    }
+    return true;
+}
+
+bool readView(SavedView& view, const SourceLine& line) {
+    namespace c = window_columns;
+    std::optional<double> zoom = readFixedField(line, c::zoom, c::ZOOM_DECIMALS);
+    if (!zoom) return false;
+    view.zoom = *zoom;
+    std::optional<double> panX = readFixedField(line, c::panX, c::PAN_DECIMALS);
+    if (!panX) return false;
+    view.panX = *panX;
+    std::optional<double> panY = readFixedField(line, c::panY, c::PAN_DECIMALS);
+    if (!panY) return false;
+    view.panY = *panY;
+    return true;
+}
+
+// One line of the railway: what the tables take from it. False for an unreadable value.
+bool examineLine(RailwayTables& t, const SourceLine& line, int number, ParseMode mode) {
+    if (line.startsWith(line_text::HEADER)) {
+        t.limits.north.assign(line.columns(header_columns::headerNorth));
+        t.limits.south.assign(line.columns(header_columns::headerSouth));
+        t.limits.east.assign(line.columns(header_columns::headerEast));
+        t.limits.west.assign(line.columns(header_columns::headerWest));
+    }
+    if (line.startsWith(line_text::GEN_EXCL)) t.options.excludeMsObjects = true;
+
+    // Without a held position the next placement starts at the south-west corner of the limits as
+    // they stand now; a position already held, also one left from an earlier railway, stays.
+    if (!holdsPosition(t.position)) {
+        // The limit followed by blanks.
+        t.position.lat.assign(t.limits.south.view());
+        t.position.lon.assign(t.limits.west.view());
+        t.position.heading = 0.0;
+    }
+
+    if (!line.startsWith(directive_text::MARK)) return true;
+    if (hasKeyword(line, "3D")) {
+        t.options.is3D = true;
+    } else if (hasKeyword(line, "default=")) {
+        return readDefaults(t.defaults, line);
+    } else if (hasKeyword(line, "deftrain")) {
+        std::optional<long long> train = readDeftrainValue(line);
+        if (!train) return false;
+        t.options.defaultTrain = static_cast<std::int32_t>(*train);
+    } else if (hasKeyword(line, "Window=")) {
+        // The pass keeps the view the user has now.
+        if (mode == ParseMode::RailwayFile) return readView(t.view, line);
+    } else if (hasKeyword(line, "AddEP")) {
+        // Only the first MAX_ENDPOINTS open ends enter the table; later AddEP lines stay lines.
+        if (t.endpoints.count < MAX_ENDPOINTS) {
+            ++t.endpoints.count;
+            readEndpointEntry(t.endpoints.entry(t.endpoints.count), line, number);
+        }
+    } else if (hasKeyword(line, "nslot=")) {
+        std::optional<long long> slots = readIntField(line, nslot_columns::read);
+        if (!slots) return false;
+        t.options.cycleLength = static_cast<std::int32_t>(*slots);
+    }
+    return true;
+}
+
+void showDialog(Program& p, int id) {
+    Dialog dialog = p.platform.loadDialog(id);
+    p.platform.runDialog(dialog);
+}
+
+// Dropping the trailing view lines: they were applied by the read, and saving writes the view anew.
+void dropTrailingViewLines(RailLineBuffer& lines) {
+    while (lines.lineCount > 0 && lines.line(lines.lineCount).startsWith(directive_text::WINDOW)) {
+        lines.line(lines.lineCount).clear();
+        --lines.lineCount;
+    }
+}
+
+void showRailwayMenus(Program& p) {
+    namespace m = read_menu_items;
+    enableMenusWithRailway(p);
+    p.platform.setMenuItemState(m::FILE_MENU, m::NEW_RAILWAY, MENU_GREY);
+    p.platform.setMenuItemState(m::FILE_MENU, m::READ_RAILWAY, MENU_GREY);
+    p.platform.setMenuItemState(m::DIALOGS_MENU, m::MACRO_SETTINGS, MENU_GREY);
+    p.platform.setMenuItemState(m::DIALOGS_MENU, m::CHANGE_HEADER, MENU_ENABLED);
+}
+
+}  // namespace
+
+RailwayTables tablesOf(const Program& p) {
+    RailwayTables t;
+    t.limits = p.limits;
+    t.position = p.position;
+    t.options = p.options;
+    t.defaults = p.defaults;
+    t.view = {p.transform.zoom, p.transform.panX, p.transform.panY};
+    t.endpoints = p.endpoints;
+    return t;
+}
+
+void applyTables(Program& p, const RailwayTables& t) {
+    p.limits = t.limits;
+    p.position = t.position;
+    p.options = t.options;
+    p.defaults = t.defaults;
+    p.transform.zoom = t.view.zoom;
+    p.transform.panX = t.view.panX;
+    p.transform.panY = t.view.panY;
+    p.endpoints = t.endpoints;
+}
+
+ParseResult readRailwayRecords(RailwaySourceFile& source, std::vector<SourceLine>& lines) {
+    lines.clear();
+    SourceLine record;
+    if (!source.readRecord(record)) return {ParseStatus::NoCountRecord, 0};
+    std::optional<long long> count = readLineCountRecord(record);
+    if (!count) return {ParseStatus::NoCountRecord, 0};
+    if (*count < 0 || *count > MAX_LINES) return {ParseStatus::CountOutOfRange, 0};
+    lines.resize(static_cast<std::size_t>(*count));
+    for (int i = 1; i <= static_cast<int>(*count); ++i) {
+        if (!source.readRecord(lines[static_cast<std::size_t>(i - 1)])) {
+            lines.resize(static_cast<std::size_t>(i - 1));
+            return {ParseStatus::RecordMissing, i};
+        }
+    }
+    return {};
+}
+
+ParseResult parseRailway(RailwayTables& t, std::span<const SourceLine> lines, ParseMode mode) {
+    // Every entry is cleared, so nothing of an earlier railway survives in the table.
+    t.endpoints.clear();
+    t.options.is3D = false;
+    t.options.excludeMsObjects = false;
+    int number = 0;
+    for (const SourceLine& line : lines) {
+        ++number;
+        if (!examineLine(t, line, number, mode)) return {ParseStatus::UnreadableValue, number};
+    }
+    return {};
+}
+
+bool loadRailway(Program& p, RailwaySourceFile& source, std::string_view path) {
+    // Everything is parsed into a staging copy; the railway in memory changes only when the whole
+    // file was read.
+    std::vector<SourceLine> staged;
+    ParseResult result = readRailwayRecords(source, staged);
+    RailwayTables tables = tablesOf(p);
+    if (result.ok()) result = parseRailway(tables, staged, ParseMode::RailwayFile);
+    if (!result.ok()) {
+        showDialog(p, DIALOG_INVALID_FORMAT);
+        return false;
+    }
+
+    std::copy(staged.begin(), staged.end(), p.lines.data());
+    p.lines.lineCount = static_cast<int>(staged.size());
+    applyTables(p, tables);
+    p.paths.railwayPath = std::string(path);
+    p.paths.railwayPathCopy = std::string(path);
+    p.paths.doNotAskFileName = false;
+
+    // Endpoint lines of older files do not follow rail edits; a file without a version is older.
+    std::string_view versionText =
+        staged.size() >= VERSION_LINE ? staged[VERSION_LINE - 1].columns(header_columns::version) : "";
+    float version = parseRealField(versionText).value_or(0.0f);
+    if (version < FIRST_VERSION_FOLLOWING_ENDPOINTS) p.switches.endpointsFollowRailEdits = false;
+
+    if (p.switches.windowInterfaceOn) {
+        showRailwayMenus(p);
+        refreshMap(p);
+    }
+    dropTrailingViewLines(p.lines);
+    return true;
+}
+
+void readRailwayFile(Program& p) {
+    std::optional<std::string> chosen =
+        p.platform.chooseFileToOpen(std::string(READ_DIALOG_TITLE), std::string(READ_DIALOG_FILTER), "");
+    // Relative names are taken from the start directory, which the system dialog may have left.
+    std::string start = trimRight(p.paths.startDirectory);
+    if (!start.empty()) changeDirectory(start);
+    if (!chosen) return;
+    std::string path = trimRight(*chosen);
+    if (path.empty()) return;
+
+    std::optional<RailwaySourceFile> source = RailwaySourceFile::open(path);
+    if (!source) {
+        p.platform.showFileError("The railway file " + path + " cannot be opened.");
+        return;
+    }
+    loadRailway(p, *source, path);
+}
+
+bool writeTempRailwayFile(Program& p) {
+    if (writeRailwaySourceFile(TEMP_RAILWAY_FILE, p.lines)) return true;
+    showDialog(p, DIALOG_WRITE_ERROR);
+    return false;
+}
+
+void reloadTempRailwayFile(Program& p) {
+    // The buffer is what the temporary file was written from; parsing it directly gives the same
+    // tables and can never bring back the file of an earlier pass when the last write failed.
+    RailwayTables tables = tablesOf(p);
+    ParseResult result = parseRailway(tables, std::span<const SourceLine>(p.lines.data(),
+                                                                          static_cast<std::size_t>(p.lines.lineCount)),
+                                      ParseMode::TemporaryPass);
+    // The lines stay the railway either way, so the tables follow them as far as they could be read.
+    applyTables(p, tables);
+    if (!result.ok()) showDialog(p, DIALOG_INVALID_FORMAT);
+}
+
+}  // namespace quenda
