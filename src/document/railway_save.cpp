@@ -1,0 +1,235 @@
+#include "document/railway_save.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/main_routine.h"
+#include "app/program.h"
+#include "document/railway_reader.h"
+#include "document/railway_source_file.h"
+#include "map/map_transform.h"
+#include "platform/files.h"
+
+namespace quenda {
+
+namespace {
+
+// The text of a switch tower's macro line as far as the warning looks at it (columns 1-25).
+constexpr std::string_view SWITCH_TOWER_LEAD = "Macro( ..\\Moving\\Switower";
+
+bool german(Program& p) { return languageFor(p.platform.systemLanguage()) == Language::German; }
+
+void toStartDirectory(Program& p) {
+    std::string start = trimRight(p.paths.startDirectory);
+    if (!start.empty()) changeDirectory(start);
+}
+
+std::string cut(std::string_view text, int width) {
+    return std::string(text.substr(0, std::min<std::size_t>(text.size(), static_cast<std::size_t>(width))));
+}
+
+// The name offered in the save dialog: the railway's file name in the start directory.
+std::string proposedRailwayName(const Program& p) {
+    std::string proposal = trimRight(p.paths.startDirectory) + "\\" +
+                           fileNameOfPath(trimRight(p.paths.railwayPath));
+    proposal = cut(proposal, RAILWAY_NAME_WIDTH);
+    if (trimRight(proposal).empty() || proposal.front() == ' ') return std::string(DEFAULT_RAILWAY_NAME);
+    return proposal;
+}
+
+// The one view line, for the view shown now, at the end of the buffer; earlier view lines go.
+void replaceViewLines(Program& p) {
+    for (int n = 1; n <= p.lines.lineCount;) {
+        if (p.lines.line(n).startsWith(directive_text::WINDOW)) {
+            // The lines before n keep their leads, so the scan goes on at n.
+            deleteLine(p, n);
+        } else {
+            ++n;
+        }
+    }
+    if (p.lines.lineCount >= MAX_LINES) return;   // no room: the view is not saved, silently
+    SourceLine view(directive_text::WINDOW);
+    putFixedField(view, window_columns::zoom, p.transform.zoom, window_columns::ZOOM_DECIMALS);
+    putFixedField(view, window_columns::panX, p.transform.panX, window_columns::PAN_DECIMALS);
+    putFixedField(view, window_columns::panY, p.transform.panY, window_columns::PAN_DECIMALS);
+    appendLine(p, view);
+}
+
+bool preparedForMovingTrainsWithoutTower(const Program& p) {
+    bool movingTrains = false;
+    for (int n = 1; n <= p.lines.lineCount; ++n) {
+        const SourceLine& line = p.lines.line(n);
+        if (line.startsWith(SWITCH_TOWER_LEAD)) return false;
+        if (line.startsWith(directive_text::NSLOT)) movingTrains = true;
+    }
+    return movingTrains;
+}
+
+bool allowedInBatchName(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '-' || c == '.';
+}
+
+void reportUnsafeName(Program& p, std::string_view fileName) {
+    std::string name(fileName);
+    p.platform.showFileError(
+        german(p)
+            ? "Der Dateiname \"" + name + "\" der Bahnanlage kann nicht in die Datei " +
+                  std::string(COMPILE_BATCH_NAME) +
+                  " übernommen werden: erlaubt sind höchstens 12 Zeichen aus Buchstaben, Ziffern, "
+                  "\"_\", \"-\" und \".\". Bitte speichern Sie die Bahnanlage unter einem solchen Namen; "
+                  "es wurde nichts compiliert."
+            : "The railway file name \"" + name + "\" cannot be carried into " +
+                  std::string(COMPILE_BATCH_NAME) +
+                  ": it may hold at most 12 letters, digits, \"_\", \"-\" and \".\". Please save the "
+                  "railway under such a name; nothing was compiled.");
+}
+
+void reportMissingTemplate(Program& p, std::string_view templateName) {
+    std::string name(templateName);
+    p.platform.showFileError(
+        german(p) ? "Die Compiliervorlage " + name +
+                        " kann nicht gelesen werden. Legen Sie sie unter Makroeinstellungen mit "
+                        "\"Prozedurvorlage erstellen\" an; es wurde nichts compiliert."
+                  : "The compile template " + name +
+                        " cannot be read. Create it with \"Create procedure template\" in the macro "
+                        "settings; nothing was compiled.");
+}
+
+void reportBatchNotWritten(Program& p, std::string_view batchName) {
+    std::string name(batchName);
+    p.platform.showFileError(german(p) ? "Die Datei " + name + " kann nicht geschrieben werden."
+                                       : "The file " + name + " cannot be written.");
+}
+
+void runCompileBatch(Program& p) {
+    toStartDirectory(p);
+    if (p.platform.runCommandLine(std::string(COMPILE_BATCH_NAME)) >= 0) return;
+    p.platform.writeMessageLine(
+        MESSAGE_WINDOW,
+        german(p) ? "Die Bahnanlage ist gespeichert und " + std::string(COMPILE_BATCH_NAME) +
+                        " geschrieben, aber die Datei konnte nicht ausgeführt werden: der "
+                        "Windows-Befehlsinterpreter (wine cmd) ist nicht verfügbar."
+                  : "The railway was saved and " + std::string(COMPILE_BATCH_NAME) +
+                        " was written, but it could not be run: the Windows command interpreter "
+                        "(wine cmd) is not available.");
+}
+
+}  // namespace
+
+std::string fileNameOfPath(std::string_view path) {
+    std::size_t separator = path.find_last_of("\\/");
+    return std::string(separator == std::string_view::npos ? path : path.substr(separator + 1));
+}
+
+std::optional<CompileNames> compileNamesFor(std::string_view fileName) {
+    if (fileName.empty() || fileName.size() > static_cast<std::size_t>(BATCH_NAME_WIDTH)) {
+        return std::nullopt;
+    }
+    if (!std::all_of(fileName.begin(), fileName.end(), allowedInBatchName)) return std::nullopt;
+
+    // The base is the part before the last point in columns 2-9, or columns 1-8 without one.
+    std::string columns = padRight(fileName, BATCH_NAME_WIDTH);
+    std::size_t point = columns.substr(1, 8).find_last_of('.');
+    std::string base = point == std::string::npos ? columns.substr(0, 8) : columns.substr(0, point + 1);
+    return CompileNames{trimRight(columns), trimRight(base) + ".bgl"};
+}
+
+std::string compileBatchRecord(std::string_view templateRecord, const CompileNames& names) {
+    // A record longer than the record width is kept whole, so that a long command is never cut.
+    std::string record = templateRecord.size() < static_cast<std::size_t>(BATCH_RECORD_WIDTH)
+                             ? padRight(templateRecord, BATCH_RECORD_WIDTH)
+                             : std::string(templateRecord);
+    const std::size_t length = trimRight(record).size();
+    const std::size_t width = static_cast<std::size_t>(BATCH_NAME_WIDTH);
+    for (std::size_t k = 0; k + width <= length; ++k) {
+        std::string_view at = std::string_view(record).substr(k, width);
+        if (at == SOURCE_PLACEHOLDER) {
+            record.replace(k, width, padRight(names.source, BATCH_NAME_WIDTH));
+        } else if (at == OBJECT_PLACEHOLDER) {
+            record.replace(k, width, padRight(names.object, BATCH_NAME_WIDTH));
+        }
+    }
+    return record;
+}
+
+int saveRailway(Program& p, int mode) {
+    if (mode != SAVE_KEEP_NAME_CHOICE) p.paths.doNotAskFileName = false;
+    toStartDirectory(p);
+
+    std::string name = proposedRailwayName(p);
+    if (!p.paths.doNotAskFileName) {
+        Dialog dialog = p.platform.loadDialog(DIALOG_SAVE_FILE_NAME);
+        setControlText(dialog, save_dialog::FILE_NAME, name);
+        setControlFlag(dialog, save_dialog::DO_NOT_ASK, p.paths.doNotAskFileName);
+        int button = p.platform.runDialog(dialog);
+        p.paths.doNotAskFileName = getControlFlag(dialog, save_dialog::DO_NOT_ASK);
+        if (button != BUTTON_OK) return SAVE_CANCELLED;
+        name = getControlText(dialog, save_dialog::FILE_NAME);
+    }
+    name = trimRight(cut(name, RAILWAY_NAME_WIDTH));
+
+    // Saving under the name read or saved last never asks; any other existing file does.
+    if (name != trimRight(p.paths.railwayPathCopy) && fileExists(name)) {
+        Dialog question = p.platform.loadDialog(DIALOG_FILE_EXISTS);
+        if (p.platform.runDialog(question) != BUTTON_OK) return SAVE_CANCELLED;
+    }
+
+    replaceViewLines(p);
+
+    if (!p.saving.towerWarningShown && preparedForMovingTrainsWithoutTower(p)) {
+        Dialog warning = p.platform.loadDialog(DIALOG_NO_SWITCH_TOWER);
+        if (p.platform.runDialog(warning) != BUTTON_OK) return SAVE_CANCELLED;
+        p.saving.towerWarningShown = true;
+    }
+
+    // The file is written beside the old one and renamed over it only when complete.
+    if (name.empty() || !writeRailwaySourceFile(name, p.lines)) {
+        Dialog error = p.platform.loadDialog(DIALOG_WRITE_ERROR);
+        p.platform.runDialog(error);
+        return SAVE_WRITE_FAILED;
+    }
+    p.paths.railwayPath = name;
+    p.paths.railwayPathCopy = name;
+    return SAVE_DONE;
+}
+
+void saveRailwayAskingName(Program& p) { saveRailway(p, SAVE_ASK_NAME); }
+
+bool writeCompileBatchFile(Program& p, std::string_view templateName, std::string_view batchName) {
+    toStartDirectory(p);
+    std::string fileName = fileNameOfPath(trimRight(p.paths.railwayPath));
+    std::optional<CompileNames> names = compileNamesFor(fileName);
+    if (!names) {
+        reportUnsafeName(p, fileName);
+        return false;
+    }
+    std::optional<std::vector<std::string>> records = readTextRecords(templateName);
+    if (!records) {
+        reportMissingTemplate(p, templateName);
+        return false;
+    }
+    std::vector<std::string> batch;
+    batch.reserve(records->size());
+    for (const std::string& record : *records) batch.push_back(compileBatchRecord(record, *names));
+    if (!writeTextRecords(batchName, batch)) {
+        reportBatchNotWritten(p, batchName);
+        return false;
+    }
+    return true;
+}
+
+void saveAndCompileRailway(Program& p) {
+    // Without a railway (also after Close) a save would put an empty railway over the last file.
+    if (p.lines.lineCount < MIN_LINES_FOR_MAP) {
+        Dialog info = p.platform.loadDialog(DIALOG_INFO_NO_RAILWAY);
+        p.platform.runDialog(info);
+        return;
+    }
+    if (saveRailway(p, SAVE_KEEP_NAME_CHOICE) != SAVE_DONE) return;
+    if (!writeCompileBatchFile(p, COMPILE_TEMPLATE_NAME, COMPILE_BATCH_NAME)) return;
+    runCompileBatch(p);
+}
+
+}  // namespace quenda
