@@ -127,7 +127,7 @@ void drawGrid(DrawContext& dc) {
     const float span = static_cast<float>(std::fabs(t.viewMaxY / t.scaleY));
     const GridChoice choice = gridChoice(o);
 
-    const long long southStart = gridStartSeconds(p.limits.south);
+    const long long southStart = gridStartSeconds(p.limits.south.view());
     for (long long k = 1;; ++k) {
         const long long seconds = southStart + k * step;
         const double lat = secondsToRadians(seconds);
@@ -139,7 +139,7 @@ void drawGrid(DrawContext& dc) {
 
     dc.canvas.selectFont(GRID_LABEL_FONT);
     dc.canvas.setTextAngle(LONGITUDE_LABEL_ANGLE);
-    const long long westStart = gridStartSeconds(p.limits.west);
+    const long long westStart = gridStartSeconds(p.limits.west.view());
     for (long long k = 1;; ++k) {
         const long long seconds = westStart + k * step;
         const double lon = secondsToRadians(seconds);

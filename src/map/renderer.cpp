@@ -35,10 +35,10 @@ struct WidenedLimits {
 // rest; nothing when a span is zero.
 std::optional<WidenedLimits> widenLimits(Program& p, float margin) {
     MapTransform& t = p.transform;
-    const double south = limitAngle(p, p.limits.south);
-    const double north = limitAngle(p, p.limits.north);
-    const double west = limitAngle(p, p.limits.west);
-    const double east = limitAngle(p, p.limits.east);
+    const double south = limitAngle(p, p.limits.south.view());
+    const double north = limitAngle(p, p.limits.north.view());
+    const double west = limitAngle(p, p.limits.west.view());
+    const double east = limitAngle(p, p.limits.east.view());
     t.southLat = south - margin;
     t.westLon = west - margin;
     WidenedLimits w;

@@ -119,22 +119,6 @@ double limitAngle(Program& p, std::string_view limitText);
 // A real number over the given columns, as typed numbers are read; nothing when unreadable.
 std::optional<float> realAt(std::string_view line, int first, int last);
 
-// The catalogue fields the renderer reads, for one record.
-class RailTypeView {
-public:
-    RailTypeView(const Program& p, int record) : p_(p), record_(record) {}
-    int kind() const;
-    int endCount() const;
-    int endEast(int end) const;    // ends 1 to 4, quarter metres
-    int endNorth(int end) const;
-    int endRails(int end) const;
-
-private:
-    const Program& p_;
-    int record_;
-};
-inline RailTypeView railType(const Program& p, int record) { return RailTypeView(p, record); }
-
 // Before the objects.
 void drawGrid(DrawContext& dc);
 void drawScaleBar(DrawContext& dc);
