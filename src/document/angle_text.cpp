@@ -16,8 +16,8 @@ constexpr int SECONDS_DECIMALS = 4;
 constexpr int FIRST_COLON = 5;    // the columns of the colons in an angle text
 constexpr int SECOND_COLON = 8;
 
-// Conversion noise smaller than this many minutes (a few billionths of a second) is not taken for
-// an angle just below a whole minute.
+// Conversion noise smaller than this many minutes (a few hundred-millionths of a second) is not
+// taken for an angle just below a whole minute.
 constexpr double WHOLE_MINUTE_NOISE = 1e-9;
 
 void zeroIfBlank(AngleText& text, int column) {
@@ -77,8 +77,9 @@ AngleText formatAngleText(double radians) {
     double seconds = 0.0;
     double totalMinutes = d * 60.0;
     double wholeMinutes = std::round(totalMinutes);
-    if (wholeMinutes > totalMinutes && wholeMinutes - totalMinutes < WHOLE_MINUTE_NOISE) {
-        // The value is a whole minute that the conversion to radians and back left a hair short.
+    if (std::fabs(wholeMinutes - totalMinutes) < WHOLE_MINUTE_NOISE) {
+        // A whole minute that the conversion to radians and back left a hair off: splitting it by
+        // truncation would give the minute before it and sixty seconds.
         long long all = static_cast<long long>(wholeMinutes);
         degrees = all / 60;
         minutes = all % 60;
