@@ -57,6 +57,10 @@ struct MacroSettings {
 // file back on Save. The standard buttons replace the file by a standard one and show it again.
 void editMacroSettings(Program& p);
 
+// Changes the current directory back to the start directory, from which the program's relative
+// file names are taken.
+void changeToStartDirectory(Program& p);
+
 // The system's open-file dialog with the caller's title ("All files" filter, the previous choice as
 // the initial name); the chosen path cut to CHOSEN_FILE_WIDTH, or nothing when cancelled. The current
 // directory is the start directory before and after.

@@ -20,8 +20,6 @@ inline constexpr int STEP_COUNT = 5;
 inline constexpr int STEPS[STEP_COUNT] = {1002, 1013, 1014, 1015, 1016};
 }  // namespace compile_procedure_dialog
 
-inline constexpr int TEMPLATE_RECORD_WIDTH = 255;
-
 inline constexpr std::string_view SCENERY_CONFIG_NAME = "Scenery.cfg";
 inline constexpr std::string_view AREA_LINE_LEAD = "[Area.";                  // columns 1-6
 inline constexpr std::string_view RAIL_AREA_LOCAL = "Local=SCENERY\\Rail\\Scenery";   // columns 1-26

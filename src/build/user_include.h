@@ -37,6 +37,11 @@ inline constexpr Field framrate{17, 18};
 inline constexpr Field bendshort{18, 19};
 }  // namespace user_include_columns
 
+// The standard include files that the macro settings dialog copies over the include file.
+inline constexpr std::string_view STANDARD_INCLUDE_FS95 = "..\\includes\\00user95.inc";
+inline constexpr std::string_view STANDARD_INCLUDE_FS98 = "..\\includes\\00user98.inc";
+inline constexpr std::string_view STANDARD_INCLUDE_FS2000 = "..\\includes\\00user2k.inc";
+
 // Which keyed lines a reading met.
 struct IncludeKeysMet {
     bool compiler = false;
@@ -45,12 +50,14 @@ struct IncludeKeysMet {
 
 // Reads the include file (from the start directory) into MacroSettings: the lines, and the values
 // of the keyed lines (the last readable one of a key wins; an unreadable value changes nothing).
-// False, after the file-error message, when the file cannot be read.
-bool readUserInclude(Program& p);
+// Nothing, after the file-error message, when the file cannot be read.
+std::optional<IncludeKeysMet> readUserInclude(Program& p);
 // The values of the keyed lines of the lines held, into MacroSettings (as readUserInclude does).
 IncludeKeysMet takeIncludeValues(Program& p);
 // Puts the values of MacroSettings into their columns of every keyed line held, in memory.
 void putIncludeValues(Program& p);
+// The file-error message for an include file that cannot be read.
+void reportUserIncludeUnreadable(Program& p);
 // Writes the lines held back to the include file, through a temporary file; keyed lines without
 // their trailing blanks, every other line exactly as read. False after a message when it fails.
 bool writeUserInclude(Program& p);

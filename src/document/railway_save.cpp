@@ -6,6 +6,7 @@
 
 #include "app/main_routine.h"
 #include "app/program.h"
+#include "build/macro_settings.h"
 #include "document/railway_reader.h"
 #include "document/railway_source_file.h"
 #include "map/map_transform.h"
@@ -19,11 +20,6 @@ namespace {
 constexpr std::string_view SWITCH_TOWER_LEAD = "Macro( ..\\Moving\\Switower";
 
 bool german(Program& p) { return languageFor(p.platform.systemLanguage()) == Language::German; }
-
-void toStartDirectory(Program& p) {
-    std::string start = trimRight(p.paths.startDirectory);
-    if (!start.empty()) changeDirectory(start);
-}
 
 std::string cut(std::string_view text, int width) {
     return std::string(text.substr(0, std::min<std::size_t>(text.size(), static_cast<std::size_t>(width))));
@@ -104,7 +100,7 @@ void reportBatchNotWritten(Program& p, std::string_view batchName) {
 }
 
 void runCompileBatch(Program& p) {
-    toStartDirectory(p);
+    changeToStartDirectory(p);
     if (p.platform.runCommandLine(std::string(COMPILE_BATCH_NAME)) >= 0) return;
     p.platform.writeMessageLine(
         MESSAGE_WINDOW,
@@ -156,7 +152,7 @@ std::string compileBatchRecord(std::string_view templateRecord, const CompileNam
 
 int saveRailway(Program& p, int mode) {
     if (mode != SAVE_KEEP_NAME_CHOICE) p.paths.doNotAskFileName = false;
-    toStartDirectory(p);
+    changeToStartDirectory(p);
 
     std::string name = proposedRailwayName(p);
     if (!p.paths.doNotAskFileName) {
@@ -198,7 +194,7 @@ int saveRailway(Program& p, int mode) {
 void saveRailwayAskingName(Program& p) { saveRailway(p, SAVE_ASK_NAME); }
 
 bool writeCompileBatchFile(Program& p, std::string_view templateName, std::string_view batchName) {
-    toStartDirectory(p);
+    changeToStartDirectory(p);
     std::string fileName = fileNameOfPath(trimRight(p.paths.railwayPath));
     std::optional<CompileNames> names = compileNamesFor(fileName);
     if (!names) {
