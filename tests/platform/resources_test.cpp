@@ -71,8 +71,10 @@ TEST(DialogResourceFiles, EachParsesAndHoldsTheDialogItIsNamedAfter) {
 TEST(DialogResourceFiles, BothLanguagesAndDistinctButtons) {
     for (const auto& [id, dialog] : dialogResources()) {
         SCOPED_TRACE("dialog " + std::to_string(id));
-        EXPECT_FALSE(dialog.caption[0].empty());
-        EXPECT_FALSE(dialog.caption[1].empty());
+        // A caption may be left empty in English on purpose (a bare editor window), but every
+        // English caption has its German one and no dialog is without both.
+        if (!dialog.caption[0].empty()) EXPECT_FALSE(dialog.caption[1].empty());
+        EXPECT_FALSE(dialog.caption[0].empty() && dialog.caption[1].empty());
         std::set<int> buttons;
         for (const ControlResource& c : dialog.controls) {
             SCOPED_TRACE("control " + std::to_string(c.id));
