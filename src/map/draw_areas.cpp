@@ -160,28 +160,29 @@ void drawGroundPolygon(DrawContext& dc, int n) {
     c.lineTo(first.x, first.y);
 }
 
+void drawDiagonals(Canvas& c, const MarkBox& b) {
+    c.moveTo(b.left, b.top);
+    c.lineTo(b.right, b.bottom);
+    c.moveTo(b.left, b.bottom);
+    c.lineTo(b.right, b.top);
+}
+
 void colourLine(DrawContext& dc, int n, std::string_view line, bool surfaceColour) {
     AreaDrawState& a = dc.area;
     Program& p = dc.p;
     a.ref = {angleOfText(p, a.refLatText), angleOfText(p, a.refLonText)};
     // Over a background bitmap a texture line only makes its block's reference point current.
     if (dc.frame.overBitmap && !surfaceColour) return;
-    const PixelPoint m = dc.toWholePixel(a.ref);
-    const int left = m.x - MARK_HALF_SIDE, right = m.x + MARK_HALF_SIDE;
-    const int top = m.y - MARK_HALF_SIDE, bottom = m.y + MARK_HALF_SIDE;
-    const int cx = (left + right) / 2, cy = (top + bottom) / 2;
-    dc.storePick(n, cx, cy);
-    if (!dc.frame.strictlyInside(cx, cy)) return;
+    const MarkBox b = markAround(dc.toPixel(a.ref), MARK_HALF_SIDE);
+    dc.storePick(n, b.cx, b.cy);
+    if (!dc.frame.strictlyInside(b.cx, b.cy)) return;
     const std::string_view code = fieldOf(line, area_columns::colourCode);
     Canvas& c = dc.canvas;
     c.setDrawColour(code == area_text::WATER_COLOUR_LOWER || code == area_text::WATER_COLOUR_UPPER
                         ? map_colour::WATER
                         : map_colour::GREY);
     c.setLineStyle(map_style::SOLID);
-    c.moveTo(left, top);
-    c.lineTo(right, bottom);
-    c.moveTo(left, bottom);
-    c.lineTo(right, top);
+    drawDiagonals(c, b);
 }
 
 void roadPoint(DrawContext& dc, std::string_view line, Field eastField, Field northField,
@@ -252,12 +253,9 @@ void drawTabObject(DrawContext& dc, int n, std::string_view line) {
     int count = 0;
     splitCoordinateFields(fieldOf(line, tab_columns::coordinates), lonText, latText, count);
     const GeoPoint ref{angleOfText(p, latText), angleOfText(p, lonText)};
-    const PixelPoint m = dc.toWholePixel(ref);
-    const int left = m.x - MARK_HALF_SIDE, right = m.x + MARK_HALF_SIDE;
-    const int top = m.y - MARK_HALF_SIDE, bottom = m.y + MARK_HALF_SIDE;
-    const int x = (left + right) / 2, y = (top + bottom) / 2;
-    dc.storePick(n, x, y);
-    if (!dc.frame.strictlyInside(x, y)) return;
+    const MarkBox b = markAround(dc.toPixel(ref), MARK_HALF_SIDE);
+    dc.storePick(n, b.cx, b.cy);
+    if (!dc.frame.strictlyInside(b.cx, b.cy)) return;
 
     const std::string_view next1 = lineOrBlank(p, n + 1);
     const std::string_view next3 = lineOrBlank(p, n + 3);
@@ -271,14 +269,11 @@ void drawTabObject(DrawContext& dc, int n, std::string_view line) {
     Canvas& c = dc.canvas;
     c.setDrawColour(colour);
     c.setLineStyle(map_style::SOLID);
-    c.moveTo(left, top);
-    c.lineTo(right, bottom);
-    c.moveTo(left, bottom);
-    c.lineTo(right, top);
-    c.moveTo(x, top);
-    c.lineTo(x, bottom);
-    c.moveTo(left, y);
-    c.lineTo(right, y);
+    drawDiagonals(c, b);
+    c.moveTo(b.cx, b.top);
+    c.lineTo(b.cx, b.bottom);
+    c.moveTo(b.left, b.cy);
+    c.lineTo(b.right, b.cy);
 
     auto place = [&](double east, double north) {
         return dc.toWholePixel(offsetByMetres(ref, east, north));

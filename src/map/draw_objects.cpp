@@ -77,23 +77,17 @@ struct ObjectFrame {
 };
 
 void drawUncatalogued(DrawContext& dc, int n, GeoPoint ref) {
-    const MapPoint m = dc.toPixel(ref);
-    const int left = wholePixel(m.x - UNCATALOGUED_HALF_SIDE);
-    const int right = wholePixel(m.x + UNCATALOGUED_HALF_SIDE);
-    const int top = wholePixel(m.y - UNCATALOGUED_HALF_SIDE);
-    const int bottom = wholePixel(m.y + UNCATALOGUED_HALF_SIDE);
-    const int cx = static_cast<int>((static_cast<long long>(left) + right) / 2);
-    const int cy = static_cast<int>((static_cast<long long>(top) + bottom) / 2);
-    dc.storePick(n, cx, cy);
-    if (!dc.frame.strictlyInside(cx, cy)) return;
+    const MarkBox b = markAround(dc.toPixel(ref), UNCATALOGUED_HALF_SIDE);
+    dc.storePick(n, b.cx, b.cy);
+    if (!dc.frame.strictlyInside(b.cx, b.cy)) return;
     Canvas& c = dc.canvas;
     c.setDrawColour(map_colour::BLUE);
     c.setLineStyle(map_style::SOLID);
-    c.moveTo(left, top);
-    c.lineTo(left, bottom);
-    c.lineTo(right, bottom);
-    c.lineTo(right, top);
-    c.lineTo(left, top);
+    c.moveTo(b.left, b.top);
+    c.lineTo(b.left, b.bottom);
+    c.lineTo(b.right, b.bottom);
+    c.lineTo(b.right, b.top);
+    c.lineTo(b.left, b.top);
 }
 
 void drawAreaFrame(DrawContext& dc, int n, GeoPoint ref) {

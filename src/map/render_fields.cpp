@@ -14,6 +14,17 @@ constexpr std::string_view BLANK_LINE_TEXT =
 static_assert(BLANK_LINE_TEXT.size() == LINE_WIDTH);
 }  // namespace
 
+MarkBox markAround(MapPoint m, int halfSide) {
+    MarkBox b;
+    b.left = wholePixel(m.x - halfSide);
+    b.right = wholePixel(m.x + halfSide);
+    b.top = wholePixel(m.y - halfSide);
+    b.bottom = wholePixel(m.y + halfSide);
+    b.cx = static_cast<int>((static_cast<long long>(b.left) + b.right) / 2);
+    b.cy = static_cast<int>((static_cast<long long>(b.top) + b.bottom) / 2);
+    return b;
+}
+
 std::string_view lineText(const Program& p, int n) { return p.lines.line(n).view(); }
 
 std::string_view lineOrBlank(const Program& p, int n) {

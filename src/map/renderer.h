@@ -103,6 +103,14 @@ struct DrawContext {
     void storePick(int line, double x, double y);
 };
 
+// The square of whole pixels around an unrounded point, and its centre (each sum halved towards
+// zero), as the marks of objects and area blocks use it.
+struct MarkBox {
+    int left, right, top, bottom;
+    int cx, cy;
+};
+MarkBox markAround(MapPoint m, int halfSide);
+
 // The text of line n (1 to lineCount) with all its columns.
 std::string_view lineText(const Program& p, int n);
 // Line n for a look-ahead: blank when n lies outside 1 to lineCount.
