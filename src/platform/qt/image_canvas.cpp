@@ -1,0 +1,375 @@
+#include "platform/qt/image_canvas.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+
+#include "platform/files.h"
+
+namespace quenda {
+
+namespace {
+
+constexpr int STYLE_BITS = 16;
+// Cell of the text area when no font has been selected.
+constexpr int DEFAULT_CELL_WIDTH = 8;
+constexpr int DEFAULT_CELL_HEIGHT = 16;
+constexpr int CLEAR_TEXT_AREA = 2;
+
+QRgb imageColour(std::uint32_t bgr) {
+    return qRgb(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
+                static_cast<int>((bgr >> 16) & 0xFF));
+}
+
+std::string lowerCase(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// Typefaces of the font texts and the installed twin with the same character widths.
+struct MetricTwin {
+    const char* typeface;
+    const char* family;
+    const char* twin;
+};
+constexpr MetricTwin METRIC_TWINS[] = {
+    {"arial", "Arial", "Liberation Sans"},
+    {"times new roman", "Times New Roman", "Liberation Serif"},
+    {"courier new", "Courier New", "Liberation Mono"},
+};
+
+}  // namespace
+
+std::optional<FontText> parseFontText(const std::string& text) {
+    FontText font;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const char key = static_cast<char>(std::tolower(static_cast<unsigned char>(text[i])));
+        ++i;
+        if (key == 't') {
+            if (i >= text.size() || text[i] != '\'') return std::nullopt;
+            const std::size_t close = text.find('\'', i + 1);
+            if (close == std::string::npos) return std::nullopt;
+            font.typeface = text.substr(i + 1, close - i - 1);
+            i = close + 1;
+        } else if (key == 'h' || key == 'w') {
+            int value = 0;
+            bool digits = false;
+            while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
+                value = std::min(value * 10 + (text[i] - '0'), 10000);
+                digits = true;
+                ++i;
+            }
+            if (!digits) return std::nullopt;
+            (key == 'h' ? font.height : font.width) = value;
+        }
+        // Other option letters (bold, italic, fixed pitch and the like) do not change the drawing.
+    }
+    if (font.typeface.empty() || font.height <= 0) return std::nullopt;
+    return font;
+}
+
+ImageCanvas::ImageCanvas() { font_.setStyleStrategy(QFont::NoAntialias); }
+
+void ImageCanvas::resize(int columns, int rows) {
+    image_ = QImage(std::max(columns, 0), std::max(rows, 0), QImage::Format_RGB32);
+    image_.fill(imageColour(MAP_BACKGROUND));
+    changed();
+}
+
+void ImageCanvas::changed() {
+    if (changed_) changed_();
+}
+
+void ImageCanvas::setDrawColour(std::uint32_t bgr) { rgb_ = imageColour(bgr); }
+
+void ImageCanvas::setLineStyle(std::uint16_t mask) {
+    style_ = mask;
+    styleBit_ = 0;
+}
+
+void ImageCanvas::moveTo(int x, int y) {
+    x_ = x;
+    y_ = y;
+    startPixelDrawn_ = false;
+    styleBit_ = 0;
+}
+
+void ImageCanvas::lineTo(int x, int y) {
+    drawSegment(x_, y_, x, y, !startPixelDrawn_, true);
+    x_ = x;
+    y_ = y;
+    startPixelDrawn_ = true;
+    changed();
+}
+
+void ImageCanvas::plot(int x, int y) {
+    if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
+    reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = rgb_;
+}
+
+void ImageCanvas::drawSegment(int x0, int y0, int x1, int y1, bool first, bool styled) {
+    // Pixel i of the line lies i steps along the longer axis from the start; the shorter axis
+    // moves by i * shorter / longer, rounded. Only the steps that fall inside the image along the
+    // longer axis are visited, so a line far outside costs nothing and never wraps.
+    const std::int64_t dx = std::int64_t{x1} - x0;
+    const std::int64_t dy = std::int64_t{y1} - y0;
+    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+    const std::int64_t major0 = xMajor ? x0 : y0;
+    const std::int64_t minor0 = xMajor ? y0 : x0;
+    const std::int64_t majorDelta = xMajor ? dx : dy;
+    const std::int64_t minorDelta = xMajor ? dy : dx;
+    const std::int64_t steps = std::llabs(majorDelta);
+    const std::int64_t majorSign = majorDelta < 0 ? -1 : 1;
+    const std::int64_t minorSign = minorDelta < 0 ? -1 : 1;
+    const std::int64_t minorLength = std::llabs(minorDelta);
+    const std::int64_t majorExtent = xMajor ? image_.width() : image_.height();
+    const std::int64_t minorExtent = xMajor ? image_.height() : image_.width();
+
+    const std::int64_t firstStep = first ? 0 : 1;
+    std::int64_t lo = firstStep;
+    std::int64_t hi = steps;
+    if (majorSign > 0) {
+        lo = std::max(lo, -major0);
+        hi = std::min(hi, majorExtent - 1 - major0);
+    } else {
+        lo = std::max(lo, major0 - (majorExtent - 1));
+        hi = std::min(hi, major0);
+    }
+    for (std::int64_t i = lo; i <= hi; ++i) {
+        if (styled) {
+            const int bit = static_cast<int>((styleBit_ + (i - firstStep)) % STYLE_BITS);
+            if (!(style_ & (0x8000u >> bit))) continue;
+        }
+        std::int64_t minorOffset = 0;
+        if (steps > 0) {
+            const __int128 twice = static_cast<__int128>(2) * i * minorLength + steps;
+            minorOffset = static_cast<std::int64_t>(twice / (2 * static_cast<__int128>(steps)));
+        }
+        const std::int64_t major = major0 + majorSign * i;
+        const std::int64_t minor = minor0 + minorSign * minorOffset;
+        if (minor < 0 || minor >= minorExtent) continue;
+        if (xMajor) {
+            plot(static_cast<int>(major), static_cast<int>(minor));
+        } else {
+            plot(static_cast<int>(minor), static_cast<int>(major));
+        }
+    }
+    if (styled) {
+        const std::int64_t pixels = steps - firstStep + 1;
+        styleBit_ = static_cast<int>((styleBit_ + pixels) % STYLE_BITS);
+    }
+}
+
+void ImageCanvas::fillSpan(int y, int xFrom, int xTo) {
+    if (y < 0 || y >= image_.height()) return;
+    xFrom = std::max(xFrom, 0);
+    xTo = std::min(xTo, image_.width() - 1);
+    if (xFrom > xTo) return;
+    QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
+    std::fill(row + xFrom, row + xTo + 1, rgb_);
+}
+
+void ImageCanvas::fillRect(const QRect& rect, std::uint32_t rgb) {
+    const QRect visible = rect.intersected(image_.rect());
+    for (int y = visible.top(); y <= visible.bottom(); ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        std::fill(row + visible.left(), row + visible.right() + 1, rgb);
+    }
+}
+
+void ImageCanvas::drawRectangle(int mode, int x1, int y1, int x2, int y2) {
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    if (mode == DRAW_FILLED) {
+        for (int y = std::max(y1, 0); y <= std::min(y2, image_.height() - 1); ++y) fillSpan(y, x1, x2);
+    } else {
+        const int savedBit = styleBit_;
+        styleBit_ = 0;
+        drawSegment(x1, y1, x2, y1, true, true);
+        drawSegment(x2, y1, x2, y2, false, true);
+        drawSegment(x2, y2, x1, y2, false, true);
+        drawSegment(x1, y2, x1, y1, false, true);
+        styleBit_ = savedBit;
+    }
+    changed();
+}
+
+void ImageCanvas::drawEllipse(int mode, int x1, int y1, int x2, int y2) {
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    const std::int64_t width = std::int64_t{x2} - x1;
+    const std::int64_t height = std::int64_t{y2} - y1;
+    const double a = static_cast<double>(width) / 2.0;
+    const double b = static_cast<double>(height) / 2.0;
+    // The ellipse is taken through the outer edges of the corner pixels; a pixel belongs to it
+    // when its centre lies inside.
+    const double outerA = a + 0.5;
+    const double outerB = b + 0.5;
+    const std::int64_t maxInset = width / 2;
+    auto inset = [&](std::int64_t r) {
+        const double dy = static_cast<double>(r) - b;
+        const double t = 1.0 - (dy / outerB) * (dy / outerB);
+        const double half = outerA * std::sqrt(std::max(t, 0.0));
+        const auto k = static_cast<std::int64_t>(std::ceil(a - half - 1e-9));
+        return std::clamp<std::int64_t>(k, 0, maxInset);
+    };
+    const std::int64_t rFirst = std::max<std::int64_t>(0, -std::int64_t{y1});
+    const std::int64_t rLast = std::min<std::int64_t>(height, std::int64_t{image_.height()} - 1 - y1);
+    for (std::int64_t r = rFirst; r <= rLast; ++r) {
+        const int y = static_cast<int>(y1 + r);
+        const std::int64_t k = inset(r);
+        const auto left = static_cast<int>(std::clamp<std::int64_t>(x1 + k, INT32_MIN, INT32_MAX));
+        const auto right = static_cast<int>(std::clamp<std::int64_t>(x2 - k, INT32_MIN, INT32_MAX));
+        if (mode == DRAW_FILLED || r == 0 || r == height) {
+            fillSpan(y, left, right);
+            continue;
+        }
+        // The outline joins the neighbouring rows: each side runs inward to where the nearer
+        // neighbour row starts.
+        const std::int64_t neighbourInset = std::min(inset(r - 1), inset(r + 1));
+        const std::int64_t reach = std::max<std::int64_t>(k, neighbourInset - 1);
+        const auto leftEnd = static_cast<int>(std::clamp<std::int64_t>(x1 + reach, INT32_MIN, INT32_MAX));
+        const auto rightEnd = static_cast<int>(std::clamp<std::int64_t>(x2 - reach, INT32_MIN, INT32_MAX));
+        fillSpan(y, left, std::min(leftEnd, right));
+        fillSpan(y, std::max(rightEnd, left), right);
+    }
+    changed();
+}
+
+void ImageCanvas::drawPolygon(int mode, const std::vector<PixelPoint>& points) {
+    if (points.empty()) return;
+    const int savedBit = styleBit_;
+    styleBit_ = 0;
+    const bool styled = mode != DRAW_FILLED;
+    if (mode == DRAW_FILLED) {
+        int top = points.front().y;
+        int bottom = top;
+        for (const PixelPoint& pt : points) {
+            top = std::min(top, pt.y);
+            bottom = std::max(bottom, pt.y);
+        }
+        top = std::max(top, 0);
+        bottom = std::min(bottom, image_.height() - 1);
+        std::vector<double> crossings;
+        for (int y = top; y <= bottom; ++y) {
+            crossings.clear();
+            for (std::size_t i = 0; i < points.size(); ++i) {
+                const PixelPoint& p0 = points[i];
+                const PixelPoint& p1 = points[(i + 1) % points.size()];
+                if ((p0.y <= y && y < p1.y) || (p1.y <= y && y < p0.y)) {
+                    const double t = static_cast<double>(y - p0.y) / (p1.y - p0.y);
+                    crossings.push_back(p0.x + t * (static_cast<double>(p1.x) - p0.x));
+                }
+            }
+            std::sort(crossings.begin(), crossings.end());
+            for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
+                const double from = std::ceil(crossings[i]);
+                const double to = std::floor(crossings[i + 1]);
+                if (from > to) continue;
+                fillSpan(y, static_cast<int>(std::max(from, -1.0)),
+                         static_cast<int>(std::min(to, static_cast<double>(image_.width()))));
+            }
+        }
+    }
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const PixelPoint& p0 = points[i];
+        const PixelPoint& p1 = points[(i + 1) % points.size()];
+        // Each edge starts on the end pixel of the one before; the closing edge ends on the first.
+        drawSegment(p0.x, p0.y, p1.x, p1.y, i == 0, styled);
+    }
+    styleBit_ = savedBit;
+    changed();
+}
+
+void ImageCanvas::loadFonts() {
+    families_ = QFontDatabase::families();
+    fontsLoaded_ = true;
+}
+
+QString ImageCanvas::familyFor(const std::string& typeface) {
+    if (!fontsLoaded_) loadFonts();
+    const std::string name = lowerCase(typeface);
+    auto installed = [&](const QString& family) {
+        return families_.contains(family, Qt::CaseInsensitive);
+    };
+    for (const MetricTwin& twin : METRIC_TWINS) {
+        if (name == twin.typeface) {
+            return installed(QString::fromLatin1(twin.family)) ? QString::fromLatin1(twin.family)
+                                                               : QString::fromLatin1(twin.twin);
+        }
+    }
+    return QString::fromLatin1(typeface.c_str());
+}
+
+bool ImageCanvas::selectFont(const std::string& fontText) {
+    const std::optional<FontText> parsed = parseFontText(fontText);
+    if (!parsed) return false;
+    QFont font(familyFor(parsed->typeface));
+    font.setPixelSize(parsed->height);
+    font.setStyleStrategy(QFont::NoAntialias);
+    if (parsed->width > 0) {
+        // Stretch the typeface so that its average character is as wide as asked.
+        const int natural = QFontMetrics(font).averageCharWidth();
+        if (natural > 0) {
+            const int stretch = static_cast<int>(std::lround(100.0 * parsed->width / natural));
+            font.setStretch(std::clamp(stretch, 1, 4000));
+        }
+    }
+    font_ = font;
+    fontSelected_ = true;
+    fontHeight_ = parsed->height;
+    fontWidth_ = parsed->width > 0 ? parsed->width : QFontMetrics(font).averageCharWidth();
+    return true;
+}
+
+void ImageCanvas::setTextAngle(int tenthsOfDegree) { textAngle_ = tenthsOfDegree; }
+
+void ImageCanvas::drawText(const std::string& text) {
+    if (image_.isNull() || text.empty()) return;
+    QPainter painter(&image_);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setFont(font_);
+    painter.setPen(QColor::fromRgb(rgb_));
+    // The current position is the top-left corner of the text; the angle turns it counter-clockwise.
+    painter.translate(x_, y_);
+    painter.rotate(-textAngle_ / 10.0);
+    painter.drawText(0, QFontMetrics(font_).ascent(), QString::fromLatin1(text.data(),
+                                                                         static_cast<qsizetype>(text.size())));
+    painter.end();
+    changed();
+}
+
+int ImageCanvas::showBitmapFile(const std::string& path, int x, int y) {
+    QImage bitmap;
+    if (!bitmap.load(QString::fromStdString(mapPath(path)), "BMP")) return -1;
+    if (image_.isNull()) return -1;
+    QPainter painter(&image_);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(x, y, bitmap);
+    painter.end();
+    changed();
+    return 0;
+}
+
+void ImageCanvas::clearWindow(int mode) {
+    if (mode == CLEAR_TEXT_AREA && textArea_) {
+        fillRect(*textArea_, imageColour(MAP_BACKGROUND));
+    } else {
+        image_.fill(imageColour(MAP_BACKGROUND));
+    }
+    changed();
+}
+
+void ImageCanvas::setTextArea(int rows, int columns) {
+    const int cellWidth = fontSelected_ ? fontWidth_ : DEFAULT_CELL_WIDTH;
+    const int cellHeight = fontSelected_ ? fontHeight_ : DEFAULT_CELL_HEIGHT;
+    textArea_ = QRect(0, 0, std::max(columns, 0) * cellWidth, std::max(rows, 0) * cellHeight);
+}
+
+}  // namespace quenda

@@ -1,0 +1,521 @@
+#include "platform/qt/qt_platform.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTimer>
+#include <QUrl>
+
+#include <cstdio>
+
+#include "platform/files.h"
+#include "platform/qt/dialog_window.h"
+#include "platform/qt/file_filter.h"
+#include "platform/qt/key_codes.h"
+#include "platform/qt/latin1_text.h"
+#include "platform/qt/system_language.h"
+
+namespace quenda {
+
+namespace {
+
+constexpr int COMMAND_NOT_STARTED = -1;
+constexpr int COMMAND_NO_INTERPRETER = -2;
+constexpr int PROCESS_START_TIMEOUT_MS = 30000;
+constexpr int PROCESS_KILL_TIMEOUT_MS = 3000;
+
+int keyState(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
+    int state = 0;
+    if (buttons & Qt::LeftButton) state |= KEY_STATE_LEFT;
+    if (buttons & Qt::RightButton) state |= KEY_STATE_RIGHT;
+    if (modifiers & Qt::ShiftModifier) state |= KEY_STATE_SHIFT;
+    if (modifiers & Qt::ControlModifier) state |= KEY_STATE_CONTROL;
+    return state;
+}
+
+}  // namespace
+
+// The frame: closing it ends every wait of the program.
+class FrameWindow : public QMainWindow {
+public:
+    explicit FrameWindow(QtPlatform& platform) : platform_(platform) {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        platform_.frameClosing();
+        event->accept();
+    }
+
+private:
+    QtPlatform& platform_;
+};
+
+// The map window: shows the canvas's image and reports mouse events and keys.
+class MapWidget : public QWidget {
+public:
+    MapWidget(QtPlatform& platform, const ImageCanvas& canvas) : platform_(platform), canvas_(canvas) {
+        setMouseTracking(true);
+        setFocusPolicy(Qt::StrongFocus);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), QColor::fromRgb(canvasBackground()));
+        painter.drawImage(0, 0, canvas_.image());
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        report(e, e->button() == Qt::RightButton ? EVENT_RIGHT_PRESS : EVENT_LEFT_PRESS);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        report(e, e->button() == Qt::RightButton ? EVENT_RIGHT_RELEASE : EVENT_LEFT_RELEASE);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override {
+        report(e, e->button() == Qt::RightButton ? EVENT_RIGHT_DOUBLE : EVENT_LEFT_DOUBLE);
+    }
+    void mouseMoveEvent(QMouseEvent* e) override { report(e, EVENT_MOVE); }
+    void keyPressEvent(QKeyEvent* e) override { platform_.keyTyped(e->key(), e->text()); }
+
+private:
+    static QRgb canvasBackground() {
+        return qRgb(MAP_BACKGROUND & 0xFF, (MAP_BACKGROUND >> 8) & 0xFF, (MAP_BACKGROUND >> 16) & 0xFF);
+    }
+    void report(QMouseEvent* e, int code) {
+        if ((code & (EVENT_LEFT_PRESS | EVENT_LEFT_RELEASE | EVENT_LEFT_DOUBLE | EVENT_RIGHT_PRESS |
+                     EVENT_RIGHT_RELEASE | EVENT_RIGHT_DOUBLE)) &&
+            e->button() != Qt::LeftButton && e->button() != Qt::RightButton) {
+            return;   // middle and other buttons are not reported
+        }
+        const QPoint at = e->position().toPoint();
+        platform_.mouseInMap(MouseEvent{MAP_WINDOW, code, keyState(e->buttons(), e->modifiers()), at.x(), at.y()});
+    }
+
+    QtPlatform& platform_;
+    const ImageCanvas& canvas_;
+};
+
+// Keys typed into a text window go to the program, not to the text view.
+class TextKeyFilter : public QObject {
+public:
+    explicit TextKeyFilter(QtPlatform& platform) : platform_(platform) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            platform_.keyTyped(key->key(), key->text());
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QtPlatform& platform_;
+};
+
+QtPlatform::QtPlatform() : keyFilter_(std::make_unique<TextKeyFilter>(*this)) {
+    frame_ = new FrameWindow(*this);
+    mdi_ = new QMdiArea(frame_);
+    mdi_->setViewMode(QMdiArea::TabbedView);
+    mdi_->setTabsMovable(false);
+    frame_->setCentralWidget(mdi_);
+    QObject::connect(mdi_, &QMdiArea::subWindowActivated, frame_, [this](QMdiSubWindow* sub) {
+        for (const auto& [number, window] : windows_) {
+            if (window.subWindow == sub && sub) activeWindow_ = number;
+        }
+    });
+    for (int slot : {STATUS_SLOT_RUNNING, STATUS_SLOT_MOUSE}) {
+        auto* label = new QLabel(frame_);
+        label->setTextFormat(Qt::PlainText);
+        frame_->statusBar()->addWidget(label, 1);
+        statusSlots_[slot] = label;
+    }
+    canvas_.setChangedCallback([this] { scheduleMapUpdate(); });
+    frame_->resize(1024, 768);
+}
+
+QtPlatform::~QtPlatform() {
+    // Widgets hold references to this platform: they go first.
+    closed_ = true;
+    delete frame_;
+}
+
+QMainWindow& QtPlatform::frame() { return *frame_; }
+
+QWidget* QtPlatform::windowWidget(int number) const {
+    auto it = windows_.find(number);
+    if (it == windows_.end()) return nullptr;
+    if (it->second.text) return it->second.text;
+    return number == mapNumber_ ? static_cast<QWidget*>(map_) : nullptr;
+}
+
+void QtPlatform::throwIfClosed() const {
+    if (closed_) throw Shutdown{};
+}
+
+void QtPlatform::frameClosing() {
+    closed_ = true;
+    for (const QPointer<QDialog>& dialog : modals_) {
+        if (dialog) dialog->done(BUTTON_CANCEL);
+    }
+    for (QEventLoop* loop : loops_) loop->exit();
+}
+
+void QtPlatform::runFromEventLoop(const std::function<void()>& action) {
+    if (closed_) return;
+    try {
+        action();
+    } catch (const Shutdown&) {
+        // The frame closed during a wait; the event loop ends the program.
+    }
+}
+
+// ---- windows and text ----
+
+void QtPlatform::openTextWindow(int number, const std::string& title) {
+    ChildWindow& window = windows_[number];
+    if (!window.subWindow) {
+        auto* text = new QPlainTextEdit;
+        text->setReadOnly(true);
+        text->setLineWrapMode(QPlainTextEdit::NoWrap);
+        text->installEventFilter(keyFilter_.get());
+        window.text = text;
+        window.subWindow = mdi_->addSubWindow(text);
+    }
+    window.subWindow->setWindowTitle(fromLatin1(title));
+    window.subWindow->show();
+}
+
+void QtPlatform::openMapWindow(int number) {
+    ChildWindow& window = windows_[number];
+    if (!window.subWindow) {
+        map_ = new MapWidget(*this, canvas_);
+        window.subWindow = mdi_->addSubWindow(map_);
+        mapNumber_ = number;
+    }
+    window.subWindow->show();
+}
+
+void QtPlatform::maximizeWindow(int number) {
+    auto it = windows_.find(number);
+    if (it != windows_.end()) it->second.subWindow->showMaximized();
+}
+
+std::optional<WindowExtent> QtPlatform::configureMapWindow(int number, const std::string& title) {
+    auto it = windows_.find(number);
+    if (it == windows_.end() || number != mapNumber_ || !map_) return std::nullopt;
+    it->second.subWindow->setWindowTitle(fromLatin1(title));
+    // Let the frame lay out its windows, so the map has the size it is shown with.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    const QSize size = map_->size();
+    if (size.width() < 1 || size.height() < 1) return std::nullopt;
+    canvas_.resize(size.width(), size.height());
+    return WindowExtent{size.width(), size.height()};
+}
+
+void QtPlatform::activateWindow(int number) {
+    auto it = windows_.find(number);
+    if (it == windows_.end()) return;
+    activeWindow_ = number;
+    mdi_->setActiveSubWindow(it->second.subWindow);
+}
+
+void QtPlatform::writeMessageLine(int window, const std::string& line) {
+    auto it = windows_.find(window);
+    if (it == windows_.end() || !it->second.text) return;
+    it->second.text->appendPlainText(fromLatin1(line));
+}
+
+void QtPlatform::clearTextWindow(int window) {
+    auto it = windows_.find(window);
+    if (it != windows_.end() && it->second.text) it->second.text->clear();
+}
+
+void QtPlatform::setStatusText(int slot, const std::string& text) {
+    auto it = statusSlots_.find(slot);
+    if (it != statusSlots_.end()) it->second->setText(fromLatin1(text));
+}
+
+void QtPlatform::setAboutText(const std::string& text) {
+    aboutText_ = text;
+    frame_->setWindowTitle(fromLatin1(text));
+}
+
+void QtPlatform::showAbout() {
+    QMessageBox box(QMessageBox::Information, languageText("About", "Über"), fromLatin1(aboutText_),
+                    QMessageBox::Ok, frame_);
+    execModal(box);
+}
+
+void QtPlatform::toggleFullScreen() {
+    if (frame_->isFullScreen()) {
+        frame_->showMaximized();
+    } else {
+        frame_->showFullScreen();
+    }
+}
+
+void QtPlatform::scheduleMapUpdate() {
+    if (mapUpdatePending_ || !map_) return;
+    mapUpdatePending_ = true;
+    QTimer::singleShot(0, map_, [this] {
+        mapUpdatePending_ = false;
+        map_->update();
+    });
+}
+
+// ---- menus ----
+
+void QtPlatform::addMenu(int menu, const std::string& title, int state, MenuCommand command) {
+    MenuEntry& entry = menus_[menu];
+    if (entry.action) return;   // every menu is made once
+    QMenuBar* bar = frame_->menuBar();
+    if (command && menu >= 8) {
+        // A menu-bar entry that is a command of its own.
+        entry.action = bar->addAction(fromLatin1(title));
+        QObject::connect(entry.action, &QAction::triggered, frame_, [this, command] {
+            QTimer::singleShot(0, frame_, [this, command] { runFromEventLoop(command); });
+        });
+    } else {
+        entry.menu = bar->addMenu(fromLatin1(title));
+        entry.action = entry.menu->menuAction();
+    }
+    entry.action->setEnabled(state != MENU_GREY);
+}
+
+void QtPlatform::appendMenuItem(int menu, int state, const std::string& text, MenuCommand command) {
+    auto it = menus_.find(menu);
+    if (it == menus_.end() || !it->second.menu) return;
+    MenuEntry& entry = it->second;
+    QAction* action = nullptr;
+    if (state == MENU_SEPARATOR) {
+        action = entry.menu->addSeparator();
+    } else {
+        action = entry.menu->addAction(fromLatin1(text));
+        action->setEnabled(state != MENU_GREY);
+        if (command) {
+            QObject::connect(action, &QAction::triggered, frame_, [this, command] {
+                // Runs after the menu has closed, from the event loop.
+                QTimer::singleShot(0, frame_, [this, command] { runFromEventLoop(command); });
+            });
+        }
+    }
+    entry.items.push_back(action);
+}
+
+void QtPlatform::setMenuItemState(int menu, int item, int state) {
+    if (state != MENU_GREY && state != MENU_ENABLED) return;
+    auto it = menus_.find(menu);
+    if (it == menus_.end()) return;
+    MenuEntry& entry = it->second;
+    QAction* action = nullptr;
+    if (item == 0) {
+        action = entry.action;
+    } else if (item >= 1 && static_cast<std::size_t>(item) <= entry.items.size()) {
+        action = entry.items[item - 1];
+    }
+    if (action) action->setEnabled(state == MENU_ENABLED);
+}
+
+// ---- mouse ----
+
+void QtPlatform::setMouseHandler(int window, int eventSet, MouseHandler handler) {
+    if (window != mapNumber_ && mapNumber_ != 0) return;
+    mouseHandler_ = std::move(handler);
+    mouseHandlerEvents_ = eventSet;
+}
+
+void QtPlatform::clearMouseHandler(int window, int) {
+    if (window != mapNumber_ && mapNumber_ != 0) return;
+    mouseHandler_ = nullptr;
+    mouseHandlerEvents_ = 0;
+}
+
+void QtPlatform::mouseInMap(const MouseEvent& event) {
+    if (closed_) return;
+    if (!mouseWaits_.empty()) {
+        // The innermost wait owns the mouse; what it does not ask for is dropped.
+        MouseWait* wait = mouseWaits_.back();
+        if ((wait->eventSet & event.event) && !wait->event) {
+            wait->event = event;
+            wait->loop->exit();
+        }
+        return;
+    }
+    if (!mouseHandler_ || !(mouseHandlerEvents_ & event.event) || mouseHandlerCallPending_) return;
+    mouseHandlerCallPending_ = true;
+    QTimer::singleShot(0, frame_, [this, event] {
+        mouseHandlerCallPending_ = false;
+        // A copy: the handler may take back its own registration while it runs.
+        MouseHandler handler = mouseHandler_;
+        if (handler && (mouseHandlerEvents_ & event.event)) {
+            runFromEventLoop([&handler, &event] { handler(event); });
+        }
+    });
+}
+
+MouseEvent QtPlatform::waitForMouseEvent(int eventSet) {
+    throwIfClosed();
+    QEventLoop loop;
+    MouseWait wait{eventSet, &loop, std::nullopt};
+    mouseWaits_.push_back(&wait);
+    loops_.push_back(&loop);
+    while (!wait.event && !closed_) loop.exec();
+    loops_.pop_back();
+    mouseWaits_.pop_back();
+    throwIfClosed();
+    return *wait.event;
+}
+
+// ---- keys ----
+
+void QtPlatform::setKeyHandler(KeyHandler handler) { keyHandler_ = std::move(handler); }
+
+void QtPlatform::keyTyped(int qtKey, const QString& text) {
+    if (closed_) return;
+    for (int code : keyCodesFor(qtKey, text)) pendingKeys_.push_back(code);
+    if (pendingKeys_.empty() || deliveringKeys_) return;
+    QTimer::singleShot(0, frame_, [this] { deliverPendingKeys(); });
+}
+
+void QtPlatform::deliverPendingKeys() {
+    // One key at a time: keys typed while the program acts on one wait for their turn.
+    if (deliveringKeys_) return;
+    deliveringKeys_ = true;
+    while (!pendingKeys_.empty() && !closed_) {
+        const int code = pendingKeys_.front();
+        pendingKeys_.pop_front();
+        KeyHandler handler = keyHandler_;
+        if (handler) runFromEventLoop([&handler, code] { handler(code); });
+    }
+    deliveringKeys_ = false;
+}
+
+// ---- dialogs ----
+
+int QtPlatform::execModal(QDialog& dialog) {
+    throwIfClosed();
+    modals_.emplace_back(&dialog);
+    const int result = dialog.exec();
+    modals_.pop_back();
+    throwIfClosed();
+    return result;
+}
+
+int QtPlatform::runDialog(Dialog& dialog) {
+    if (!dialog.exists()) return DIALOG_NOT_SHOWN;
+    throwIfClosed();
+    DialogWindow window(dialog, frame_);
+    modals_.emplace_back(&window);
+    const int button = window.exec();
+    modals_.pop_back();
+    window.readBack(dialog);
+    throwIfClosed();
+    return button;
+}
+
+std::optional<std::string> QtPlatform::chooseFileToOpen(const std::string& title, const std::string& filter,
+                                                        const std::string& initialName) {
+    throwIfClosed();
+    QFileDialog dialog(frame_, fromLatin1(title));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    const QStringList filters = qtFileFilters(filter);
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filters.front());
+    const std::string initial = initialName.substr(0, initialName.find_last_not_of(' ') + 1);
+    if (!initial.empty()) {
+        const QFileInfo start(QString::fromStdString(mapPath(initial)));
+        dialog.setDirectory(start.absolutePath());
+        dialog.selectFile(start.fileName());
+    }
+    if (execModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    const QString chosen = dialog.selectedFiles().front();
+    const std::string path = toLatin1(chosen);
+    if (fromLatin1(path) != chosen) {
+        // The program keeps its paths in Latin-1; a name it cannot spell would open another file.
+        QMessageBox box(QMessageBox::Warning, fromLatin1(title),
+                        languageText("This file name has characters the program cannot use:\n",
+                                     "Dieser Dateiname enthält Zeichen, die das Programm nicht verwenden kann:\n") +
+                            chosen,
+                        QMessageBox::Ok, frame_);
+        execModal(box);
+        return std::nullopt;
+    }
+    return path;
+}
+
+// ---- processes, browser, messages ----
+
+int QtPlatform::runCommandLine(const std::string& command) {
+    throwIfClosed();
+    // The one command interpreter the program's batch files are written for.
+    const QString wine = QStandardPaths::findExecutable(QStringLiteral("wine"));
+    if (wine.isEmpty()) return COMMAND_NO_INTERPRETER;
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    QEventLoop loop;
+    QObject::connect(&process, &QProcess::finished, &loop, [&loop] { loop.exit(); });
+    process.start(wine, {QStringLiteral("cmd"), QStringLiteral("/c"), fromLatin1(command)});
+    if (!process.waitForStarted(PROCESS_START_TIMEOUT_MS)) return COMMAND_NOT_STARTED;
+    loops_.push_back(&loop);
+    // The windows keep painting; the user's input waits until the command has ended.
+    while (process.state() != QProcess::NotRunning && !closed_) loop.exec(QEventLoop::ExcludeUserInputEvents);
+    loops_.pop_back();
+    if (closed_) {
+        process.kill();
+        process.waitForFinished(PROCESS_KILL_TIMEOUT_MS);
+        throw Shutdown{};
+    }
+    if (process.exitStatus() != QProcess::NormalExit) return COMMAND_NOT_STARTED;
+    return process.exitCode();
+}
+
+bool QtPlatform::openInBrowser(const std::string& path) {
+    const QString file = QString::fromStdString(mapPath(path));
+    if (!QFileInfo::exists(file)) return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
+}
+
+void QtPlatform::showFileError(const std::string& message) {
+    QMessageBox box(QMessageBox::Critical, languageText("File error", "Dateifehler"), fromLatin1(message),
+                    QMessageBox::Ok, frame_);
+    execModal(box);
+}
+
+int QtPlatform::systemLanguage() { return windowsLanguageId(QLocale::system()); }
+
+QString QtPlatform::languageText(const char* english, const char* german) {
+    return languageFor(systemLanguage()) == Language::German ? QString::fromUtf8(german)
+                                                             : QString::fromUtf8(english);
+}
+
+void QtPlatform::unknownControl(int dialogId, int controlId) {
+    std::fprintf(stderr, "quenda: dialog %d has no control %d\n", dialogId, controlId);
+}
+
+void QtPlatform::unknownDialog(int dialogId) {
+    std::fprintf(stderr, "quenda: no dialog resource %d\n", dialogId);
+}
+
+}  // namespace quenda

@@ -1,0 +1,142 @@
+#pragma once
+// The platform on Qt 6 Widgets: a main window whose multiple-document area holds the text windows
+// (the message window among them) and the map window, a status bar with the two slots, the menus,
+// modal dialogs built from the dialog resources, the open-file dialog, commands through Wine and
+// help pages through the desktop's browser.
+//
+// Everything runs on the GUI thread. Keys and the first mouse event for the map handler are handed
+// to the program from the event loop, one at a time; the waits (waitForMouseEvent, runDialog,
+// runCommandLine, the message boxes) are nested event loops. When the frame closes, every wait ends
+// and throws Shutdown, which the platform catches where it called into the program.
+
+#include <QPointer>
+#include <QString>
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/qt/image_canvas.h"
+
+class QAction;
+class QDialog;
+class QEventLoop;
+class QLabel;
+class QMainWindow;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QPlainTextEdit;
+class QWidget;
+
+namespace quenda {
+
+class FrameWindow;
+class MapWidget;
+class TextKeyFilter;
+
+class QtPlatform : public Platform {
+public:
+    QtPlatform();
+    ~QtPlatform() override;
+    QtPlatform(const QtPlatform&) = delete;
+    QtPlatform& operator=(const QtPlatform&) = delete;
+
+    QMainWindow& frame();
+    ImageCanvas& mapCanvas() { return canvas_; }
+    // The widget of a child window (the map widget, or a text window's text view); nullptr if none.
+    QWidget* windowWidget(int number) const;
+    bool closed() const { return closed_; }
+
+    // --- Platform ---
+    void openTextWindow(int number, const std::string& title) override;
+    void openMapWindow(int number) override;
+    void maximizeWindow(int number) override;
+    std::optional<WindowExtent> configureMapWindow(int number, const std::string& title) override;
+    void activateWindow(int number) override;
+    void writeMessageLine(int window, const std::string& line) override;
+    void clearTextWindow(int window) override;
+    void setStatusText(int slot, const std::string& text) override;
+    void setAboutText(const std::string& text) override;
+    void showAbout() override;
+    void toggleFullScreen() override;
+    Canvas& canvas() override { return canvas_; }
+    void addMenu(int menu, const std::string& title, int state, MenuCommand command) override;
+    void appendMenuItem(int menu, int state, const std::string& text, MenuCommand command) override;
+    void setMenuItemState(int menu, int item, int state) override;
+    void setMouseHandler(int window, int eventSet, MouseHandler handler) override;
+    void clearMouseHandler(int window, int eventSet) override;
+    MouseEvent waitForMouseEvent(int eventSet) override;
+    void setKeyHandler(KeyHandler handler) override;
+    int runDialog(Dialog& dialog) override;
+    std::optional<std::string> chooseFileToOpen(const std::string& title, const std::string& filter,
+                                                const std::string& initialName) override;
+    int runCommandLine(const std::string& command) override;
+    bool openInBrowser(const std::string& path) override;
+    void showFileError(const std::string& message) override;
+    int systemLanguage() override;
+
+    // --- from the widgets ---
+    void mouseInMap(const MouseEvent& event);
+    void keyTyped(int qtKey, const QString& text);
+    void frameClosing();
+
+protected:
+    void unknownControl(int dialogId, int controlId) override;
+    void unknownDialog(int dialogId) override;
+
+private:
+    struct ChildWindow {
+        QMdiSubWindow* subWindow = nullptr;
+        QPlainTextEdit* text = nullptr;   // text windows only
+    };
+    struct MenuEntry {
+        QMenu* menu = nullptr;            // menus with items
+        QAction* action = nullptr;        // the menu's title, or the single command of the entry
+        std::vector<QAction*> items;
+    };
+    struct MouseWait {
+        int eventSet = 0;
+        QEventLoop* loop = nullptr;
+        std::optional<MouseEvent> event;
+    };
+
+    void throwIfClosed() const;
+    // Runs a modal dialog as a wait that the closing frame ends.
+    int execModal(QDialog& dialog);
+    // Runs a command of the program from the event loop; a Shutdown ends it quietly.
+    void runFromEventLoop(const std::function<void()>& action);
+    void deliverPendingKeys();
+    void scheduleMapUpdate();
+    QString languageText(const char* english, const char* german);
+
+    FrameWindow* frame_ = nullptr;   // owned by Qt (deleted in the destructor)
+    QMdiArea* mdi_ = nullptr;
+    std::map<int, ChildWindow> windows_;
+    MapWidget* map_ = nullptr;
+    int mapNumber_ = 0;
+    int activeWindow_ = 0;
+    std::unique_ptr<TextKeyFilter> keyFilter_;
+    ImageCanvas canvas_;
+    bool mapUpdatePending_ = false;
+    std::map<int, QLabel*> statusSlots_;
+    std::string aboutText_;
+    std::map<int, MenuEntry> menus_;
+
+    MouseHandler mouseHandler_;
+    int mouseHandlerEvents_ = 0;
+    bool mouseHandlerCallPending_ = false;
+    std::vector<MouseWait*> mouseWaits_;
+
+    KeyHandler keyHandler_;
+    std::deque<int> pendingKeys_;
+    bool deliveringKeys_ = false;
+
+    std::vector<QEventLoop*> loops_;
+    std::vector<QPointer<QDialog>> modals_;
+    bool closed_ = false;
+};
+
+}  // namespace quenda
