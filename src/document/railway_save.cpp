@@ -1,6 +1,8 @@
 #include "document/railway_save.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include <string>
 #include <vector>
 
@@ -50,6 +52,16 @@ void replaceViewLines(Program& p) {
     putFixedField(view, window_columns::panX, p.transform.panX, window_columns::PAN_DECIMALS);
     putFixedField(view, window_columns::panY, p.transform.panY, window_columns::PAN_DECIMALS);
     appendLine(p, view);
+}
+
+// The name read or saved last, written the same or naming the same file (a relative name that was
+// saved is proposed again with the start folder in front).
+bool isLastRailwayFile(const Program& p, const std::string& name) {
+    const std::string last = trimRight(p.paths.railwayPathCopy);
+    if (name == last) return true;
+    if (last.empty()) return false;
+    std::error_code ec;
+    return std::filesystem::equivalent(mapPath(name), mapPath(last), ec) && !ec;
 }
 
 bool preparedForMovingTrainsWithoutTower(const Program& p) {
@@ -167,7 +179,7 @@ int saveRailway(Program& p, int mode) {
     name = trimRight(cut(name, RAILWAY_NAME_WIDTH));
 
     // Saving under the name read or saved last never asks; any other existing file does.
-    if (name != trimRight(p.paths.railwayPathCopy) && fileExists(name)) {
+    if (!isLastRailwayFile(p, name) && fileExists(name)) {
         Dialog question = p.platform.loadDialog(DIALOG_FILE_EXISTS);
         if (p.platform.runDialog(question) != BUTTON_OK) return SAVE_CANCELLED;
     }

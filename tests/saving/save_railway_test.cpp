@@ -1,0 +1,226 @@
+// Saving the railway: the name dialog, the overwrite question, the view line, the moving-train
+// warning and a failed write.
+
+#include <signal.h>
+#include <sys/resource.h>
+
+#include "document/railway_save.h"
+#include "saving_fixture.h"
+
+namespace quenda::saving {
+namespace {
+
+TEST_F(SavingTest, FirstSaveProposesTheStartFolderAndWritesEveryLineWhole) {
+    fillRailway(p, {"Macro( ..\\Rails\\Rail1.api      048:00:00.0000  011:00:00.0000"});
+    DialogAnswer a;
+    a.texts = {{1002, "RAILS.SCM"}};
+    a.inspect = [&](const Dialog& d) {
+        EXPECT_EQ(getControlText(d, 1002), trimRight(p.paths.startDirectory) + "\\");
+        EXPECT_FALSE(getControlFlag(d, 1012));
+    };
+    platform.answer(120, a);
+
+    EXPECT_EQ(saveRailway(p, SAVE_ASK_NAME), SAVE_DONE);
+
+    std::vector<std::string> records = crlfRecords(folder.read("RAILS.SCM"));
+    ASSERT_EQ(records.size(), 12u);   // count record, 10 lines and the view line
+    EXPECT_EQ(records[0], ";Velto nscs=    11");
+    for (int n = 1; n <= 11; ++n) {
+        EXPECT_EQ(records[static_cast<std::size_t>(n)], std::string(p.lines.line(n).view())) << n;
+        EXPECT_EQ(records[static_cast<std::size_t>(n)].size(), 164u);
+    }
+    EXPECT_EQ(p.paths.railwayPath, "RAILS.SCM");
+    EXPECT_EQ(p.paths.railwayPathCopy, "RAILS.SCM");
+
+    // The next save proposes the saved name in the start folder.
+    DialogAnswer again;
+    again.inspect = [&](const Dialog& d) {
+        EXPECT_EQ(getControlText(d, 1002), trimRight(p.paths.startDirectory) + "\\RAILS.SCM");
+    };
+    platform.answer(120, again);
+    EXPECT_EQ(saveRailway(p, SAVE_ASK_NAME), SAVE_DONE);
+}
+
+TEST_F(SavingTest, ThreeViewLinesBecomeOneForTheCurrentViewAtTheEnd) {
+    fillRailway(p, {";Velto Window=   2.000     10.00     20.00", "Macro( ..\\Rails\\A.api",
+                    ";Velto Window=   3.000     10.00     20.00", "Macro( ..\\Rails\\B.api",
+                    ";Velto Window=   4.000     10.00     20.00"});
+    p.transform.zoom = 1.5;
+    p.transform.panX = -12.25;
+    p.transform.panY = 300.0;
+    answerName("RAILS.SCM");
+
+    ASSERT_EQ(saveRailway(p, SAVE_ASK_NAME), SAVE_DONE);
+
+    ASSERT_EQ(p.lines.lineCount, 12);
+    EXPECT_EQ(lineText(p, 10), "Macro( ..\\Rails\\A.api");
+    EXPECT_EQ(lineText(p, 11), "Macro( ..\\Rails\\B.api");
+    EXPECT_EQ(lineText(p, 12), ";Velto Window=   1.500    -12.25    300.00");
+    std::vector<std::string> records = crlfRecords(folder.read("RAILS.SCM"));
+    ASSERT_EQ(records.size(), 13u);
+    EXPECT_EQ(trimRight(records.back()), ";Velto Window=   1.500    -12.25    300.00");
+}
+
+TEST_F(SavingTest, AFullBufferGetsNoViewLineAndNoMessage) {
+    fillRailway(p);
+    while (p.lines.lineCount < MAX_LINES) appendLine(p, ";Velto Comment filler");
+    answerName("FULL.SCM");
+
+    ASSERT_EQ(saveRailway(p, SAVE_ASK_NAME), SAVE_DONE);
+
+    EXPECT_EQ(p.lines.lineCount, MAX_LINES);
+    EXPECT_EQ(lineText(p, MAX_LINES), ";Velto Comment filler");
+    EXPECT_EQ(platform.shownDialogIds(), std::vector<int>{120});
+}
+
+// Which names ask before overwriting: only another existing file than the one read or saved last.
+TEST_F(SavingTest, OverwriteQuestionComparesWholeNames) {
+    struct Case {
+        const char* lastSaved;
+        const char* existing;   // a file present before the save
+        const char* name;
+        bool asks;
+    } cases[] = {
+        {"RAILS.SCM", "RAILS.SCM", "RAILS.SCM", false},   // the same name again
+        {"RAILS.SCM", "OTHER.SCM", "OTHER.SCM", true},    // another existing file
+        {"RAILS.SCM", "RAILS", "RAILS", true},            // a prefix of the last name
+        {"RAILS.SCM", "", "NEW.SCM", false},              // a new file
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WorkingFolder caseFolder;
+        p.paths.startDirectory = currentDirectory();
+        if (*c.existing) caseFolder.write(c.existing, "old");
+        p.paths.railwayPath = p.paths.railwayPathCopy = c.lastSaved;
+        fillRailway(p);
+        answerName(c.name);
+        if (c.asks) platform.answer(297, {}, BUTTON_OK);
+
+        EXPECT_EQ(saveRailway(p, SAVE_ASK_NAME), SAVE_DONE);
+        EXPECT_NE(caseFolder.read(c.name), "old");
+        EXPECT_EQ(platform.unusedAnswers(), std::vector<int>{});
+    }
+}
+
+TEST_F(SavingTest, CancelAtTheOverwriteQuestionKeepsTheFile) {
+    folder.write("OTHER.SCM", "old");
+    p.paths.railwayPath = p.paths.railwayPathCopy = "RAILS.SCM";
+    fillRailway(p);
+    answerName("OTHER.SCM");
+    platform.answer(297, {}, BUTTON_CANCEL);
+
+    EXPECT_EQ(saveRailway(p, SAVE_ASK_NAME), SAVE_CANCELLED);
+    EXPECT_EQ(folder.read("OTHER.SCM"), "old");
+    EXPECT_EQ(p.paths.railwayPath, "RAILS.SCM");
+}
+
+TEST_F(SavingTest, DoNotAskAgainIsKeptOnlyBySaveAndCompileMode) {
+    fillRailway(p);
+    answerName("RAILS.SCM", true, BUTTON_CANCEL);   // the box is read back also on Cancel
+    EXPECT_EQ(saveRailway(p, SAVE_ASK_NAME), SAVE_CANCELLED);
+    EXPECT_TRUE(p.paths.doNotAskFileName);
+    EXPECT_FALSE(folder.exists("RAILS.SCM"));
+
+    answerName("RAILS.SCM", true);
+    ASSERT_EQ(saveRailway(p, SAVE_ASK_NAME), SAVE_DONE);
+    EXPECT_TRUE(p.paths.doNotAskFileName);
+
+    // Mode 1 saves under the proposal without a dialog.
+    appendLine(p, "Macro( ..\\Rails\\Later.api");
+    ASSERT_EQ(saveRailway(p, SAVE_KEEP_NAME_CHOICE), SAVE_DONE);
+    EXPECT_EQ(p.paths.railwayPath, trimRight(p.paths.startDirectory) + "\\RAILS.SCM");
+    EXPECT_NE(folder.read("RAILS.SCM").find("Later.api"), std::string::npos);
+
+    // Any other mode clears the choice and asks again.
+    DialogAnswer a;
+    a.inspect = [](const Dialog& d) { EXPECT_FALSE(getControlFlag(d, 1012)); };
+    a.button = BUTTON_CANCEL;
+    platform.answer(120, a);
+    EXPECT_EQ(saveRailway(p, SAVE_ASK_NAME), SAVE_CANCELLED);
+    EXPECT_FALSE(p.paths.doNotAskFileName);
+    EXPECT_EQ(platform.shownDialogIds(), (std::vector<int>{120, 120, 120}));
+}
+
+TEST_F(SavingTest, MovingTrainsWithoutSwitchTowerWarnOnceAfterSave) {
+    fillRailway(p, {";Velto nslot=  56"});
+
+    // Cancel: nothing written, the view line stays, and the next save warns again.
+    answerName("RAILS.SCM");
+    platform.answer(325, {}, BUTTON_CANCEL);
+    EXPECT_EQ(saveRailway(p, SAVE_ASK_NAME), SAVE_CANCELLED);
+    EXPECT_FALSE(folder.exists("RAILS.SCM"));
+    EXPECT_TRUE(p.lines.line(p.lines.lineCount).startsWith(";Velto Window="));
+
+    answerName("RAILS.SCM");
+    platform.answer(325, {}, BUTTON_OK);
+    EXPECT_EQ(saveRailway(p, SAVE_ASK_NAME), SAVE_DONE);
+    EXPECT_EQ(p.lines.lineCount, 11);   // still one view line
+
+    answerName("RAILS.SCM");
+    EXPECT_EQ(saveRailway(p, SAVE_ASK_NAME), SAVE_DONE);
+    EXPECT_EQ(platform.shownDialogIds(), (std::vector<int>{120, 325, 120, 325, 120}));
+}
+
+TEST_F(SavingTest, ASwitchTowerOrNoCycleLengthMeansNoWarning) {
+    for (const std::vector<std::string>& extra :
+         {std::vector<std::string>{";Velto nslot=  56", "Macro( ..\\Moving\\Switower.api   048:00:00.0000"},
+          std::vector<std::string>{"Macro( ..\\Rails\\Rail1.api"}}) {
+        fillRailway(p, extra);
+        answerName("RAILS.SCM");
+        EXPECT_EQ(saveRailway(p, SAVE_ASK_NAME), SAVE_DONE);
+    }
+    EXPECT_EQ(platform.shownDialogIds(), (std::vector<int>{120, 120}));
+}
+
+// Lets writes stop at a file size, as a full disk does; the process ignores the size signal meanwhile.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        previousHandler_ = signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = previous_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit previous_{};
+    sighandler_t previousHandler_;
+};
+
+TEST_F(SavingTest, AFailedWriteKeepsTheOldFileAndCompilesNothing) {
+    folder.write("Veltomaker.txt", "scasm newrails.scm newrails.bgl\r\n");
+    const std::string old = ";Velto nscs=     0\r\n";
+    folder.write("RAILS.SCM", old);
+    p.paths.railwayPath = p.paths.railwayPathCopy = "RAILS.SCM";
+    fillRailway(p, std::vector<std::string>(200, "Macro( ..\\Rails\\Rail1.api"));
+    answerName("RAILS.SCM");
+    platform.answer(234, {}, BUTTON_OK);
+    {
+        FileSizeLimit limit(4096);
+        saveAndCompileRailway(p);
+    }
+    EXPECT_EQ(folder.read("RAILS.SCM"), old);
+    EXPECT_EQ(p.paths.railwayPath, "RAILS.SCM");
+    EXPECT_FALSE(folder.exists("Veltomaker.bat"));
+    EXPECT_TRUE(platform.commandsRun().empty());
+    EXPECT_EQ(platform.shownDialogIds(), (std::vector<int>{120, 234}));
+}
+
+TEST_F(SavingTest, ANameThatCannotBeWrittenIsReportedAndKeepsThePaths) {
+    fillRailway(p);
+    p.paths.railwayPath = p.paths.railwayPathCopy = "RAILS.SCM";
+    answerName("nofolder\\RAILS.SCM");
+    platform.answer(234, {}, BUTTON_OK);
+
+    EXPECT_EQ(saveRailway(p, SAVE_ASK_NAME), SAVE_WRITE_FAILED);
+    EXPECT_EQ(p.paths.railwayPath, "RAILS.SCM");
+    EXPECT_EQ(p.paths.railwayPathCopy, "RAILS.SCM");
+}
+
+}  // namespace
+}  // namespace quenda::saving
