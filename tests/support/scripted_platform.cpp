@@ -165,6 +165,18 @@ std::string ScriptedPlatform::menuItemText(int menu, int item) const {
     return it->second.items[item - 1].text;
 }
 
+void ScriptedPlatform::clearRecord() {
+    calls_.clear();
+    lines_.clear();
+    status_.clear();
+    shown_.clear();
+    commands_.clear();
+    pages_.clear();
+    fileErrors_.clear();
+    fileDialogs_.clear();
+    canvas_.clearCalls();
+}
+
 std::string ScriptedPlatform::windowTitle(int number) const {
     auto it = titles_.find(number);
     return it == titles_.end() ? std::string() : it->second;

@@ -114,6 +114,9 @@ public:
     std::string windowTitle(int number) const;                 // "" for a window never opened
     const std::vector<std::string>& calls() const { return calls_; }
     void clearCalls() { calls_.clear(); }
+    // Forgets what the program did so far (calls, lines, status texts, dialogs shown, commands,
+    // pages, file errors, file dialogs, drawing calls); the script, menus and handlers stay.
+    void clearRecord();
     bool hasKeyHandler() const { return static_cast<bool>(keyHandler_); }
     int activeWindow() const { return active_; }
     bool hasMouseHandler() const { return static_cast<bool>(mouseHandler_); }
