@@ -1,0 +1,35 @@
+#pragma once
+// Every object name that the object choosers offer, family by family: the names that their object
+// buttons return, with the variants that their options make (climbing and descending track, the
+// 3-D version of a bridge, the crossing angle of a bridge, the parts of a curve name). The shipped
+// rail catalogue holds a record for each of them; the choosers can take their names from here.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quenda {
+
+// The names one family dialog can return, in the order of its buttons, each once. Names shorter
+// than 8 characters stand without their blanks.
+struct ChooserFamily {
+    int dialog;                       // the family dialog (the curve chooser's is 341)
+    std::vector<std::string> names;
+};
+
+std::vector<ChooserFamily> chooserFamilies();
+
+// A seven-character name of a partial moving road or highway: the attach and lay-down commands
+// give it a lane letter "a" to "d" as its eighth character before they look it up.
+bool isPartialRoadName(std::string_view name);
+inline constexpr std::string_view PARTIAL_ROAD_LANES = "abcd";
+
+// Every name that a placing command looks up after a chooser: all family names, the partial road
+// names with each of their lane letters in place of the bare name, each once, blank padded to 8.
+std::vector<std::string> chooserLookupNames();
+
+// Option rules shared by several families.
+// Character `column` (1-based) of the name becomes 'c' (climbing) or 'd' (descending).
+std::string withSlopeLetter(std::string_view name, int column, char letter);
+
+}  // namespace quenda

@@ -1,0 +1,237 @@
+#include "track/rail_catalogue.h"
+
+#include <cstring>
+
+#include "app/program.h"
+#include "platform/files.h"
+#include "track/rail_catalogue_editor.h"
+
+namespace quenda {
+
+namespace cols = rail_record_columns;
+
+namespace {
+
+// The index: a power of two at least twice the record count keeps the probe chains short.
+constexpr std::size_t INDEX_SLOTS = 8192;
+constexpr int INDEX_SHIFT = 64 - 13;
+static_assert(std::size_t{1} << (64 - INDEX_SHIFT) == INDEX_SLOTS);
+static_assert(INDEX_SLOTS >= 2 * MAX_RAIL_TYPES);
+
+std::uint64_t nameKey(const RailName& name) {
+    std::uint64_t key = 0;
+    std::memcpy(&key, name.chars.data(), sizeof key);
+    return key;
+}
+
+std::size_t homeSlot(std::uint64_t key) {
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> INDEX_SHIFT);
+}
+
+bool isBlankName(const RailName& name) {
+    for (char c : name.chars)
+        if (c != ' ') return false;
+    return true;
+}
+
+void putInt(std::string& line, Field field, int value) { putField(line, field, formatInt(value, field.width())); }
+
+}  // namespace
+
+std::string formatRailCatalogueRecord(const RailType& type, int number) {
+    std::string line(static_cast<std::size_t>(cols::WIDTH), ' ');
+    putField(line, cols::name, type.name.view());
+    putInt(line, cols::kind, type.kind);
+    putInt(line, cols::endCount, type.endCount);
+    for (int e = 0; e < MAX_RAIL_ENDS; ++e) {
+        auto i = static_cast<std::size_t>(e);
+        putInt(line, cols::endEast[i], type.endEast[i]);
+        putInt(line, cols::endNorth[i], type.endNorth[i]);
+        putInt(line, cols::endHeading[i], type.endHeading[i]);
+        putInt(line, cols::endHeight[i], type.endHeight[i]);
+        putInt(line, cols::endRails[i], type.endRails[i]);
+    }
+    for (std::size_t s = 0; s < SLOT_SEQUENCES; ++s) putInt(line, cols::slotDuration[s], type.slotDuration[s]);
+    for (Field f : cols::recordNumber) putInt(line, f, number);
+    return line;
+}
+
+std::optional<RailCatalogueRecord> parseRailCatalogueRecord(std::string_view line) {
+    bool readable = true;
+    auto number = [&](Field field) {
+        std::optional<long long> v = readIntField(line, field);
+        if (!v || !fitsRailValue(*v)) {
+            readable = false;
+            return 0;
+        }
+        return static_cast<int>(*v);
+    };
+    RailCatalogueRecord r;
+    r.type.name.assign(fieldText(line, cols::name));
+    r.type.kind = number(cols::kind);
+    r.type.endCount = number(cols::endCount);
+    for (std::size_t e = 0; e < MAX_RAIL_ENDS; ++e) {
+        r.type.endEast[e] = number(cols::endEast[e]);
+        r.type.endNorth[e] = number(cols::endNorth[e]);
+        r.type.endHeading[e] = number(cols::endHeading[e]);
+        r.type.endHeight[e] = number(cols::endHeight[e]);
+        r.type.endRails[e] = number(cols::endRails[e]);
+    }
+    for (std::size_t s = 0; s < SLOT_SEQUENCES; ++s) r.type.slotDuration[s] = number(cols::slotDuration[s]);
+    for (Field f : cols::recordNumber) r.recordNumber = number(f);   // the fifth copy counts
+    if (!readable) return std::nullopt;
+    return r;
+}
+
+bool isUsableRailType(const RailType& type) {
+    if (type.isFree()) return true;
+    return isKnownRailKind(type.kind) && type.endCount >= 1 && type.endCount <= MAX_RAIL_ENDS;
+}
+
+RailCatalogue::RailCatalogue() : keys_(INDEX_SLOTS), numbers_(INDEX_SLOTS) {}
+
+void RailCatalogue::clear() {
+    records_.fill(RailType{});
+    holdsBothFiles = false;
+    indexStale_ = true;
+}
+
+void RailCatalogue::rebuildIndex() const {
+    std::fill(numbers_.begin(), numbers_.end(), std::int16_t{0});
+    for (int n = 1; n <= MAX_RAIL_TYPES; ++n) {
+        std::uint64_t key = nameKey(record(n).name);
+        std::size_t slot = homeSlot(key);
+        while (numbers_[slot] != 0 && keys_[slot] != key) slot = (slot + 1) & (INDEX_SLOTS - 1);
+        if (numbers_[slot] != 0) continue;   // an earlier record has this name and keeps it
+        keys_[slot] = key;
+        numbers_[slot] = static_cast<std::int16_t>(n);
+    }
+    indexStale_ = false;
+}
+
+int RailCatalogue::find(const RailName& name) const {
+    if (indexStale_) rebuildIndex();
+    std::uint64_t key = nameKey(name);
+    for (std::size_t slot = homeSlot(key); numbers_[slot] != 0; slot = (slot + 1) & (INDEX_SLOTS - 1))
+        if (keys_[slot] == key) return numbers_[slot];
+    return -1;
+}
+
+int RailCatalogue::findByScan(const RailName& name) const {
+    for (int n = 1; n <= MAX_RAIL_TYPES; ++n)
+        if (record(n).name == name) return n;
+    return -1;
+}
+
+namespace {
+
+// The lines of a catalogue file. A file that does not exist is created empty (and then fails at
+// its first record); a file that cannot be read or created is a file error.
+std::optional<std::vector<std::string>> openCatalogueFile(Program& p, std::string_view name) {
+    if (!fileExists(name)) {
+        if (!writeTextRecords(name, {})) {
+            p.platform.showFileError("The rail catalogue " + std::string(name) + " cannot be created.");
+            return std::nullopt;
+        }
+        return std::vector<std::string>{};
+    }
+    std::optional<std::vector<std::string>> lines = readTextRecords(name);
+    if (!lines) p.platform.showFileError("The rail catalogue " + std::string(name) + " cannot be read.");
+    return lines;
+}
+
+void showDialog(Program& p, int id) {
+    Dialog d = p.platform.loadDialog(id);
+    p.platform.runDialog(d);
+}
+
+// Reads `count` lines into the records from `first` on. A record that cannot be read or used is
+// left as it was, and so are the ones after it. Sets `renumbered` when a line's own number is not
+// its place (the caller decides whether that counts).
+bool readRecords(Program& p, const std::vector<std::string>& lines, int first, int count, bool& renumbered) {
+    for (int i = 0; i < count; ++i) {
+        if (static_cast<std::size_t>(i) >= lines.size()) return false;
+        std::optional<RailCatalogueRecord> r = parseRailCatalogueRecord(lines[static_cast<std::size_t>(i)]);
+        if (!r || !isUsableRailType(r->type)) return false;
+        p.catalogue.editRecord(first + i) = r->type;
+        if (r->recordNumber != first + i) renumbered = true;
+    }
+    return true;
+}
+
+}  // namespace
+
+CatalogueRead readRailCatalogue(Program& p) {
+    RailCatalogue& c = p.catalogue;
+    c.holdsBothFiles = false;
+
+    std::optional<std::vector<std::string>> shipped = openCatalogueFile(p, SHIPPED_CATALOGUE_FILE);
+    if (!shipped) return CatalogueRead::FileError;
+    bool renumbered = false;
+    bool whole = readRecords(p, *shipped, 1, SHIPPED_RAIL_TYPES, renumbered);
+    c.rebuildIndex();
+    if (!whole) {
+        showDialog(p, DIALOG_CATALOGUE_DAMAGED);
+        return CatalogueRead::Damaged;
+    }
+    if (renumbered) showDialog(p, DIALOG_CATALOGUE_CHANGED);
+    const RailType& marked = c.record(CATALOGUE_MARKER_RECORD);
+    if (marked.endRails[CATALOGUE_MARKER_END - 1] != CATALOGUE_MARKER_VALUE) {
+        showDialog(p, DIALOG_CATALOGUE_DAMAGED);
+        return CatalogueRead::Damaged;
+    }
+
+    std::optional<std::vector<std::string>> user = openCatalogueFile(p, USER_CATALOGUE_FILE);
+    if (!user) return CatalogueRead::FileError;
+    bool ignored = false;   // the user file's numbers are read but not compared
+    whole = readRecords(p, *user, FIRST_USER_RAIL_TYPE, USER_RAIL_TYPES, ignored);
+    c.rebuildIndex();
+    if (!whole) {
+        showDialog(p, DIALOG_CATALOGUE_DAMAGED);
+        return CatalogueRead::Damaged;
+    }
+    c.holdsBothFiles = true;
+    return renumbered ? CatalogueRead::Changed : CatalogueRead::Complete;
+}
+
+bool writeRailCatalogue(Program& p) {
+    Dialog warning = p.platform.loadDialog(DIALOG_OVERWRITE_CATALOGUE);
+    if (p.platform.runDialog(warning) == BUTTON_CANCEL) return false;
+    RailCatalogue& c = p.catalogue;
+    // Records that were never read from the files would overwrite what the files still hold.
+    if (!c.holdsBothFiles) {
+        showDialog(p, DIALOG_CATALOGUE_DAMAGED);
+        return false;
+    }
+    auto write = [&](std::string_view name, int first, int count) {
+        std::vector<std::string> lines;
+        lines.reserve(static_cast<std::size_t>(count));
+        for (int n = first; n < first + count; ++n) lines.push_back(formatRailCatalogueRecord(c.record(n), n));
+        if (writeTextRecords(name, lines)) return true;
+        p.platform.showFileError("The rail catalogue " + std::string(name) + " cannot be written.");
+        return false;
+    };
+    return write(SHIPPED_CATALOGUE_FILE, 1, SHIPPED_RAIL_TYPES) &&
+           write(USER_CATALOGUE_FILE, FIRST_USER_RAIL_TYPE, USER_RAIL_TYPES);
+}
+
+int findRailType(const Program& p, std::string_view name8) {
+    RailName name(name8);
+    if (isBlankName(name)) return 0;
+    return p.catalogue.find(name);
+}
+
+int findRailTypeOrAsk(Program& p, std::string_view name8) {
+    RailName name(name8);
+    for (;;) {
+        int found = findRailType(p, name.view());
+        if (found != -1) return found;
+        Dialog d = p.platform.loadDialog(DIALOG_UNKNOWN_RAIL);
+        setControlText(d, UNKNOWN_RAIL_NAME_FIELD, name.view());
+        if (p.platform.runDialog(d) != UNKNOWN_RAIL_ENTER_NOW) return -1;
+        editRailCatalogueRecords(p);
+        writeRailCatalogue(p);
+    }
+}
+
+}  // namespace quenda
