@@ -39,7 +39,8 @@ std::string roundedMagnitude(double magnitude, int decimals) {
     if (result.ec != std::errc()) return {};
     std::string digits(buffer, result.ptr);
 
-    double scaled = magnitude * std::pow(10.0, decimals);
+    static constexpr double POWERS_OF_TEN[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
+    double scaled = magnitude * (decimals < 11 ? POWERS_OF_TEN[decimals] : std::pow(10.0, decimals));
     double fraction = scaled - std::floor(scaled);
     if (std::fabs(fraction - 0.5) < 1e-6 && scaled < 1e15) {
         // Possibly an exact half: look at the exact expansion (a binary fraction that ends in a
@@ -106,8 +107,10 @@ namespace {
 // fixed-point field) one point. Any other character makes it unreadable.
 struct NumberText {
     bool negative = false;
-    std::string digits;       // all digits, in order, without the point
-    int digitsAfterPoint = -1; // -1 when there is no point
+    std::string digits;               // all digits, in order, without the point
+    int digitsAfterPoint = -1;        // -1 when there is no point
+    unsigned long long mantissa = 0;  // the digits as a number, while `significant` <= 19
+    int significant = 0;              // digits after the leading zeros
 };
 
 std::optional<NumberText> scanNumber(std::string_view field, bool pointAllowed) {
@@ -123,6 +126,9 @@ std::optional<NumberText> scanNumber(std::string_view field, bool pointAllowed) 
             anySeen = true;
             number.digits += c;
             if (number.digitsAfterPoint >= 0) ++number.digitsAfterPoint;
+            if (number.significant > 0 || c != '0') {
+                if (++number.significant <= 19) number.mantissa = number.mantissa * 10 + static_cast<unsigned>(c - '0');
+            }
         } else if (c == '.' && pointAllowed && number.digitsAfterPoint < 0) {
             anySeen = true;
             number.digitsAfterPoint = 0;
@@ -134,12 +140,8 @@ std::optional<NumberText> scanNumber(std::string_view field, bool pointAllowed) 
 }
 
 std::optional<long long> integerOf(const NumberText& number) {
-    std::size_t first = number.digits.find_first_not_of('0');
-    if (first == std::string::npos) return 0LL;
-    std::string_view significant = std::string_view(number.digits).substr(first);
-    if (significant.size() > 18) return std::nullopt;
-    long long value = 0;
-    std::from_chars(significant.data(), significant.data() + significant.size(), value);
+    if (number.significant > 18) return std::nullopt;
+    long long value = static_cast<long long>(number.mantissa);
     return number.negative ? -value : value;
 }
 
@@ -158,7 +160,15 @@ std::optional<double> readFixed(std::string_view text, int width, int decimals) 
     if (!number) return std::nullopt;
     if (number->digits.empty()) return number->negative ? -0.0 : 0.0;
     int scale = number->digitsAfterPoint >= 0 ? number->digitsAfterPoint : decimals;
-    // Digits and a decimal exponent, converted with correct rounding.
+    // Up to 15 digits and 10^22 are exact doubles, and one division rounds correctly.
+    static constexpr double POWERS_OF_TEN[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                               1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                               1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (number->significant <= 15 && scale >= 0 && scale <= 22) {
+        double value = static_cast<double>(number->mantissa) / POWERS_OF_TEN[scale];
+        return number->negative ? -value : value;
+    }
+    // Otherwise digits and a decimal exponent, converted with correct rounding.
     std::string spelled = number->digits + "e" + std::to_string(-scale);
     double value = 0.0;
     auto result = std::from_chars(spelled.data(), spelled.data() + spelled.size(), value);
