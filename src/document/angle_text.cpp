@@ -209,10 +209,13 @@ bool normaliseCoordinateText(AngleText& text) {
     }
     zeroIfBlank(text, 9);
 
-    // A text the angle reader cannot read (a point in the degrees, asterisks for seconds that do not
-    // fit) is no coordinate.
+    // A result that is no angle text is no coordinate: a point in the degrees, asterisks for seconds
+    // that do not fit, or minutes moved off their columns (a second colon in column 8 of a text
+    // whose degrees had to be shifted).
     AngleText check = text;
-    if (!readAngleText(check)) return invalid(text);
+    if (text.column(FIRST_COLON) != ':' || text.column(SECOND_COLON) != ':' || !readAngleText(check)) {
+        return invalid(text);
+    }
     return true;
 }
 

@@ -52,7 +52,7 @@ AngleText formatAngleText(double radians);
 // Turns what a user typed (whole degrees; degrees and minutes; degrees and decimal minutes;
 // degrees, minutes and seconds; an optional "-", N, E, S or W before the degrees) into an angle
 // text in place. True when it is valid; an invalid input leaves " 000:00:00.0000". A text whose
-// result cannot be read back as an angle (a point in the degrees) is invalid.
+// result is no readable angle text (a point in the degrees, colons off columns 5 and 8) is invalid.
 bool normaliseCoordinateText(AngleText& text);
 
 // A typed number: read F8.2 when the text holds a point anywhere, otherwise I7 (at most the first

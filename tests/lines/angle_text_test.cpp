@@ -133,11 +133,32 @@ TEST(NormaliseCoordinateText, TurnsTypedCoordinatesIntoAngleTexts) {
         // A point in the degrees is not converted; such a text cannot be read as an angle.
         {"48.5", " 000:00:00.0000", false},
         {"48.5:10", " 000:00:00.0000", false},
+        {"7: 5330:10", " 000:00:00.0000", false},    // minutes that would leave their columns
     };
     for (const Case& c : cases) {
         AngleText text(c.typed);
         EXPECT_EQ(normaliseCoordinateText(text), c.valid) << c.typed;
         EXPECT_EQ(text.view(), c.text) << c.typed;
+    }
+}
+
+TEST(NormaliseCoordinateText, AnyTypedTextEndsAsAReadableAngleOrTheInvalidText) {
+    std::mt19937 random(7);
+    const std::string alphabet = "0123456789::..--NSEW  +x";
+    std::uniform_int_distribution<int> length(0, 15);
+    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+    for (int i = 0; i < 100000; ++i) {
+        std::string typed;
+        for (int n = length(random); n > 0; --n) typed += alphabet[pick(random)];
+        AngleText text(typed);
+        if (normaliseCoordinateText(text)) {
+            EXPECT_EQ(text.column(5), ':') << typed;
+            EXPECT_EQ(text.column(8), ':') << typed;
+            AngleText copy = text;
+            EXPECT_TRUE(readAngleText(copy)) << typed << " -> " << text.view();
+        } else {
+            EXPECT_EQ(text.view(), " 000:00:00.0000") << typed;
+        }
     }
 }
 
