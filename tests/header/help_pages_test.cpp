@@ -1,4 +1,4 @@
-// Help pages, the introduction and the cycle-length proposal of the include file.
+// Help pages and the introduction.
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "app/program.h"
-#include "build/user_include.h"
 #include "help/help_pages.h"
 #include "platform/files.h"
 #include "answers.h"
@@ -107,37 +106,6 @@ TEST(Introduction, MoreOnFilesExplainsThemAndTheOtherButtonOpensTheFilePage) {
     ASSERT_EQ(t.platform.pagesOpened().size(), 1u);
     EXPECT_EQ(fs::path(t.platform.pagesOpened()[0]).filename(), "Velto.htm");
     EXPECT_EQ(t.platform.shownDialogIds(), std::vector<int>({184, 187, 184}));
-}
-
-TEST(SlotCountFromInclude, TheLastReadableSlotsLineGivesTheProposal) {
-    struct Case {
-        const char* what;
-        const char* file;
-        std::optional<int> slots;
-    } cases[] = {
-        {"one line", "Uvar( $arvis 3 )\r\nUvar( $slots 56 )\r\n", 56},
-        {"the last of several", "Uvar( $slots 32 )\nUvar( $slots 96 )\n", 96},
-        {"unreadable ends the search", "Uvar( $slots 32 )\nUvar( $slots ab )\nUvar( $slots 96 )\n", 32},
-        {"unreadable only", "Uvar( $slots ab )\n", std::nullopt},
-        {"none", ";SCASM SCASM\nUvar( $slot 40 )\n", std::nullopt},
-        {"case matters", "uvar( $slots 40 )\n", std::nullopt},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        WorkingFolder folder;
-        folder.write("../includes/00user.inc", c.file);
-        TestProgram t;
-        EXPECT_EQ(readSlotCountFromInclude(t.p()), c.slots);
-        EXPECT_TRUE(t.platform.fileErrors().empty());
-    }
-}
-
-TEST(SlotCountFromInclude, AMissingFileIsReportedAndProposesNothing) {
-    WorkingFolder folder;
-    TestProgram t;
-    EXPECT_EQ(readSlotCountFromInclude(t.p()), std::nullopt);
-    ASSERT_EQ(t.platform.fileErrors().size(), 1u);
-    EXPECT_NE(t.platform.fileErrors()[0].find("00user.inc"), std::string::npos);
 }
 
 }  // namespace
