@@ -73,7 +73,7 @@ TEST(DialogResourceFiles, BothLanguagesAndDistinctButtons) {
         SCOPED_TRACE("dialog " + std::to_string(id));
         // A caption may be left empty in English on purpose (a bare editor window), but every
         // English caption has its German one and no dialog is without both.
-        if (!dialog.caption[0].empty()) EXPECT_FALSE(dialog.caption[1].empty());
+        EXPECT_TRUE(dialog.caption[0].empty() || !dialog.caption[1].empty());
         EXPECT_FALSE(dialog.caption[0].empty() && dialog.caption[1].empty());
         std::set<int> buttons;
         for (const ControlResource& c : dialog.controls) {
@@ -82,7 +82,7 @@ TEST(DialogResourceFiles, BothLanguagesAndDistinctButtons) {
             EXPECT_EQ(c.text[0].empty(), c.text[1].empty());
             bool labelled = c.kind == ControlKind::Push || c.kind == ControlKind::Check ||
                             c.kind == ControlKind::Radio;
-            if (labelled) EXPECT_FALSE(c.text[0].empty());
+            EXPECT_TRUE(!labelled || !c.text[0].empty()) << "a button or box needs its label";
             for (const auto& [english, german] : c.items) EXPECT_EQ(english.empty(), german.empty());
             if (c.kind == ControlKind::Push) {
                 EXPECT_GT(c.id, 0);
