@@ -85,15 +85,22 @@ struct FixedText {
     operator std::string_view() const { return view(); }
     static constexpr int size() { return N; }
     std::string str() const { return std::string(chars.data(), N); }
-    // The columns of a field (which must lie within the N columns).
+    // The columns of a field; the part of a field past column N is left out (readers count it as
+    // blanks).
     std::string_view columns(Field field) const {
-        return std::string_view(chars.data() + field.first - 1, static_cast<std::size_t>(field.width()));
+        Field f = within(field);
+        return std::string_view(chars.data() + f.first - 1, static_cast<std::size_t>(std::max(f.width(), 0)));
     }
-    // Writes `value` into the field's columns, cut or blank padded to the field width.
+    // Writes `value` into the field's columns, cut or blank padded to the field width; nothing is
+    // written past column N.
     void put(Field field, std::string_view value) {
-        std::size_t w = static_cast<std::size_t>(field.width());
+        Field f = within(field);
+        if (f.width() <= 0) return;
+        std::size_t skipped = static_cast<std::size_t>(f.first - field.first);
+        value = skipped < value.size() ? value.substr(skipped) : std::string_view();
+        std::size_t w = static_cast<std::size_t>(f.width());
         std::size_t n = std::min(value.size(), w);
-        char* at = chars.data() + field.first - 1;
+        char* at = chars.data() + f.first - 1;
         std::copy_n(value.data(), n, at);
         std::fill(at + n, at + w, ' ');
     }
@@ -105,6 +112,13 @@ struct FixedText {
     bool startsWith(std::string_view prefix) const { return hasAt(1, prefix); }
 
     friend bool operator==(const FixedText&, const FixedText&) = default;
+
+private:
+    static constexpr Field within(Field field) {
+        Field f{std::min(std::max(field.first, 1), N + 1), std::min(field.last, N)};
+        if (f.last < f.first) f.last = f.first - 1;
+        return f;
+    }
 };
 
 // Field readers and writers over a fixed text's columns.

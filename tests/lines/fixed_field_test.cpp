@@ -167,6 +167,18 @@ TEST(FixedFieldColumns, FixedTextIsBlankPaddedWithOneBasedColumns) {
     putIntField(shorter, {5, 6}, -1);
     EXPECT_EQ(shorter.view(), "ab12-1");
     EXPECT_EQ(readIntField(shorter, {5, 6}), -1);
+
+    // Fields reaching past the last column are cut there: nothing is written outside the text.
+    FixedText<6> edge("abcdef");
+    edge.put({5, 9}, "12345");
+    EXPECT_EQ(edge.view(), "abcd12");
+    EXPECT_EQ(edge.columns({5, 9}), "12");
+    EXPECT_EQ(readIntField(edge, {5, 9}), 12);
+    edge.put({0, 2}, "xyz");
+    EXPECT_EQ(edge.view(), "yzcd12");
+    edge.put({8, 9}, "zz");
+    EXPECT_EQ(edge.columns({8, 9}), "");
+    EXPECT_EQ(edge.view(), "yzcd12");
 }
 
 }  // namespace
