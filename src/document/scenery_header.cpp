@@ -107,13 +107,14 @@ SourceLine genExclLine(const HeaderLimits& limits) {
 
 // Lines 4-9 from the limits and the two options.
 void writeHeaderLines(Program& p) {
+    namespace n = header_lines;
     RailLineBuffer& lines = p.lines;
-    lines.line(4) = headerLine(p.limits);
-    lines.line(5) = latRangeLine(p.limits);
-    lines.line(6) = SourceLine(AREAMX_LINE);
-    lines.line(7) = SourceLine(PROGRAM_COMMENT_LINE);
-    lines.line(8) = p.options.is3D ? SourceLine(directive_text::THREE_D) : fillerLine();
-    lines.line(9) = p.options.excludeMsObjects ? genExclLine(p.limits) : fillerLine();
+    lines.line(n::HEADER) = headerLine(p.limits);
+    lines.line(n::LAT_RANGE) = latRangeLine(p.limits);
+    lines.line(n::AREAMX) = SourceLine(AREAMX_LINE);
+    lines.line(n::PROGRAM_COMMENT) = SourceLine(PROGRAM_COMMENT_LINE);
+    lines.line(n::THREE_D) = p.options.is3D ? SourceLine(directive_text::THREE_D) : fillerLine();
+    lines.line(n::GEN_EXCL) = p.options.excludeMsObjects ? genExclLine(p.limits) : fillerLine();
 }
 
 // What the header dialog holds between its showings.
@@ -135,9 +136,12 @@ bool acceptLimits(Program& p, HeaderEntry& entry) {
         }
         limit = std::string(text.view().substr(0, LIMIT_TEXT_WIDTH));
     }
+    namespace c = header_columns;
     for (std::string& limit : entry.limit) {
-        if (limit[4] == ':' && limit[7] == ':') continue;
-        if (limit[3] == ':' && limit[6] == ':') {
+        LimitText text(limit);
+        if (text.column(c::FIRST_COLON) == ':' && text.column(c::SECOND_COLON) == ':') continue;
+        // One column to the left is taken as meant: the text moves right behind a blank.
+        if (text.column(c::FIRST_COLON - 1) == ':' && text.column(c::SECOND_COLON - 1) == ':') {
             limit = " " + limit.substr(0, LIMIT_TEXT_WIDTH - 1);
             continue;
         }
@@ -238,7 +242,7 @@ void createNewRailway(Program& p) {
     p.paths.doNotAskFileName = false;
     RailLineBuffer& lines = p.lines;
     // A closed railway keeps its text, so line 1 still tells that one was there.
-    if (lines.lineCount > 0 || lines.line(1).column(1) == ';') {
+    if (lines.lineCount > 0 || lines.line(header_lines::BANNER_TOP).column(1) == ';') {
         Dialog dialog = p.platform.loadDialog(DIALOG_OVERWRITE_RAILWAY);
         if (p.platform.runDialog(dialog) != BUTTON_OK) return;
     }
@@ -248,10 +252,10 @@ void createNewRailway(Program& p) {
     // The endpoints of the railway being replaced refer to its lines.
     p.endpoints.count = 0;
 
-    lines.line(1) = bannerLine();
-    lines.line(2) = SourceLine(PROGRAM_LINE);
-    lines.line(3) = bannerLine();
-    lines.lineCount = 3;
+    lines.line(header_lines::BANNER_TOP) = bannerLine();
+    lines.line(header_lines::PROGRAM) = SourceLine(PROGRAM_LINE);
+    lines.line(header_lines::BANNER_BOTTOM) = bannerLine();
+    lines.lineCount = header_lines::BANNER_BOTTOM;
 
     bool movingTrains = false;
     if (!enterNewSceneryHeader(p, movingTrains)) {
@@ -337,9 +341,9 @@ void widenHeaderToPoint(Program& p, double latitude, double longitude) {
     p.transform.westLon = west;
     if (!moved) return;
 
-    p.lines.line(4) = headerLine(limits);
-    p.lines.line(5) = latRangeLine(limits);
-    for (int n = 6; n <= NSLOT_LINE && n <= p.lines.lineCount; ++n) {
+    p.lines.line(header_lines::HEADER) = headerLine(limits);
+    p.lines.line(header_lines::LAT_RANGE) = latRangeLine(limits);
+    for (int n = header_lines::AREAMX; n <= NSLOT_LINE && n <= p.lines.lineCount; ++n) {
         if (p.lines.line(n).startsWith(line_text::GEN_EXCL)) p.lines.line(n) = genExclLine(limits);
     }
 }

@@ -13,6 +13,19 @@ struct Program;
 
 inline constexpr int HEADER_LINES = 9;   // lines 1-9 of every railway
 inline constexpr int NSLOT_LINE = 10;    // the cycle-length line of a new railway with moving trains
+
+// The header lines by number.
+namespace header_lines {
+inline constexpr int BANNER_TOP = 1;
+inline constexpr int PROGRAM = 2;
+inline constexpr int BANNER_BOTTOM = 3;
+inline constexpr int HEADER = 4;
+inline constexpr int LAT_RANGE = 5;
+inline constexpr int AREAMX = 6;
+inline constexpr int PROGRAM_COMMENT = 7;
+inline constexpr int THREE_D = 8;
+inline constexpr int GEN_EXCL = 9;
+}  // namespace header_lines
 // How far an object outside the limits pushes them beyond itself (radians, single precision).
 inline constexpr float WIDEN_MARGIN = 0.00001f;
 
@@ -39,6 +52,9 @@ struct HeaderDialogMemory {
 
 // Columns of the header lines (1-based, inclusive). N, S, E, W are the four limits.
 namespace header_columns {
+// Where a limit text holds its colons.
+inline constexpr int FIRST_COLON = 5;
+inline constexpr int SECOND_COLON = 8;
 inline constexpr int BANNER_DASHES = 50;     // lines 1 and 3: ";" and 50 "-"
 inline constexpr int FILLER_DASHES = 35;     // lines 8 and 9 when unused: ";" and 35 "-"
 // Line 2: the generating program and its version; the reader takes the version from 32-36.
