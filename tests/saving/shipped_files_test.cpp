@@ -1,0 +1,85 @@
+// The include files and the compile template that ship with the program, used as a new user
+// meets them in a fresh working folder.
+
+#include "build/macro_settings.h"
+#include "build/scenery_registration.h"
+#include "build/user_include.h"
+#include "document/railway_save.h"
+#include "document/scenery_header.h"
+#include "saving_fixture.h"
+
+namespace quenda::saving {
+namespace {
+
+const std::filesystem::path RESOURCES = std::filesystem::path(QUENDA_SOURCE_DIR) / "resources";
+
+class ShippedFilesTest : public SavingTest {
+protected:
+    ShippedFilesTest() {
+        namespace fs = std::filesystem;
+        for (const auto& entry : fs::directory_iterator(RESOURCES / "includes")) {
+            fs::copy_file(entry.path(), folder.root() / "includes" / entry.path().filename());
+        }
+        fs::copy_file(RESOURCES / "Program" / "Veltomaker.txt", folder.programFolder() / "Veltomaker.txt");
+    }
+};
+
+TEST_F(ShippedFilesTest, EveryIncludeFileHoldsEveryKeyWithAReadableValue) {
+    const std::vector<std::string> keys = {";SCASM ",          ";FSdir ",          "Uvar( $arvis ",
+                                           "Uvar( $FS2000 ",   "Uvar( $mir ",      "Uvar( $pylshape ",
+                                           "Uvar( $slots ",    "Uvar( $framrate ", "Uvar( $bendshort "};
+    for (const char* name : {"00user.inc", "00user95.inc", "00user98.inc", "00user2k.inc"}) {
+        SCOPED_TRACE(name);
+        folder.write("../includes/00user.inc", folder.read(std::string("../includes/") + name));
+        MacroSettings& s = p.macroSettings;
+        s = MacroSettings{};
+        s.arvis = s.fs2000 = s.mir = s.pylshape = s.slots = s.framrate = s.bendshort = -99;
+        std::optional<IncludeKeysMet> met = readUserInclude(p);
+        ASSERT_TRUE(met);
+        EXPECT_TRUE(met->compiler && met->simulator);
+        for (const std::string& key : keys) {
+            int found = 0;
+            for (const std::string& line : s.includeLines) found += line.starts_with(key);
+            EXPECT_EQ(found, 1) << key;
+        }
+        for (int value : {s.arvis, s.fs2000, s.mir, s.pylshape, s.slots, s.framrate, s.bendshort}) {
+            EXPECT_NE(value, -99);
+        }
+        EXPECT_FALSE(s.compilerPath.empty());
+        EXPECT_FALSE(s.simulatorDir.empty());
+    }
+}
+
+TEST_F(ShippedFilesTest, ANewRailwaySavedAndCompiledGetsTheBatchOfTheShippedTemplate) {
+    platform.answer(119, {}, BUTTON_OK);   // the proposed limits
+    createNewRailway(p);
+    ASSERT_GE(p.lines.lineCount, 9);
+
+    answerName("RAILS.SCM");
+    saveAndCompileRailway(p);
+
+    ASSERT_TRUE(folder.exists("RAILS.SCM"));
+    std::vector<std::string> expected;
+    for (const std::string& record : crlfRecords(folder.read("Veltomaker.txt"))) {
+        std::string batch = record;
+        for (auto [from, to] : {std::pair{"newrails.scm", "RAILS.SCM   "}, {"newrails.bgl", "RAILS.bgl   "}}) {
+            for (std::size_t at; (at = batch.find(from)) != std::string::npos;) batch.replace(at, 12, to);
+        }
+        expected.push_back(padRight(batch, BATCH_RECORD_WIDTH));
+    }
+    EXPECT_EQ(expected.size(), 5u);
+    EXPECT_EQ(crlfRecords(folder.read("Veltomaker.bat")), expected);
+    EXPECT_EQ(platform.commandsRun(), std::vector<std::string>{"Veltomaker.bat"});
+
+    // The shipped include file offers the procedure template, whose defaults are the shipped one.
+    DialogAnswer settings;
+    settings.inspect = [](const Dialog& d) { EXPECT_TRUE(isControlEnabled(d, 1009)); };
+    settings.button = BUTTON_CANCEL;
+    platform.answer(319, settings);
+    editMacroSettings(p);
+    p.options.excludeMsObjects = false;
+    EXPECT_EQ(defaultCompileProcedure(p), crlfRecords(folder.read("Veltomaker.txt")));
+}
+
+}  // namespace
+}  // namespace quenda::saving
