@@ -230,9 +230,9 @@ void ImageCanvas::drawEllipse(int mode, int x1, int y1, int x2, int y2) {
             fillSpan(y, left, right);
             continue;
         }
-        // The outline joins the neighbouring rows: each side runs inward to where the nearer
+        // The outline joins the neighbouring rows: each side runs inward to where the flatter
         // neighbour row starts.
-        const std::int64_t neighbourInset = std::min(inset(r - 1), inset(r + 1));
+        const std::int64_t neighbourInset = std::max(inset(r - 1), inset(r + 1));
         const std::int64_t reach = std::max<std::int64_t>(k, neighbourInset - 1);
         const auto leftEnd = static_cast<int>(std::clamp<std::int64_t>(x1 + reach, INT32_MIN, INT32_MAX));
         const auto rightEnd = static_cast<int>(std::clamp<std::int64_t>(x2 - reach, INT32_MIN, INT32_MAX));

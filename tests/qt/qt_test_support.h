@@ -1,0 +1,47 @@
+#pragma once
+// Helpers of the Qt tests: running the event loop for a while, and acting on the modal dialog that
+// a call under test opens.
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+namespace quenda {
+
+// Runs the event loop until `done` holds or the time is up.
+inline bool processEventsUntil(const std::function<bool()>& done, int milliseconds = 2000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > milliseconds) return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+inline void processPendingEvents() {
+    QApplication::sendPostedEvents();
+    QApplication::processEvents();
+}
+
+// Once a modal dialog is open, runs `act` on it (from the event loop, while the call under test
+// waits). Gives up after a few seconds, closing whatever is modal, so a test cannot hang.
+inline void whenModalDialogOpens(std::function<void(QWidget*)> act) {
+    auto* poll = new QTimer;
+    auto* waited = new int(0);
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, waited, act] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal && ++*waited < 500) return;
+        poll->stop();
+        poll->deleteLater();
+        delete waited;
+        if (modal) act(modal);
+    });
+    poll->start();
+}
+
+}  // namespace quenda
