@@ -3,8 +3,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 #include "map_bench_railway.h"
 #include "platform/recording_canvas.h"
 
@@ -12,14 +10,7 @@ namespace quenda::bench {
 namespace {
 
 void redrawInto(benchmark::State& state, Canvas& canvas) {
-    CanvasOnlyPlatform platform(canvas);
-    auto program = std::make_unique<Program>(platform);
-    const BenchRailwayCounts counts = buildBenchRailway(*program);
-    for (auto _ : state) {
-        refreshMap(*program);
-        benchmark::ClobberMemory();
-    }
-    state.counters["lines"] = program->lines.lineCount;
+    const BenchRailwayCounts counts = redrawRailwayInto(state, canvas);
     state.counters["objects"] = counts.objects;
     state.counters["markers"] = counts.markers;
     state.counters["areaBlocks"] = counts.areaBlocks;

@@ -6,37 +6,24 @@
 
 #include <QGuiApplication>
 
-#include <memory>
-
 #include "map_bench_railway.h"
 #include "platform/qt/image_canvas.h"
 
 namespace quenda::bench {
 namespace {
 
-void redrawInto(benchmark::State& state, Canvas& canvas) {
-    CanvasOnlyPlatform platform(canvas);
-    auto program = std::make_unique<Program>(platform);
-    buildBenchRailway(*program);
-    for (auto _ : state) {
-        refreshMap(*program);
-        benchmark::ClobberMemory();
-    }
-    state.counters["lines"] = program->lines.lineCount;
-}
-
 void BM_RedrawIntoQtImage(benchmark::State& state) {
     ImageCanvas canvas;
     canvas.resize(1001, 701);
     canvas.loadFonts();
     canvas.selectFont("t'arial'h11w6");
-    redrawInto(state, canvas);
+    redrawRailwayInto(state, canvas);
 }
 BENCHMARK(BM_RedrawIntoQtImage)->Unit(benchmark::kMillisecond);
 
 void BM_RedrawIntoNullCanvas(benchmark::State& state) {
     NullCanvas canvas;
-    redrawInto(state, canvas);
+    redrawRailwayInto(state, canvas);
 }
 BENCHMARK(BM_RedrawIntoNullCanvas)->Unit(benchmark::kMillisecond);
 

@@ -5,6 +5,9 @@
 // platform that only hands out a canvas, and a canvas that draws nothing (for the share of the
 // redraw that is reading lines rather than drawing).
 
+#include <benchmark/benchmark.h>
+
+#include <memory>
 #include <random>
 #include <string>
 
@@ -13,6 +16,7 @@
 #include "map/map_transform.h"
 #include "platform/fixed_field.h"
 #include "platform/platform.h"
+#include "../fuzz/quiet_platform.h"
 #include "track/rail_catalogue.h"
 
 namespace quenda::bench {
@@ -35,44 +39,11 @@ public:
     void setTextArea(int, int) override {}
 };
 
-// Hands out one canvas; every other service does nothing.
-class CanvasOnlyPlatform : public Platform {
+// The quiet platform of the reading benchmark, drawing into the canvas given.
+class CanvasPlatform : public QuietPlatform {
 public:
-    explicit CanvasOnlyPlatform(Canvas& canvas) : canvas_(canvas) {}
-    void openTextWindow(int, const std::string&) override {}
-    void openMapWindow(int) override {}
-    void maximizeWindow(int) override {}
-    std::optional<WindowExtent> configureMapWindow(int, const std::string&) override {
-        return WindowExtent{1000, 700};
-    }
-    void activateWindow(int) override {}
-    void writeMessageLine(int, const std::string&) override {}
-    void clearTextWindow(int) override {}
-    void setStatusText(int, const std::string&) override {}
-    void setAboutText(const std::string&) override {}
-    void showAbout() override {}
-    void toggleFullScreen() override {}
+    explicit CanvasPlatform(Canvas& canvas) : canvas_(canvas) {}
     Canvas& canvas() override { return canvas_; }
-    void addMenu(int, const std::string&, int, MenuCommand) override {}
-    void appendMenuItem(int, int, const std::string&, MenuCommand) override {}
-    void setMenuItemState(int, int, int) override {}
-    void setMouseHandler(int, int, MouseHandler) override {}
-    void clearMouseHandler(int, int) override {}
-    MouseEvent waitForMouseEvent(int) override { throw Shutdown{}; }
-    void setKeyHandler(KeyHandler) override {}
-    int runDialog(Dialog&) override { return DIALOG_NOT_SHOWN; }
-    std::optional<std::string> chooseFileToOpen(const std::string&, const std::string&,
-                                                const std::string&) override {
-        return std::nullopt;
-    }
-    int runCommandLine(const std::string&) override { return -1; }
-    bool openInBrowser(const std::string&) override { return false; }
-    void showFileError(const std::string&) override {}
-    int systemLanguage() override { return 0x409; }
-
-protected:
-    void unknownControl(int, int) override {}
-    void unknownDialog(int) override {}
 
 private:
     Canvas& canvas_;
@@ -211,6 +182,20 @@ inline BenchRailwayCounts buildBenchRailway(Program& p) {
         }
     }
     while (p.lines.lineCount < MAX_LINES) add(";Velto Comment filler");
+    return counts;
+}
+
+// Redraws the benchmark railway into `canvas` for every iteration of the benchmark.
+template <class State>
+BenchRailwayCounts redrawRailwayInto(State& state, Canvas& canvas) {
+    CanvasPlatform platform(canvas);
+    auto program = std::make_unique<Program>(platform);
+    const BenchRailwayCounts counts = buildBenchRailway(*program);
+    for (auto _ : state) {
+        refreshMap(*program);
+        benchmark::ClobberMemory();
+    }
+    state.counters["lines"] = program->lines.lineCount;
     return counts;
 }
 
