@@ -22,7 +22,8 @@ inline constexpr int DIALOG_LIMITS_HELP = 170;
 inline constexpr int DIALOG_INVALID_LIMITS = 258;
 
 // Controls of the header dialog, in the order south, north, west, east.
-inline constexpr int LIMIT_CONTROLS[4] = {1002, 1013, 1014, 1015};
+inline constexpr int LIMIT_COUNT = 4;
+inline constexpr int LIMIT_CONTROLS[LIMIT_COUNT] = {1002, 1013, 1014, 1015};
 inline constexpr int CONTROL_MOVING_TRAINS = 1012;
 inline constexpr int CONTROL_3D = 1091;
 inline constexpr int CONTROL_EXCLUDE = 1092;
@@ -119,7 +120,7 @@ void writeHeaderLines(Program& p) {
 
 // What the header dialog holds between its showings.
 struct HeaderEntry {
-    std::string limit[4];   // south, north, west, east, each 10 characters
+    std::string limit[LIMIT_COUNT];   // south, north, west, east, each 10 characters
     bool movingTrains = false;
     bool is3D = false;
     bool exclude = false;
@@ -164,13 +165,13 @@ bool acceptLimits(Program& p, HeaderEntry& entry) {
 bool runHeaderDialog(Program& p, HeaderEntry& entry) {
     for (;;) {
         Dialog dialog = p.platform.loadDialog(DIALOG_SCENERY_LIMITS);
-        for (int k = 0; k < 4; ++k) setControlText(dialog, LIMIT_CONTROLS[k], entry.limit[k]);
+        for (int k = 0; k < LIMIT_COUNT; ++k) setControlText(dialog, LIMIT_CONTROLS[k], entry.limit[k]);
         setControlFlag(dialog, CONTROL_MOVING_TRAINS, entry.movingTrains);
         setControlFlag(dialog, CONTROL_3D, entry.is3D);
         setControlFlag(dialog, CONTROL_EXCLUDE, entry.exclude);
         int button = p.platform.runDialog(dialog);
         if (button == DIALOG_NOT_SHOWN) return false;
-        for (int k = 0; k < 4; ++k) {
+        for (int k = 0; k < LIMIT_COUNT; ++k) {
             entry.limit[k] = padRight(getControlText(dialog, LIMIT_CONTROLS[k]), LIMIT_TEXT_WIDTH);
         }
         entry.movingTrains = getControlFlag(dialog, CONTROL_MOVING_TRAINS);
