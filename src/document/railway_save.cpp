@@ -31,7 +31,7 @@ std::string cut(std::string_view text, int width) {
 std::string proposedRailwayName(const Program& p) {
     std::string proposal = trimRight(p.paths.startDirectory) + "\\" +
                            fileNameOfPath(trimRight(p.paths.railwayPath));
-    proposal = cut(proposal, RAILWAY_NAME_WIDTH);
+    proposal = cut(proposal, RAILWAY_PATH_WIDTH);
     if (trimRight(proposal).empty() || proposal.front() == ' ') return std::string(DEFAULT_RAILWAY_NAME);
     return proposal;
 }
@@ -87,7 +87,7 @@ void reportUnsafeName(Program& p, std::string_view fileName) {
                   std::string(COMPILE_BATCH_NAME) +
                   " übernommen werden: erlaubt sind höchstens 12 Zeichen aus Buchstaben, Ziffern, "
                   "\"_\", \"-\" und \".\". Bitte speichern Sie die Bahnanlage unter einem solchen Namen; "
-                  "es wurde nichts compiliert."
+                  "es wurde nichts kompiliert."
             : "The railway file name \"" + name + "\" cannot be carried into " +
                   std::string(COMPILE_BATCH_NAME) +
                   ": it may hold at most 12 letters, digits, \"_\", \"-\" and \".\". Please save the "
@@ -97,9 +97,9 @@ void reportUnsafeName(Program& p, std::string_view fileName) {
 void reportMissingTemplate(Program& p, std::string_view templateName) {
     std::string name(templateName);
     p.platform.showFileError(
-        german(p) ? "Die Compiliervorlage " + name +
+        german(p) ? "Die Kompiliervorlage " + name +
                         " kann nicht gelesen werden. Legen Sie sie unter Makroeinstellungen mit "
-                        "\"Prozedurvorlage erstellen\" an; es wurde nichts compiliert."
+                        "\"Prozedurvorlage erstellen\" an; es wurde nichts kompiliert."
                   : "The compile template " + name +
                         " cannot be read. Create it with \"Create procedure template\" in the macro "
                         "settings; nothing was compiled.");
@@ -176,7 +176,7 @@ int saveRailway(Program& p, int mode) {
         if (button != BUTTON_OK) return SAVE_CANCELLED;
         name = getControlText(dialog, save_dialog::FILE_NAME);
     }
-    name = trimRight(cut(name, RAILWAY_NAME_WIDTH));
+    name = trimRight(cut(name, RAILWAY_PATH_WIDTH));
 
     // Saving under the name read or saved last never asks; any other existing file does.
     if (!isLastRailwayFile(p, name) && fileExists(name)) {

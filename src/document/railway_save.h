@@ -29,7 +29,6 @@ inline constexpr int SAVE_CANCELLED = -1;         // result: the user cancelled 
 inline constexpr int SAVE_WRITE_FAILED = -2;      // result: the file could not be written (reported)
 
 inline constexpr std::string_view DEFAULT_RAILWAY_NAME = "NEWRAILS.SCM";
-inline constexpr int RAILWAY_NAME_WIDTH = 100;
 inline constexpr std::string_view COMPILE_TEMPLATE_NAME = "Veltomaker.txt";
 inline constexpr std::string_view COMPILE_BATCH_NAME = "Veltomaker.bat";
 

@@ -102,13 +102,13 @@ TEST_F(MacroSettingsTest, AnUnreadableValueKeepsItAndTheLaterFieldsButStillSaves
 }
 
 TEST_F(MacroSettingsTest, CancelWritesNothing) {
-    platform.answer(319, {{{1100, "-2"}}, BUTTON_CANCEL});
+    platform.answer(319, {{1100, "-2"}}, BUTTON_CANCEL);
     editMacroSettings(p);
     EXPECT_EQ(include(), INCLUDE);
 }
 
 TEST_F(MacroSettingsTest, BrowseForTheSimulatorTakesTheFolderOfTheChosenFile) {
-    platform.answer(319, {{{1104, "96"}}, 1007});   // a typed value survives the browse
+    platform.answer(319, {{1104, "96"}}, 1007);   // a typed value survives the browse
     platform.answerFileDialog("C:\\FS2000\\FS2000.EXE");
     DialogAnswer again;
     again.inspect = [](const Dialog& d) {
@@ -144,9 +144,9 @@ TEST_F(MacroSettingsTest, BrowseForTheCompilerTakesThePath) {
 
 TEST_F(MacroSettingsTest, RegistrationAndProcedureComeBackToTheDialogWithTheValuesKept) {
     p.macroSettings.simulatorDir = "unused";
-    platform.answer(319, {{{1108, "nosimulator"}}, 1008});
+    platform.answer(319, {{1108, "nosimulator"}}, 1008);
     platform.answer(321, {}, BUTTON_OK);   // registration looks in the folder typed in the dialog
-    platform.answer(319, {{{1104, "32"}}, 1009});
+    platform.answer(319, {{1104, "32"}}, 1009);
     DialogAnswer procedure;
     procedure.inspect = [](const Dialog& d) {
         EXPECT_EQ(getControlText(d, 1015), "copy newrails.bgl nosimulator\\scenery\\rail\\scenery\\newrails.bgl");

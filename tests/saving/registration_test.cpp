@@ -153,7 +153,7 @@ TEST_F(CompileProcedureTest, AMissingOrShortTemplateOffersTheDefaultsAndOkWrites
 
 TEST_F(CompileProcedureTest, AFullTemplateIsEditedInPlaceKeepingLaterRecords) {
     folder.write("Veltomaker.txt", "a\r\nb\r\nc\r\nd\r\ne\r\nf extra\r\n");
-    platform.answer(324, {{{1014, "Pause   "}, {1016, "echo done"}}, BUTTON_OK});
+    platform.answer(324, {{1014, "Pause   "}, {1016, "echo done"}}, BUTTON_OK);
     editCompileProcedure(p);
     EXPECT_EQ(shownSteps(), (std::vector<std::string>{"a", "b", "c", "d", "e"}));
     EXPECT_EQ(crlfRecords(folder.read("Veltomaker.txt")),
