@@ -44,7 +44,7 @@ void reportUnreadable(Program& p, const std::string& file) {
 
 void reportNotWritten(Program& p, const std::string& file) {
     p.platform.showFileError(german(p) ? "Die Datei " + file +
-                                             " kann nicht geschrieben werden; sie ist unverändert."
+                                             " kann nicht geschrieben werden; sie ist unver\xe4" "ndert."
                                        : "The file " + file + " could not be written; it is unchanged.");
 }
 

@@ -114,7 +114,7 @@ bool writeUserInclude(Program& p) {
     p.platform.showFileError(
         languageFor(p.platform.systemLanguage()) == Language::German
             ? "Die Include-Datei " + std::string(USER_INCLUDE_FILE) +
-                  " kann nicht geschrieben werden; sie ist unverändert."
+                  " kann nicht geschrieben werden; sie ist unver\xe4" "ndert."
             : "The include file " + std::string(USER_INCLUDE_FILE) +
                   " could not be written; it is unchanged.");
     return false;

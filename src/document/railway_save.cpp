@@ -85,7 +85,7 @@ void reportUnsafeName(Program& p, std::string_view fileName) {
         german(p)
             ? "Der Dateiname \"" + name + "\" der Bahnanlage kann nicht in die Datei " +
                   std::string(COMPILE_BATCH_NAME) +
-                  " übernommen werden: erlaubt sind höchstens 12 Zeichen aus Buchstaben, Ziffern, "
+                  " \xfc" "bernommen werden: erlaubt sind h\xf6" "chstens 12 Zeichen aus Buchstaben, Ziffern, "
                   "\"_\", \"-\" und \".\". Bitte speichern Sie die Bahnanlage unter einem solchen Namen; "
                   "es wurde nichts kompiliert."
             : "The railway file name \"" + name + "\" cannot be carried into " +
@@ -117,11 +117,11 @@ void runCompileBatch(Program& p) {
     p.platform.writeMessageLine(
         MESSAGE_WINDOW,
         german(p) ? "Die Bahnanlage ist gespeichert und " + std::string(COMPILE_BATCH_NAME) +
-                        " geschrieben, aber die Datei konnte nicht ausgeführt werden: der "
-                        "Windows-Befehlsinterpreter (wine cmd) ist nicht verfügbar."
+                        " geschrieben, aber die Datei konnte nicht ausgef\xfc" "hrt werden: der "
+                        "Windows-Befehlsinterpreter (wine cmd) fehlt oder l\xe4" "sst sich nicht starten."
                   : "The railway was saved and " + std::string(COMPILE_BATCH_NAME) +
                         " was written, but it could not be run: the Windows command interpreter "
-                        "(wine cmd) is not available.");
+                        "(wine cmd) is missing or could not be started.");
 }
 
 }  // namespace

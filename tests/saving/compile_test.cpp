@@ -173,6 +173,15 @@ TEST_F(CompileTest, ABatchThatCannotRunIsSaidInTheMessageWindow) {
     EXPECT_NE(platform.messageLines()[0].find("could not be run"), std::string::npos);
 }
 
+TEST_F(CompileTest, TheGermanMessageIsLatin1LikeEveryProgramText) {
+    platform.setLanguage(LANGUAGE_ID_GERMAN);
+    platform.setCommandResult(-2);
+    answerName("RAILS.SCM");
+    saveAndCompileRailway(p);
+    ASSERT_EQ(platform.messageLines().size(), 1u);
+    EXPECT_NE(platform.messageLines()[0].find("l\xe4sst sich nicht starten"), std::string::npos);
+}
+
 TEST_F(CompileTest, ACompilerThatFailsIsNoProgramMessage) {
     platform.setCommandResult(1);   // the batch ran; its own output tells what went wrong
     answerName("RAILS.SCM");
