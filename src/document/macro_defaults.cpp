@@ -20,8 +20,8 @@ inline constexpr int DIALOG_3D_SIDE_HEIGHTS = 303;
 inline constexpr int CONTROL_HEIGHT = 1002;
 inline constexpr int CONTROL_SCALE = 1013;
 // %6 to %12, in this order.
-inline constexpr int CONTROL_PARAMETERS[defaults_columns::PARAMETER_COUNT] = {1014, 1015, 1016, 1017,
-                                                                              1018, 1019, 1020};
+inline constexpr int CONTROL_PARAMETERS[defaults_columns::PARAMETER_COUNT] = {
+    1014, 1015, 1016, 1017, 1018, 1019, 1020};
 inline constexpr int CONTROL_DEFAULT_TRAIN = 1003;
 inline constexpr int BUTTON_DEFAULTS_CANCEL = 1004;   // the close box takes the values like OK
 
@@ -50,18 +50,24 @@ bool fitsInt(long long value, Field field) {
     return formatInt(value, field.width()).find('*') == std::string::npos;
 }
 
+// A field's text, written from the left of the 12-character edit text.
+void setField(Dialog& dialog, int control, const std::string& text) {
+    setControlText(dialog, control, padRight(text, FIELD_TEXT_WIDTH));
+}
+
+std::string fieldOf(const Dialog& dialog, int control) {
+    return padRight(getControlText(dialog, control), FIELD_TEXT_WIDTH);
+}
+
 void fillDialog(Dialog& dialog, const MacroDefaults& d, long long defaultTrain) {
     namespace c = defaults_columns;
-    setControlText(dialog, CONTROL_HEIGHT,
-                   padRight(formatFixed(d.height, c::height.width(), c::HEIGHT_DECIMALS), FIELD_TEXT_WIDTH));
-    setControlText(dialog, CONTROL_SCALE,
-                   padRight(formatFixed(d.scale, c::scale.width(), c::SCALE_DECIMALS), FIELD_TEXT_WIDTH));
+    setField(dialog, CONTROL_HEIGHT, formatFixed(d.height, c::height.width(), c::HEIGHT_DECIMALS));
+    setField(dialog, CONTROL_SCALE, formatFixed(d.scale, c::scale.width(), c::SCALE_DECIMALS));
     for (int k = 0; k < c::PARAMETER_COUNT; ++k) {
-        setControlText(dialog, CONTROL_PARAMETERS[k],
-                       padRight(formatInt(d.*PARAMETER_FIELDS[k], INTEGER_SHOWN_WIDTH), FIELD_TEXT_WIDTH));
+        setField(dialog, CONTROL_PARAMETERS[k],
+                 formatInt(d.*PARAMETER_FIELDS[k], INTEGER_SHOWN_WIDTH));
     }
-    setControlText(dialog, CONTROL_DEFAULT_TRAIN,
-                   padRight(formatInt(defaultTrain, INTEGER_SHOWN_WIDTH), FIELD_TEXT_WIDTH));
+    setField(dialog, CONTROL_DEFAULT_TRAIN, formatInt(defaultTrain, INTEGER_SHOWN_WIDTH));
 }
 
 // Every field of the dialog, read and checked against the column it is written to. Nothing when one
@@ -71,24 +77,23 @@ std::optional<DefaultsEntry> readDialog(const Dialog& dialog) {
     DefaultsEntry entry;
     MacroDefaults& d = entry.defaults;
 
-    std::optional<float> height = parseRealField(padRight(getControlText(dialog, CONTROL_HEIGHT), FIELD_TEXT_WIDTH));
+    std::optional<float> height = parseRealField(fieldOf(dialog, CONTROL_HEIGHT));
     if (!height || !fitsFixed(*height, c::height, c::HEIGHT_DECIMALS)) return std::nullopt;
     d.height = *height;
 
     std::optional<double> scale =
-        readFixed(getControlText(dialog, CONTROL_SCALE), FIELD_TEXT_WIDTH, SCALE_READ_DECIMALS);
-    if (!scale || !fitsFixed(static_cast<float>(*scale), c::scale, c::SCALE_DECIMALS)) return std::nullopt;
+        readFixed(fieldOf(dialog, CONTROL_SCALE), FIELD_TEXT_WIDTH, SCALE_READ_DECIMALS);
+    if (!scale) return std::nullopt;
     d.scale = static_cast<float>(*scale);
+    if (!fitsFixed(d.scale, c::scale, c::SCALE_DECIMALS)) return std::nullopt;
 
     for (int k = 0; k < c::PARAMETER_COUNT; ++k) {
-        std::optional<long long> value =
-            readIntFree(padRight(getControlText(dialog, CONTROL_PARAMETERS[k]), FIELD_TEXT_WIDTH));
+        std::optional<long long> value = readIntFree(fieldOf(dialog, CONTROL_PARAMETERS[k]));
         if (!value || !fitsInt(*value, c::parameters[k])) return std::nullopt;
         d.*PARAMETER_FIELDS[k] = static_cast<int>(*value);
     }
 
-    std::optional<long long> train =
-        readIntFree(padRight(getControlText(dialog, CONTROL_DEFAULT_TRAIN), FIELD_TEXT_WIDTH));
+    std::optional<long long> train = readIntFree(fieldOf(dialog, CONTROL_DEFAULT_TRAIN));
     if (!train || !formatDeftrainLine(*train)) return std::nullopt;
     entry.defaultTrain = *train;
     return entry;
@@ -99,7 +104,9 @@ SourceLine defaultsLine(const MacroDefaults& d) {
     SourceLine line(directive_text::DEFAULTS);
     putFixedField(line, c::height, d.height, c::HEIGHT_DECIMALS);
     putFixedField(line, c::scale, d.scale, c::SCALE_DECIMALS);
-    for (int k = 0; k < c::PARAMETER_COUNT; ++k) putIntField(line, c::parameters[k], d.*PARAMETER_FIELDS[k]);
+    for (int k = 0; k < c::PARAMETER_COUNT; ++k) {
+        putIntField(line, c::parameters[k], d.*PARAMETER_FIELDS[k]);
+    }
     return line;
 }
 
@@ -118,7 +125,7 @@ void defineDefaults(Program& p) {
         int button = p.platform.runDialog(dialog);
         if (button == BUTTON_DEFAULTS_CANCEL || button == DIALOG_NOT_SHOWN) return;
 
-        // All fields are checked before any is taken, so a bad one leaves the defaults as they were.
+        // Every field is checked before any is taken: a bad one leaves the defaults as they were.
         std::optional<DefaultsEntry> entry = readDialog(dialog);
         if (!entry) {
             reportUnreadableNumber(p);

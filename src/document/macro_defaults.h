@@ -1,6 +1,6 @@
 #pragma once
-// The default macro parameters of new objects, set once per railway with Define defaults and kept in
-// the railway as a default= and a deftrain line, so that reading the railway restores them.
+// The default macro parameters of new objects, set once per railway with Define defaults and kept
+// in the railway as a default= and a deftrain line, so that reading the railway restores them.
 
 namespace quenda {
 

@@ -165,7 +165,9 @@ bool acceptLimits(Program& p, HeaderEntry& entry) {
 bool runHeaderDialog(Program& p, HeaderEntry& entry) {
     for (;;) {
         Dialog dialog = p.platform.loadDialog(DIALOG_SCENERY_LIMITS);
-        for (int k = 0; k < LIMIT_COUNT; ++k) setControlText(dialog, LIMIT_CONTROLS[k], entry.limit[k]);
+        for (int k = 0; k < LIMIT_COUNT; ++k) {
+            setControlText(dialog, LIMIT_CONTROLS[k], entry.limit[k]);
+        }
         setControlFlag(dialog, CONTROL_MOVING_TRAINS, entry.movingTrains);
         setControlFlag(dialog, CONTROL_3D, entry.is3D);
         setControlFlag(dialog, CONTROL_EXCLUDE, entry.exclude);
@@ -266,7 +268,8 @@ void createNewRailway(Program& p) {
 
     if (movingTrains) {
         if (p.options.cycleLength <= 0) {
-            if (std::optional<int> slots = readSlotCountFromInclude(p)) p.options.cycleLength = *slots;
+            std::optional<int> slots = readSlotCountFromInclude(p);
+            if (slots) p.options.cycleLength = *slots;
         }
         if (askCycleLength(p) != CycleLengthAnswer::Taken) return;
         SourceLine nslot(directive_text::NSLOT);

@@ -12,7 +12,7 @@ namespace quenda {
 struct Program;
 
 inline constexpr int HEADER_LINES = 9;   // lines 1-9 of every railway
-inline constexpr int NSLOT_LINE = 10;    // the cycle-length line of a new railway with moving trains
+inline constexpr int NSLOT_LINE = 10;    // the cycle length of a new railway with moving trains
 
 // The header lines by number.
 namespace header_lines {

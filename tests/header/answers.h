@@ -12,7 +12,8 @@ namespace quenda {
 
 inline DialogAnswer inspected(std::function<void(const Dialog&)> inspect,
                               std::vector<std::pair<int, std::string>> texts = {},
-                              int button = BUTTON_OK, std::vector<std::pair<int, bool>> flags = {}) {
+                              int button = BUTTON_OK,
+                              std::vector<std::pair<int, bool>> flags = {}) {
     DialogAnswer answer;
     answer.texts = std::move(texts);
     answer.button = button;

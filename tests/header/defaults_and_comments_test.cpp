@@ -44,7 +44,8 @@ TEST(DefineDefaults, FirstUseShowsTheFilledInDefaultsAndAppendsTwoLines) {
     defineDefaults(p);
     ASSERT_EQ(p.lines.lineCount, 11);
     EXPECT_EQ(p.lines.line(10).str(),
-              padRight(";Velto default=   0.00 0.25     3     1     1   105  7000     0     0", LINE_WIDTH));
+              padRight(";Velto default=   0.00 0.25     3     1     1   105  7000     0     0",
+                       LINE_WIDTH));
     EXPECT_EQ(p.lines.line(11).str(), padRight(";Velto deftrain     1", LINE_WIDTH));
     EXPECT_EQ(p.defaults.scale, 0.25f);
     EXPECT_EQ(p.defaults.visibility, 7000);
@@ -179,7 +180,8 @@ TEST(PlaceComment, AppendsTheTextCutTo140Columns) {
     t.platform.answer(194, {{1002, text}}, BUTTON_OK);
     placeComment(p);
     ASSERT_EQ(p.lines.lineCount, 10);
-    EXPECT_EQ(p.lines.line(10).str(), ";Velto Comment " + text.substr(0, 140) + std::string(9, ' '));
+    EXPECT_EQ(p.lines.line(10).str(),
+              ";Velto Comment " + text.substr(0, 140) + std::string(9, ' '));
 
     t.platform.answer(194, {{1002, "not wanted"}}, BUTTON_CANCEL);
     placeComment(p);

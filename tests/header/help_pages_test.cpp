@@ -56,8 +56,10 @@ TEST(OpenHelpPage, OpensThePageOfTheSystemLanguage) {
     t.platform.setLanguage(LANGUAGE_ID_GERMAN);
     openDocumentation(t.p());
     ASSERT_EQ(t.platform.pagesOpened().size(), 2u);
-    EXPECT_EQ(fs::path(t.platform.pagesOpened()[0]), fs::canonical(folder.path("../Documentation/Quenda.htm")));
-    EXPECT_EQ(fs::path(t.platform.pagesOpened()[1]), fs::canonical(folder.path("../Dokumentation/Quenda.htm")));
+    EXPECT_EQ(fs::path(t.platform.pagesOpened()[0]),
+              fs::canonical(folder.path("../Documentation/Quenda.htm")));
+    EXPECT_EQ(fs::path(t.platform.pagesOpened()[1]),
+              fs::canonical(folder.path("../Dokumentation/Quenda.htm")));
 }
 
 TEST(OpenHelpPage, AFolderNameWithBlanksAndAmpersandOpensWithoutAShell) {

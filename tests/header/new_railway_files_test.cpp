@@ -25,7 +25,8 @@ DialogAnswer header(bool moving, bool is3D, bool exclude) {
 TEST(NewRailwayFile, SavedHeaderReadsBackToTheSameLimitsAndOptions) {
     struct Case {
         bool moving, is3D, exclude;
-    } cases[] = {{false, false, false}, {true, true, true}, {false, true, false}, {true, false, true}};
+    } cases[] = {
+        {false, false, false}, {true, true, true}, {false, true, false}, {true, false, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.moving << c.is3D << c.exclude);
         WorkingFolder folder;

@@ -265,8 +265,8 @@ TEST(ChangeHeader, StartsFromTheRailwayAndRewritesLinesFourToNine) {
     expectLine(p, 4, "Header( 1  048:10:00  047:50:00 -011:20:00 -011:30:00 ) ");
     expectLine(p, 5, "LatRange(  047:50:00  048:10:00 ) ");
     expectLine(p, 9,
-               "GenExcl( Ex0001.bgl 1  048:10:00  047:50:00 -011:20:00 -011:30:00  048:10:00  047:50:00"
-               " -011:20:00 -011:30:00 )");
+               "GenExcl( Ex0001.bgl 1  048:10:00  047:50:00 -011:20:00 -011:30:00"
+               "  048:10:00  047:50:00 -011:20:00 -011:30:00 )");
     EXPECT_EQ(p.lines.lineCount, 10);
     expectLine(p, 10, ";Velto Comment keep me");
     EXPECT_EQ(p.position.lat.str(), " 047:50:00     ");
@@ -317,8 +317,8 @@ TEST(WidenHeader, APointOutsideMovesItsLimitsAndRewritesTheirLines) {
         std::string n(c.north), s(c.south), w(c.west), e(c.east);
         expectLine(p, 4, "Header( 1 " + n + " " + s + " " + e + " " + w + " ) ");
         expectLine(p, 5, "LatRange( " + s + " " + n + " ) ");
-        expectLine(p, 9, "GenExcl( Ex0001.bgl 1 " + n + " " + s + " " + e + " " + w + " " + n + " " + s +
-                             " " + e + " " + w + " )");
+        std::string limits = n + " " + s + " " + e + " " + w;
+        expectLine(p, 9, "GenExcl( Ex0001.bgl 1 " + limits + " " + limits + " )");
         expectLine(p, 8, FILLER);
     }
 }
