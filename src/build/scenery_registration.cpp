@@ -13,8 +13,7 @@ namespace quenda {
 
 namespace {
 
-constexpr Field AREA_NUMBER{7, 9};   // I3 of an "[Area." line
-constexpr int AREA_DIGITS = 3;
+constexpr int AREA_DIGITS = 3;   // an area number is written with at least three digits
 
 constexpr std::string_view BEFORE_COMPILATION = "REM --------------------------------";
 constexpr std::string_view PAUSE = "Pause";
@@ -94,8 +93,10 @@ std::optional<std::vector<std::string>> withRailArea(const std::vector<std::stri
     for (const std::string& line : lines) {
         if (line.starts_with(RAIL_AREA_LOCAL)) return std::nullopt;   // registered already
         if (!line.starts_with(AREA_LINE_LEAD)) continue;
-        // An area line whose number cannot be read takes no part in the numbering.
-        if (std::optional<long long> number = readIntField(line, AREA_NUMBER)) {
+        // The number stands between the lead and "]" (three digits, or more past area 999); an
+        // area line whose number cannot be read takes no part in the numbering.
+        std::string_view rest = std::string_view(line).substr(AREA_LINE_LEAD.size());
+        if (std::optional<long long> number = readIntFree(rest.substr(0, rest.find(']')))) {
             highest = std::max(highest, static_cast<int>(*number));
         }
     }

@@ -18,6 +18,7 @@ TEST(SceneryArea, TheEntryTakesTheHighestReadableNumberPlusOne) {
         {{"[Area.abc]", "[Area.007]"}, "[Area.008]", "Layer= 8"},
         {{"[General]"}, "[Area.001]", "Layer= 1"},
         {{"[Area.999]"}, "[Area.1000]", "Layer=1000"},
+        {{"[Area.1000]", "[Area.999]"}, "[Area.1001]", "Layer=1001"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.area);
