@@ -1,0 +1,172 @@
+#pragma once
+// What must hold for any railway file, whatever its bytes: the read either fails and leaves the
+// railway in memory exactly as it was, or it succeeds with tables that match the lines; the
+// temporary-file pass then changes neither lines nor tables; writing the railway and reading it
+// again gives the same railway; removing and reimporting endpoints keep the table in step with the
+// lines. A broken rule stops the run (libFuzzer then keeps the input).
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "app/program.h"
+#include "document/railway_reader.h"
+#include "document/railway_source_file.h"
+#include "quiet_platform.h"
+#include "sample_railway.h"
+#include "track/endpoint_table.h"
+
+namespace quenda::fuzzing {
+
+[[noreturn]] inline void broken(const char* rule) {
+    std::fprintf(stderr, "broken rule: %s\n", rule);
+    std::abort();
+}
+inline void require(bool holds, const char* rule) {
+    if (!holds) broken(rule);
+}
+
+inline bool sameTables(const RailwayTables& a, const RailwayTables& b, bool withView) {
+    return a.limits.north == b.limits.north && a.limits.south == b.limits.south &&
+           a.limits.east == b.limits.east && a.limits.west == b.limits.west &&
+           a.position.lat == b.position.lat && a.position.lon == b.position.lon &&
+           a.position.heading == b.position.heading && a.position.height == b.position.height &&
+           a.options == b.options && a.defaults.height == b.defaults.height &&
+           a.defaults.scale == b.defaults.scale && a.defaults.pylons == b.defaults.pylons &&
+           a.defaults.northHeight == b.defaults.northHeight && a.defaults.southHeight == b.defaults.southHeight &&
+           a.defaults.embankment == b.defaults.embankment && a.defaults.visibility == b.defaults.visibility &&
+           a.defaults.param11 == b.defaults.param11 && a.defaults.param12 == b.defaults.param12 &&
+           (!withView || a.view == b.view) && a.endpoints == b.endpoints;
+}
+
+// A line the parser takes for an open end.
+inline bool isOpenEndLine(const SourceLine& line) {
+    return line.startsWith(directive_text::MARK) && line.hasAt(directive_text::KEYWORD_COLUMN, "AddEP");
+}
+
+inline int openEndLines(const RailLineBuffer& lines) {
+    int n = 0;
+    for (int i = 1; i <= lines.lineCount; ++i) n += isOpenEndLine(lines.line(i)) ? 1 : 0;
+    return n;
+}
+
+inline void checkTableMatchesLines(const Program& p) {
+    const EndpointTable& t = p.endpoints;
+    require(t.count >= 0 && t.count <= MAX_ENDPOINTS, "the endpoint count stays within the table");
+    int previous = 0;
+    for (int i = 1; i <= t.count; ++i) {
+        const Endpoint& e = t.entry(i);
+        require(p.lines.holds(e.ownLine), "an entry's own line is a line of the railway");
+        require(isOpenEndLine(p.lines.line(e.ownLine)), "an entry's own line is an open endpoint line");
+        require(e.ownLine > previous, "entries stand in the order of their lines");
+        previous = e.ownLine;
+    }
+    for (int i = t.count + 1; i <= MAX_ENDPOINTS; ++i) {
+        require(t.entry(i) == Endpoint{}, "entries above the count are blank");
+    }
+}
+
+inline RailwayTables tablesOfTheLines(const Program& p) {
+    RailwayTables tables = tablesOf(p);
+    parseRailway(tables, std::span<const SourceLine>(p.lines.data(), static_cast<std::size_t>(p.lines.lineCount)),
+                 ParseMode::TemporaryPass);
+    return tables;
+}
+
+class RailwayChecker {
+public:
+    RailwayChecker() {
+        // The temporary file goes into a folder of the run's own.
+        folder_ = std::filesystem::temp_directory_path() / ("quenda-fuzz-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder_);
+        std::filesystem::current_path(folder_);
+        program_ = std::make_unique<Program>(platform_);
+        base_ = sampleRailwayLines(60, 4);
+        restore();
+        baseCount_ = program_->lines.lineCount;
+        baseTables_ = tablesOf(*program_);
+    }
+    ~RailwayChecker() {
+        std::error_code ignored;
+        std::filesystem::current_path(folder_.parent_path(), ignored);
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    void check(std::string bytes) {
+        Program& p = *program_;
+        restore();
+        RailwaySourceFile source = RailwaySourceFile::fromBytes(bytes);
+        const int shown = platform_.dialogsShown[DIALOG_INVALID_FORMAT];
+        if (!loadRailway(p, source, "fuzz.scm")) {
+            require(platform_.dialogsShown[DIALOG_INVALID_FORMAT] == shown + 1, "a failed read shows dialog 121");
+            require(p.lines.lineCount == baseCount_, "a failed read keeps the line count");
+            for (std::size_t i = 0; i < static_cast<std::size_t>(baseCount_); ++i) {
+                require(p.lines.line(static_cast<int>(i + 1)) == SourceLine(base_[i]), "a failed read keeps the lines");
+            }
+            require(sameTables(tablesOf(p), baseTables_, true), "a failed read keeps the tables");
+            require(p.paths.railwayPath == "base.scm", "a failed read keeps the railway path");
+            return;
+        }
+        restored_ = false;
+        require(p.lines.lineCount >= 0 && p.lines.lineCount <= MAX_LINES, "the line count stays within the buffer");
+        checkTableMatchesLines(p);
+        const RailwayTables read = tablesOf(p);
+        const std::vector<SourceLine> lines(p.lines.data(), p.lines.data() + p.lines.lineCount);
+
+        // The pass changes neither the lines nor the tables.
+        reloadTempRailwayFile(p);
+        require(sameTables(tablesOf(p), read, true), "the pass after a read keeps the tables");
+        require(std::equal(lines.begin(), lines.end(), p.lines.data()), "the pass keeps the lines");
+
+        // Written and read again, the railway is the same.
+        std::string written = formatRailwaySource(p.lines);
+        RailwaySourceFile again = RailwaySourceFile::fromBytes(written);
+        require(loadRailway(p, again, "again.scm"), "a railway written by the program reads again");
+        require(p.lines.lineCount == static_cast<int>(lines.size()), "reading again keeps the line count");
+        require(std::equal(lines.begin(), lines.end(), p.lines.data()), "reading again keeps the lines");
+        require(sameTables(tablesOf(p), read, false), "reading again gives the same tables");
+
+        // Removing an endpoint and reimporting keep the table in step with the lines.
+        if (p.endpoints.count > 0) {
+            const int index = 1 + static_cast<int>(bytes.size() % static_cast<std::size_t>(p.endpoints.count));
+            const int before = p.endpoints.count;
+            require(removeEndpoint(p, index), "an entry of a fresh read can be removed");
+            require(p.endpoints.count == before - 1, "a removal takes one entry");
+            checkTableMatchesLines(p);
+            if (openEndLines(p.lines) <= MAX_ENDPOINTS) {
+                require(p.endpoints == tablesOfTheLines(p).endpoints, "after a removal the table is the lines'");
+            }
+        }
+        reimportEndpoints(p);
+        checkTableMatchesLines(p);
+        require(p.endpoints == tablesOfTheLines(p).endpoints, "after a reimport the table is the lines'");
+    }
+
+private:
+    // Back to the railway every input starts from.
+    void restore() {
+        Program& p = *program_;
+        fillBuffer(p.lines, base_);
+        if (!restored_) {
+            RailwaySourceFile source = RailwaySourceFile::fromBytes(formatRailwaySource(p.lines));
+            p.paths.railwayPath = "";
+            if (!loadRailway(p, source, "base.scm")) broken("the base railway reads");
+            restored_ = true;
+        }
+    }
+
+    std::filesystem::path folder_;
+    QuietPlatform platform_;
+    std::unique_ptr<Program> program_;
+    std::vector<std::string> base_;
+    int baseCount_ = 0;
+    RailwayTables baseTables_;
+    bool restored_ = false;
+};
+
+}  // namespace quenda::fuzzing
