@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include "document/railway_reader.h"
 #include "document/railway_save.h"
 #include "saving_fixture.h"
 
@@ -59,6 +60,16 @@ TEST_F(SavingTest, ThreeViewLinesBecomeOneForTheCurrentViewAtTheEnd) {
     std::vector<std::string> records = crlfRecords(folder.read("RAILS.SCM"));
     ASSERT_EQ(records.size(), 13u);
     EXPECT_EQ(trimRight(records.back()), ";Velto Window=   1.500    -12.25    300.00");
+
+    // Reading the file back gives the view that was saved.
+    std::optional<RailwaySourceFile> source = RailwaySourceFile::open("RAILS.SCM");
+    ASSERT_TRUE(source);
+    std::vector<SourceLine> read;
+    ASSERT_TRUE(readRailwayRecords(*source, read).ok());
+    RailwayTables tables = tablesOf(p);
+    tables.view = {};
+    ASSERT_TRUE(parseRailway(tables, read, ParseMode::RailwayFile).ok());
+    EXPECT_EQ(tables.view, (SavedView{1.5, -12.25, 300.0}));
 }
 
 TEST_F(SavingTest, AFullBufferGetsNoViewLineAndNoMessage) {
