@@ -54,7 +54,9 @@ TEST(NewRailwayFile, SavedHeaderReadsBackToTheSameLimitsAndOptions) {
         EXPECT_EQ(tables.limits.south, p.limits.south);
         EXPECT_EQ(tables.options.is3D, c.is3D);
         EXPECT_EQ(tables.options.excludeMsObjects, c.exclude);
-        if (c.moving) EXPECT_EQ(tables.options.cycleLength, 32);
+        if (c.moving) {
+            EXPECT_EQ(tables.options.cycleLength, 32);
+        }
         for (int n = 1; n <= p.lines.lineCount; ++n) EXPECT_EQ(lines[n - 1], p.lines.line(n)) << n;
     }
 }
