@@ -17,6 +17,7 @@ constexpr std::size_t INDEX_SLOTS = 8192;
 constexpr int INDEX_SHIFT = 64 - 13;
 static_assert(std::size_t{1} << (64 - INDEX_SHIFT) == INDEX_SLOTS);
 static_assert(INDEX_SLOTS >= 2 * MAX_RAIL_TYPES);
+static_assert(MAX_RAIL_TYPES <= INT16_MAX);   // record numbers are kept as 16 bits
 
 std::uint64_t nameKey(const RailName& name) {
     std::uint64_t key = 0;
@@ -195,14 +196,14 @@ CatalogueRead readRailCatalogue(Program& p) {
 }
 
 bool writeRailCatalogue(Program& p) {
-    Dialog warning = p.platform.loadDialog(DIALOG_OVERWRITE_CATALOGUE);
-    if (p.platform.runDialog(warning) == BUTTON_CANCEL) return false;
     RailCatalogue& c = p.catalogue;
     // Records that were never read from the files would overwrite what the files still hold.
     if (!c.holdsBothFiles) {
         showDialog(p, DIALOG_CATALOGUE_DAMAGED);
         return false;
     }
+    Dialog warning = p.platform.loadDialog(DIALOG_OVERWRITE_CATALOGUE);
+    if (p.platform.runDialog(warning) == BUTTON_CANCEL) return false;
     auto write = [&](std::string_view name, int first, int count) {
         std::vector<std::string> lines;
         lines.reserve(static_cast<std::size_t>(count));

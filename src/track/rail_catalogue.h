@@ -164,8 +164,8 @@ enum class CatalogueRead {
 // Fills the catalogue from "Rail.geo" and "Userrail.geo", reporting damage in dialogs 291 and 292.
 CatalogueRead readRailCatalogue(Program& p);
 // Asks with dialog 315, then writes both files from memory (CRLF, through a temporary file and
-// rename). False when the user cancelled, when memory does not hold both files (dialog 292 says
-// so), or when a file could not be written (the platform's file-error message).
+// rename). False when memory does not hold both files (dialog 292 says so, nothing is asked), when
+// the user cancelled, or when a file could not be written (the platform's file-error message).
 bool writeRailCatalogue(Program& p);
 
 // The record number 1 to 4,000 of the first record named `name8` (cut or blank padded to 8

@@ -182,9 +182,9 @@ TEST_F(CatalogueFiles, AfterADamagedReadNothingIsWrittenBack) {
     EXPECT_EQ(shownIds(t.platform), std::vector<int>{DIALOG_CATALOGUE_DAMAGED});
 
     // ... and a write asked for later refuses, saying why.
-    t.platform.answer(DIALOG_OVERWRITE_CATALOGUE, {}, BUTTON_OK);
     t.platform.answer(DIALOG_CATALOGUE_DAMAGED, {}, BUTTON_OK);
     EXPECT_FALSE(writeRailCatalogue(p));
+    EXPECT_EQ(shownIds(t.platform), (std::vector<int>{DIALOG_CATALOGUE_DAMAGED, DIALOG_CATALOGUE_DAMAGED}));
     EXPECT_EQ(folder.read("Rail.geo"), shippedBefore);
     EXPECT_EQ(folder.read("Userrail.geo"), userBefore);
 }
