@@ -31,17 +31,10 @@ inline void require(bool holds, const char* rule) {
     if (!holds) broken(rule);
 }
 
-inline bool sameTables(const RailwayTables& a, const RailwayTables& b, bool withView) {
-    return a.limits.north == b.limits.north && a.limits.south == b.limits.south &&
-           a.limits.east == b.limits.east && a.limits.west == b.limits.west &&
-           a.position.lat == b.position.lat && a.position.lon == b.position.lon &&
-           a.position.heading == b.position.heading && a.position.height == b.position.height &&
-           a.options == b.options && a.defaults.height == b.defaults.height &&
-           a.defaults.scale == b.defaults.scale && a.defaults.pylons == b.defaults.pylons &&
-           a.defaults.northHeight == b.defaults.northHeight && a.defaults.southHeight == b.defaults.southHeight &&
-           a.defaults.embankment == b.defaults.embankment && a.defaults.visibility == b.defaults.visibility &&
-           a.defaults.param11 == b.defaults.param11 && a.defaults.param12 == b.defaults.param12 &&
-           (!withView || a.view == b.view) && a.endpoints == b.endpoints;
+// The tables, with or without the saved view.
+inline bool sameTables(const RailwayTables& a, RailwayTables b, bool withView) {
+    if (!withView) b.view = a.view;
+    return a == b;
 }
 
 // A line the parser takes for an open end.

@@ -169,6 +169,20 @@ void showRailwayMenus(Program& p) {
 
 }  // namespace
 
+bool operator==(const RailwayTables& a, const RailwayTables& b) {
+    const HeaderLimits& la = a.limits;
+    const HeaderLimits& lb = b.limits;
+    const MacroDefaults& da = a.defaults;
+    const MacroDefaults& db = b.defaults;
+    return la.north == lb.north && la.south == lb.south && la.east == lb.east && la.west == lb.west &&
+           a.position.lat == b.position.lat && a.position.lon == b.position.lon &&
+           a.position.heading == b.position.heading && a.position.height == b.position.height &&
+           a.options == b.options && da.height == db.height && da.scale == db.scale && da.pylons == db.pylons &&
+           da.northHeight == db.northHeight && da.southHeight == db.southHeight &&
+           da.embankment == db.embankment && da.visibility == db.visibility && da.param11 == db.param11 &&
+           da.param12 == db.param12 && a.view == b.view && a.endpoints == b.endpoints;
+}
+
 RailwayTables tablesOf(const Program& p) {
     RailwayTables t;
     t.limits = p.limits;

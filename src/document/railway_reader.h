@@ -52,6 +52,9 @@ struct RailwayTables {
     EndpointTable endpoints;
 };
 
+// Field by field: the tables a parse gives can be compared with those of another.
+bool operator==(const RailwayTables& a, const RailwayTables& b);
+
 RailwayTables tablesOf(const Program& p);
 void applyTables(Program& p, const RailwayTables& tables);
 

@@ -78,29 +78,11 @@ struct ProgramSnapshot {
 };
 
 inline void expectSameTables(const RailwayTables& a, const RailwayTables& b) {
-    EXPECT_EQ(a.limits.north, b.limits.north);
-    EXPECT_EQ(a.limits.south, b.limits.south);
-    EXPECT_EQ(a.limits.east, b.limits.east);
-    EXPECT_EQ(a.limits.west, b.limits.west);
-    EXPECT_EQ(a.position.lat, b.position.lat);
-    EXPECT_EQ(a.position.lon, b.position.lon);
-    EXPECT_EQ(a.position.heading, b.position.heading);
-    EXPECT_EQ(a.position.height, b.position.height);
-    EXPECT_EQ(a.options, b.options);
-    EXPECT_EQ(a.defaults.height, b.defaults.height);
-    EXPECT_EQ(a.defaults.scale, b.defaults.scale);
-    EXPECT_EQ(a.defaults.pylons, b.defaults.pylons);
-    EXPECT_EQ(a.defaults.northHeight, b.defaults.northHeight);
-    EXPECT_EQ(a.defaults.southHeight, b.defaults.southHeight);
-    EXPECT_EQ(a.defaults.embankment, b.defaults.embankment);
-    EXPECT_EQ(a.defaults.visibility, b.defaults.visibility);
-    EXPECT_EQ(a.defaults.param11, b.defaults.param11);
-    EXPECT_EQ(a.defaults.param12, b.defaults.param12);
-    EXPECT_EQ(a.view, b.view);
     EXPECT_EQ(a.endpoints.count, b.endpoints.count);
     for (int i = 1; i <= MAX_ENDPOINTS; ++i) {
         EXPECT_EQ(a.endpoints.entry(i), b.endpoints.entry(i)) << "entry " << i;
     }
+    EXPECT_TRUE(a == b) << "the limits, the position, the options, the defaults or the view differ";
 }
 
 inline void expectUnchanged(const ProgramSnapshot& before, const Program& p) {
