@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QScreen>
 
 #include <memory>
 
@@ -19,6 +20,10 @@ int main(int argc, char* argv[]) {
     try {
         // The menus are made with the frame, before it is shown.
         quenda::buildMenus(*program);
+        // Without a window manager "maximised" means nothing: the frame takes the screen itself.
+        if (QScreen* screen = QGuiApplication::primaryScreen()) {
+            platform.frame().resize(screen->availableGeometry().size());
+        }
         platform.frame().showMaximized();
         quenda::runApplication(*program);
     } catch (const quenda::Shutdown&) {
