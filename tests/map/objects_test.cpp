@@ -85,6 +85,10 @@ TEST_F(ObjectsTest, HeadingTurnsTheEndsClockwise) {
     const std::vector<std::string> calls = redraw();
     // The end 100 m east of the reference point points south at heading 90.
     EXPECT_EQ(calls.back(), "line " + at(offset(0, -400)));
+
+    // An unreadable heading counts as 0, not as the heading of the line before.
+    addLine(macro("Macro( ..\\Rails\\EASTWARD.api", mid(), " 9x.00"));
+    EXPECT_EQ(redraw().back(), "line " + at(offset(400, 0)));
 }
 
 TEST_F(ObjectsTest, ColourByCatalogueKind) {
