@@ -280,7 +280,10 @@ void readRailwayFile(Program& p) {
 
     std::optional<RailwaySourceFile> source = RailwaySourceFile::open(path);
     if (!source) {
-        p.platform.showFileError("The railway file " + path + " cannot be opened.");
+        // Texts inside the program are Latin-1.
+        const bool german = languageFor(p.platform.systemLanguage()) == Language::German;
+        p.platform.showFileError(german ? "Die Datei " + path + " der Bahnanlage kann nicht ge\xf6" "ffnet werden."
+                                        : "The railway file " + path + " cannot be opened.");
         return;
     }
     loadRailway(p, *source, path);
