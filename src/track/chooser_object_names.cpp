@@ -84,7 +84,11 @@ Names bridges() {
     return names;
 }
 
-Names barriers() { return {"Barr1050", "Barr1200", "Barr2050", "Barr2200", "Barr3050", "Barr4050"}; }
+// The buttons captioned "Barr3200" and "Barr4200" may return "Barr3050" or their captions; both
+// names stand here so that either choice finds its record.
+Names barriers() {
+    return {"Barr1050", "Barr1200", "Barr2050", "Barr2200", "Barr3050", "Barr4050", "Barr3200", "Barr4200"};
+}
 
 Names otherRails() {
     return {"End1010",  "End2010",  "End3010",  "End4010",  "RoTu1050", "RoTu2050",
@@ -172,9 +176,13 @@ Names movingBridges() {
         {"1100", "1150", "1200", "1300", "1400", "2200", "2300", "2400", "2500", "2600", "4400", "4500", "4600"},
         {"1100", "1150", "1200", "1300", "1400", "2200", "2300", "2400", "2500", "2600", "4400", "4600"},
         {"1100", "1150", "1200", "1300", "1400", "2200", "2300", "2400", "2500", "2600", "4400", "4600"}};
+    // The buttons captioned "M4bi1500", "M4bi3500" and "M4bi4500" may return the names above them or
+    // their captions; both stand here.
+    const Names captions{"M4bi1500", "M4bi3500", "M4bi4500"};
     for (int w = 0; w < 4; ++w)
         for (const std::string& l : columns[w])
             names.push_back(std::string("M") + l[0] + "bi" + static_cast<char>('1' + w) + l.substr(1));
+    add(names, captions);
     return names;
 }
 
