@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "catalogue_fixture.h"
 #include "track/rail_catalogue.h"
 #include "track/rail_catalogue_editor.h"
@@ -187,6 +189,33 @@ TEST_F(CatalogueFiles, AfterADamagedReadNothingIsWrittenBack) {
     EXPECT_EQ(shownIds(t.platform), (std::vector<int>{DIALOG_CATALOGUE_DAMAGED, DIALOG_CATALOGUE_DAMAGED}));
     EXPECT_EQ(folder.read("Rail.geo"), shippedBefore);
     EXPECT_EQ(folder.read("Userrail.geo"), userBefore);
+}
+
+TEST_F(CatalogueFiles, AnEntryAfterADamagedStartKeepsTheFilesAndIsFoundInMemory) {
+    std::vector<std::string> shipped = shippedLines();
+    shipped.resize(10);
+    writeFiles(shipped, userLines({{3001, straightType("MyRail01")}}));
+    std::string userBefore = folder.read("Userrail.geo");
+    t.platform.answer(DIALOG_CATALOGUE_DAMAGED, {}, BUTTON_OK);
+    ASSERT_EQ(readRailCatalogue(p), CatalogueRead::Damaged);
+
+    t.platform.answer(DIALOG_UNKNOWN_RAIL, {}, UNKNOWN_RAIL_ENTER_NOW);
+    t.platform.answer(DIALOG_RAIL_RECORD_CHOOSER, {{1002, "Bump7010"}}, 1003);
+    t.platform.answer(DIALOG_RAIL_KIND, {}, 1003);
+    t.platform.answer(DIALOG_RAIL_END_COUNT, {}, 1003);
+    t.platform.answer(DIALOG_RAIL_FIRST_END, {{1017, "2"}}, BUTTON_OK);
+    t.platform.answer(DIALOG_RAIL_RECORD_CHOOSER, {}, 1005);
+    t.platform.answer(DIALOG_CATALOGUE_DAMAGED, {}, BUTTON_OK);   // the write refuses
+    EXPECT_EQ(findRailTypeOrAsk(p, "Bump7010"), 1);
+    EXPECT_EQ(folder.read("Userrail.geo"), userBefore);
+}
+
+TEST_F(CatalogueFiles, AFileThatCannotBeReadIsAFileError) {
+    std::filesystem::create_directory(folder.path("Rail.geo"));
+    EXPECT_EQ(readRailCatalogue(p), CatalogueRead::FileError);
+    ASSERT_EQ(t.platform.fileErrors().size(), 1u);
+    EXPECT_NE(t.platform.fileErrors()[0].find("Rail.geo"), std::string::npos);
+    EXPECT_TRUE(t.platform.shownDialogs().empty());
 }
 
 TEST_F(CatalogueFiles, ModifyRailParametersStopsAfterARenumberedLine) {
