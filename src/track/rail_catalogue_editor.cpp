@@ -49,6 +49,11 @@ constexpr std::array<KindButton, 9> KIND_BUTTONS{{{1003, KIND_STRAIGHT},
                                                   {1010, KIND_OTHER},
                                                   {KIND_HIGHWAY_BUTTON, KIND_HIGHWAY}}};
 
+// An end passes when its angle or its rail count is one of these.
+constexpr int LAST_END_HEADING = 359;
+constexpr int MIN_END_RAILS = 1;
+constexpr int MAX_END_RAILS = 4;
+
 // Number fields show I6 followed by 10 blanks and are read back over all 16 characters.
 constexpr int NUMBER_SHOWN_WIDTH = 6;
 constexpr int NUMBER_FIELD_WIDTH = 16;
@@ -134,8 +139,8 @@ Step editEnd(Program& p, RailType& type, std::size_t end) {
                 allFit = false;
             }
         }
-        bool angleValid = type.endHeading[end] >= 0 && type.endHeading[end] <= 359;
-        bool railsValid = type.endRails[end] >= 1 && type.endRails[end] <= 4;
+        bool angleValid = type.endHeading[end] >= 0 && type.endHeading[end] <= LAST_END_HEADING;
+        bool railsValid = type.endRails[end] >= MIN_END_RAILS && type.endRails[end] <= MAX_END_RAILS;
         if (allFit && (angleValid || railsValid)) return Step::Done;
         showInvalidParameter(p);
     }
