@@ -114,9 +114,9 @@ inline BenchRailwayCounts buildBenchRailway(Program& p) {
     };
     for (int n = 1; n <= 9; ++n) add("; header line " + std::to_string(n));
 
-    const char* paths[] = {"Macro( ..\\Rails\\STRAIGHT.api", "Macro( ..\\Rails\\CURVE.api",
-                           "Macro( ..\\Rails\\SWITCH.api", "Macro( ..\\Rails\\CROSSING.api",
-                           "Macro( ..\\Rails\\SINGLE.api", "Macro( ..\\Stations\\STATION.api",
+    const char* paths[] = {"Macro( ..\\Rails\\STRAIGHT.api",    "Macro( ..\\Rails\\CURVE.api",
+                           "Macro( ..\\Rails\\SWITCH.api",      "Macro( ..\\Rails\\CROSSING.api",
+                           "Macro( ..\\Rails\\SINGLE.api",      "Macro( ..\\Stations\\STATION.api",
                            "Macro( ..\\Stations\\PLATFORM.api", "Macro( ..\\Details\\GRIDOBJ.api",
                            "Macro( ..\\Details\\UNKNOWN.api"};
     auto addObject = [&](int kind) {
@@ -157,7 +157,8 @@ inline BenchRailwayCounts buildBenchRailway(Program& p) {
             add("SurfaceColor( 02 F0 )");
             add("RoadMoveTo(    6  -400 0   -400  )");
             for (int k = 1; k <= 4; ++k)
-                add("RoadLineTo( " + formatInt(-400 + 200 * k, 6) + " 0 " + formatInt(-400 + 100 * k, 6) + "  )");
+                add("RoadLineTo( " + formatInt(-400 + 200 * k, 6) + " 0 " +
+                    formatInt(-400 + 100 * k, 6) + "  )");
             add("EndA");
             ++counts.areaBlocks;
         } else if (choice < 38) {

@@ -24,7 +24,7 @@ inline constexpr std::string_view BITMAP = "Bitmap(";
 inline constexpr std::string_view ROAD_MOVE = "RoadMoveTo(";
 inline constexpr std::string_view ROAD_LINE = "RoadLineTo(";
 inline constexpr std::string_view FLATTEN = directive_text::FLATTEN;
-inline constexpr std::string_view TAB_REF = "RefPoint( 7 :L";   // columns 2-15 after the tab
+inline constexpr std::string_view TAB_REF = "RefPoint( 7 :L";  // columns 2-15 after the tab
 inline constexpr std::string_view TAB_POINTS = "Points(";
 inline constexpr std::string_view TAB_RIVER_START = "RiverStart";
 inline constexpr std::string_view TAB_RIVER_CONT = "RiverCont";
@@ -35,14 +35,14 @@ inline constexpr std::string_view WATER_COLOUR_UPPER = "0E";
 }  // namespace area_text
 
 namespace area_columns {
-inline constexpr int refLat = 24;                 // RefPoint line, AngleTexts
+inline constexpr int refLat = 24;  // RefPoint line, AngleTexts
 inline constexpr int refLon = 40;
-inline constexpr int elevationLat = 2;            // elevation point line
+inline constexpr int elevationLat = 2;  // elevation point line
 inline constexpr int elevationLon = 19;
-inline constexpr Field polygonEast{1, 7};         // ground polygon point line, quarter metres
+inline constexpr Field polygonEast{1, 7};  // ground polygon point line, quarter metres
 inline constexpr Field polygonNorth{11, 17};
 inline constexpr Field polygonNorthWide{16, 22};
-inline constexpr Field colourCode{15, 16};        // SurfaceColor line
+inline constexpr Field colourCode{15, 16};  // SurfaceColor line
 inline constexpr Field roadMoveEast{18, 23};
 inline constexpr Field roadMoveNorth{27, 32};
 inline constexpr Field roadLineEast{13, 18};
@@ -50,11 +50,11 @@ inline constexpr Field roadLineNorth{22, 27};
 }  // namespace area_columns
 
 namespace tab_columns {
-inline constexpr int ref = 2;                     // "RefPoint( 7 :L"
+inline constexpr int ref = 2;  // "RefPoint( 7 :L"
 inline constexpr Field scale{25, 32};
 inline constexpr Field coordinates{34, 70};
-inline constexpr int keyword = 2;                 // Points(, RiverStart, RRStart, ...
-inline constexpr int listEnd = 2;                 // ")" ends a point list
+inline constexpr int keyword = 2;  // Points(, RiverStart, RRStart, ...
+inline constexpr int listEnd = 2;  // ")" ends a point list
 inline constexpr Field point{3, 40};
 inline constexpr Field riverStart{14, 50};
 inline constexpr Field riverCont{13, 49};
@@ -62,7 +62,7 @@ inline constexpr Field roadStart{11, 50};
 inline constexpr Field roadCont{12, 49};
 }  // namespace tab_columns
 
-constexpr int MARK_HALF_SIDE = 4;   // pixels, the crosses and squares of area marks
+constexpr int MARK_HALF_SIDE = 4;  // pixels, the crosses and squares of area marks
 
 std::string_view fieldOf(std::string_view line, Field f) { return columns(line, f.first, f.last); }
 
@@ -93,7 +93,7 @@ void drawElevationArea(DrawContext& dc, int n) {
     const int count = a.pointCount;
     a.polygonMode = false;
     a.elevationMode = false;
-    if (count < 1) return;   // an empty area has no first point to draw from
+    if (count < 1) return;  // an empty area has no first point to draw from
     Program& p = dc.p;
     Canvas& c = dc.canvas;
     c.setLineStyle(map_style::SOLID);
@@ -191,12 +191,11 @@ void roadPoint(DrawContext& dc, std::string_view line, Field eastField, Field no
     const std::optional<long long> east = intOf(line, eastField);
     const std::optional<long long> north = intOf(line, northField);
     if (!east || !north) {
-        if (move) a.roadPenHeld = false;   // the next point must not join another road
+        if (move) a.roadPenHeld = false;  // the next point must not join another road
         return;
     }
-    const PixelPoint q =
-        dc.toWholePixel(offsetByQuarterMetres(a.ref, static_cast<double>(*east),
-                                              static_cast<double>(*north)));
+    const PixelPoint q = dc.toWholePixel(
+        offsetByQuarterMetres(a.ref, static_cast<double>(*east), static_cast<double>(*north)));
     if (!dc.frame.strictlyInside(q.x, q.y)) {
         if (move) a.roadPenHeld = false;
         return;
@@ -216,7 +215,8 @@ void drawFlattenArea(DrawContext& dc, std::string_view line) {
     for (int k = 0; k < 4; ++k) {
         const Field lat = flatten_columns::corners[2 * k];
         const Field lon = flatten_columns::corners[2 * k + 1];
-        corner[k] = dc.toWholePixel({limitAngle(p, fieldOf(line, lat)), limitAngle(p, fieldOf(line, lon))});
+        corner[k] =
+            dc.toWholePixel({limitAngle(p, fieldOf(line, lat)), limitAngle(p, fieldOf(line, lon))});
     }
     if (!dc.frame.strictlyInside(corner[0].x, corner[0].y)) return;
     Canvas& c = dc.canvas;
@@ -247,7 +247,8 @@ struct ClippedPath {
 
 void drawTabObject(DrawContext& dc, int n, std::string_view line) {
     Program& p = dc.p;
-    const std::optional<float> scale = realAt(line, tab_columns::scale.first, tab_columns::scale.last);
+    const std::optional<float> scale =
+        realAt(line, tab_columns::scale.first, tab_columns::scale.last);
     if (!scale) return;
     AngleText latText, lonText;
     int count = 0;
@@ -287,7 +288,8 @@ void drawTabObject(DrawContext& dc, int n, std::string_view line) {
             const std::string_view pl = lineText(p, k);
             if (pl[tab_columns::listEnd - 1] == ')') break;
             const std::array<int, 3> v = readThreeIntegers(fieldOf(pl, tab_columns::point));
-            const PixelPoint q = place(v[0] * static_cast<double>(*scale), v[2] * static_cast<double>(*scale));
+            const PixelPoint q =
+                place(v[0] * static_cast<double>(*scale), v[2] * static_cast<double>(*scale));
             if (!haveFirst) {
                 first = q;
                 haveFirst = true;
@@ -322,7 +324,8 @@ void drawTabObject(DrawContext& dc, int n, std::string_view line) {
 
 bool isAreaReference(std::string_view line) {
     return startsWith(line, area_text::REF_ROAD) || startsWith(line, area_text::REF_RIVER) ||
-           startsWith(line, area_text::REF_POLYGON) || startsWith(line, area_text::REF_POLYGON_WIDE);
+           startsWith(line, area_text::REF_POLYGON) ||
+           startsWith(line, area_text::REF_POLYGON_WIDE);
 }
 
 }  // namespace
@@ -384,8 +387,7 @@ void drawAreaLine(DrawContext& dc, int n, std::string_view line) {
                 a.roadPenHeld = false;
             }
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

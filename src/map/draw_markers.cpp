@@ -8,11 +8,16 @@ namespace quenda {
 
 namespace {
 
-constexpr int MARKER_HIGHEST_READ = 9;   // an inactive marker carries its colour plus 10
+constexpr int MARKER_HIGHEST_READ = 9;  // an inactive marker carries its colour plus 10
 
-constexpr std::uint32_t MARKER_COLOURS_BGR[MARKER_COLOURS + 1] = {
-    0, map_colour::WHITE, map_colour::RED, map_colour::GREEN, map_colour::BLUE,
-    map_colour::PURPLE, map_colour::YELLOW, map_colour::LIGHT_BLUE};
+constexpr std::uint32_t MARKER_COLOURS_BGR[MARKER_COLOURS + 1] = {0,
+                                                                  map_colour::WHITE,
+                                                                  map_colour::RED,
+                                                                  map_colour::GREEN,
+                                                                  map_colour::BLUE,
+                                                                  map_colour::PURPLE,
+                                                                  map_colour::YELLOW,
+                                                                  map_colour::LIGHT_BLUE};
 
 bool inView(const MapTransform& t, int x, int y) {
     return x >= 0 && x <= t.viewMaxX && y >= 0 && y <= t.viewMaxY;
@@ -35,8 +40,9 @@ void markDrawn(DrawContext& dc, int n, MapPoint m) {
 void drawTrigPointLine(DrawContext& dc, int n, std::string_view line) {
     const MapPoint m = pointOfLine(dc, line);
     // An unreadable height counts as sea level rather than taking the height of another point.
-    const float height = realAt(line, trig_point_columns::heightRead.first,
-                                        trig_point_columns::heightRead.last).value_or(0.0f);
+    const float height =
+        realAt(line, trig_point_columns::heightRead.first, trig_point_columns::heightRead.last)
+            .value_or(0.0f);
     markDrawn(dc, n, m);
     Canvas& c = dc.canvas;
     c.setLineStyle(map_style::SOLID);

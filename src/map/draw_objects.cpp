@@ -12,7 +12,7 @@ namespace quenda {
 namespace {
 
 namespace object_columns {
-inline constexpr int nameSlashLast = 19;    // the folder's closing backslash lies in 14-19
+inline constexpr int nameSlashLast = 19;  // the folder's closing backslash lies in 14-19
 inline constexpr int nameSlashFirst = 14;
 inline constexpr int nameLength = 8;
 inline constexpr Field lat = macro_columns::latitude;
@@ -26,12 +26,12 @@ constexpr int RECTANGLE_FIRST = 1612;
 constexpr int RECTANGLE_LAST = 1711;
 constexpr int GRID_FIRST = 1598;
 constexpr int GRID_LAST = 1607;
-constexpr double AREA_FRAME_HALF_SIDE = 28000.0;   // quarter metres (7 km)
-constexpr double GRID_CELL_STEP = 352.0;           // quarter metres between cell centres
-constexpr double GRID_CELL_CORNER = 200.0;         // quarter metres from a cell centre to a corner
+constexpr double AREA_FRAME_HALF_SIDE = 28000.0;  // quarter metres (7 km)
+constexpr double GRID_CELL_STEP = 352.0;          // quarter metres between cell centres
+constexpr double GRID_CELL_CORNER = 200.0;        // quarter metres from a cell centre to a corner
 // A grid of n draws (2n - 1) squared cells; a larger %9 in a file would stall every redraw.
 constexpr long long GRID_MAX_SIZE = 100;
-constexpr int UNCATALOGUED_HALF_SIDE = 4;          // pixels
+constexpr int UNCATALOGUED_HALF_SIDE = 4;  // pixels
 constexpr int SMALL_SQUARE_HALF_SIDE = 2;
 
 // The 8-character object name out of the path columns, cut at a point in characters 5 to 8;
@@ -170,11 +170,16 @@ void drawCellGrid(DrawContext& dc, int n, std::string_view line, const ObjectFra
 
 std::uint32_t railColour(int kind) {
     switch (kind) {
-        case 2: case 12: return map_colour::ORANGE;
-        case 5: case 15: return map_colour::GREEN;
-        case 6: case 16: return map_colour::BLUE;
-        case 7: case 17: return map_colour::DARK_RED;
-        case 8: case 18: return map_colour::LIGHT_BLUE;
+        case 2:
+        case 12: return map_colour::ORANGE;
+        case 5:
+        case 15: return map_colour::GREEN;
+        case 6:
+        case 16: return map_colour::BLUE;
+        case 7:
+        case 17: return map_colour::DARK_RED;
+        case 8:
+        case 18: return map_colour::LIGHT_BLUE;
         default: return kind >= 20 ? map_colour::YELLOW : map_colour::RED;
     }
 }
@@ -195,7 +200,8 @@ void drawRailObject(DrawContext& dc, int n, const ObjectFrame& of, const RailTyp
                     refPixel.y + SMALL_SQUARE_HALF_SIDE, refPixel.x - SMALL_SQUARE_HALF_SIDE,
                     refPixel.y - SMALL_SQUARE_HALF_SIDE);
     auto style = [&](int a, int b) {
-        return std::min(r.endRails[a - 1], r.endRails[b - 1]) == 1 ? map_style::DASHED : map_style::SOLID;
+        return std::min(r.endRails[a - 1], r.endRails[b - 1]) == 1 ? map_style::DASHED
+                                                                   : map_style::SOLID;
     };
     auto connect = [&](int a, int b) {
         c.moveTo(end[a].x, end[a].y);

@@ -14,32 +14,32 @@ namespace quenda {
 namespace {
 
 constexpr const char* GRID_LABEL_FONT = "t'arial'h9w6";
-constexpr int LONGITUDE_LABEL_ANGLE = 2700;   // tenths of a degree: the labels run down the screen
-constexpr int GRID_LINE_START = 1;            // grid lines begin at pixel row or column 1
-constexpr int SCALE_BAR_CORNER = 30;          // pixels from the top-left corner
-constexpr int SCALE_BAR_LONG_FROM = 500;      // metres
-constexpr int ENDPOINT_HALF_SIDE = 3;         // pixels
+constexpr int LONGITUDE_LABEL_ANGLE = 2700;  // tenths of a degree: the labels run down the screen
+constexpr int GRID_LINE_START = 1;           // grid lines begin at pixel row or column 1
+constexpr int SCALE_BAR_CORNER = 30;         // pixels from the top-left corner
+constexpr int SCALE_BAR_LONG_FROM = 500;     // metres
+constexpr int ENDPOINT_HALF_SIDE = 3;        // pixels
 
 // One level of the grid: which line values it draws, when, and how.
 struct GridLevel {
-    int secondsModulo;     // the line's value in seconds must be a multiple of this
-    float spanBelow;       // visible latitude span (radians) below which the level draws
+    int secondsModulo;  // the line's value in seconds must be a multiple of this
+    float spanBelow;    // visible latitude span (radians) below which the level draws
     std::uint32_t colour;
     std::uint16_t style;
 };
 
 // Finest first; the coarsest level is drawn last, so a degree line ends white and solid.
 constexpr GridLevel GRID_LEVELS[5] = {
-    {1, 0.000242f, 0x606060, 0xAAAA},       // every step
-    {10, 0.00242f, 0x808080, 0xAAAA},       // 10 seconds
-    {60, 0.0145f, 0xA0A0A0, 0xECCC},        // minute
-    {600, 0.145f, 0xD0D0D0, 0xECEC},        // 10 minutes
-    {3600, 0.87f, 0xFFFFFF, 0xFFFF},        // degree
+    {1, 0.000242f, 0x606060, 0xAAAA},  // every step
+    {10, 0.00242f, 0x808080, 0xAAAA},  // 10 seconds
+    {60, 0.0145f, 0xA0A0A0, 0xECCC},   // minute
+    {600, 0.145f, 0xD0D0D0, 0xECEC},   // 10 minutes
+    {3600, 0.87f, 0xFFFFFF, 0xFFFF},   // degree
 };
 
 struct GridChoice {
-    bool show[5];    // option of each level
-    bool label[5];   // label condition of each level
+    bool show[5];   // option of each level
+    bool label[5];  // label condition of each level
 };
 
 GridChoice gridChoice(const MapOptions& o) {
@@ -174,10 +174,9 @@ void drawOpenEndpoints(DrawContext& dc) {
         const double lon = angleOfText(p, p.endpoints.entry(e).lon);
         const MapPoint m = dc.toPixel({lat, lon});
         dc.canvas.setDrawColour(map_colour::ENDPOINT);
-        dc.canvas.drawRectangle(DRAW_FILLED, wholePixel(m.x - ENDPOINT_HALF_SIDE),
-                                wholePixel(m.y - ENDPOINT_HALF_SIDE),
-                                wholePixel(m.x + ENDPOINT_HALF_SIDE),
-                                wholePixel(m.y + ENDPOINT_HALF_SIDE));
+        dc.canvas.drawRectangle(
+            DRAW_FILLED, wholePixel(m.x - ENDPOINT_HALF_SIDE), wholePixel(m.y - ENDPOINT_HALF_SIDE),
+            wholePixel(m.x + ENDPOINT_HALF_SIDE), wholePixel(m.y + ENDPOINT_HALF_SIDE));
         p.picks.endpointX[e] = wholePixel(m.x);
         p.picks.endpointY[e] = wholePixel(m.y);
         p.picks.endpointDist2[e] = PICK_DIST2_DRAWN;

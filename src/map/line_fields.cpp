@@ -44,7 +44,7 @@ std::string_view wordAt(std::string_view slice, std::size_t start, std::size_t& 
 
 void coordinateWord(std::string_view word, AngleText& out) {
     out.assign(word);
-    normaliseCoordinateText(out);   // an invalid word keeps the text the normalising leaves
+    normaliseCoordinateText(out);  // an invalid word keeps the text the normalising leaves
 }
 
 }  // namespace

@@ -12,10 +12,10 @@ inline constexpr float ZOOM_MIN = 0.1f;
 inline constexpr float ZOOM_MAX = 400.0f;
 
 struct MapOptions {
-    int currentMarkerColour = 0;                               // 1..7, 0 = none chosen
+    int currentMarkerColour = 0;  // 1..7, 0 = none chosen
     bool showAllMarkers = true;
-    std::array<bool, MARKER_COLOURS + 1> showMarkerColour{};   // index 1..7, all false
-    int scaleBarMetres = 0;                                    // 0, 100 or 1000
+    std::array<bool, MARKER_COLOURS + 1> showMarkerColour{};  // index 1..7, all false
+    int scaleBarMetres = 0;                                   // 0, 100 or 1000
     bool showDegreeGrid = true;
     bool showTenMinuteGrid = true;
     bool showMinuteGrid = true;

@@ -33,7 +33,7 @@ int wholePixel(double v) {
     if (!(v == v)) return 0;
     if (v <= lo) return std::numeric_limits<int>::min();
     if (v >= hi) return std::numeric_limits<int>::max();
-    return static_cast<int>(v);   // truncation towards zero
+    return static_cast<int>(v);  // truncation towards zero
 }
 
 namespace {

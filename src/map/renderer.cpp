@@ -8,8 +8,8 @@ namespace quenda {
 
 namespace {
 
-constexpr int CLIP_SIZES_BEFORE = 4;   // the clipping window reaches four drawing areas to the left
-constexpr int CLIP_SIZES_AFTER = 5;    // and above, and four beyond the right and bottom edges
+constexpr int CLIP_SIZES_BEFORE = 4;  // the clipping window reaches four drawing areas to the left
+constexpr int CLIP_SIZES_AFTER = 5;   // and above, and four beyond the right and bottom edges
 
 void resetPickTables(Program& p) {
     PickTables& t = p.picks;

@@ -37,22 +37,22 @@ inline constexpr std::uint32_t DARK_GREY = 0x606060;
 inline constexpr std::uint32_t LIGHT_GREY = 0xB0B0B0;
 inline constexpr std::uint32_t BRIGHT_GREEN = 0x01FF01;
 inline constexpr std::uint32_t ENDPOINT = 0xFFFF00;
-inline constexpr std::uint32_t SCALE_BAR_LONG = 0xE0E0E0;   // bars of 500 m and more
+inline constexpr std::uint32_t SCALE_BAR_LONG = 0xE0E0E0;  // bars of 500 m and more
 inline constexpr std::uint32_t SCALE_BAR_SHORT = 0xC0C0C0;
 }  // namespace map_colour
 
 namespace map_style {
 inline constexpr std::uint16_t SOLID = 0xFFFF;
-inline constexpr std::uint16_t DASHED = 0x5555;    // connections of single rails
-inline constexpr std::uint16_t DOTTED = 0xAAAA;    // ground polygons
+inline constexpr std::uint16_t DASHED = 0x5555;  // connections of single rails
+inline constexpr std::uint16_t DOTTED = 0xAAAA;  // ground polygons
 inline constexpr std::uint16_t FLATTEN = 0xCCCC;
 }  // namespace map_style
 
-inline constexpr int AREA_POINT_SLOTS = 200;   // points of one elevation area or ground polygon
+inline constexpr int AREA_POINT_SLOTS = 200;  // points of one elevation area or ground polygon
 
 // What one redraw works with besides MapTransform.
 struct RedrawFrame {
-    double northLat = 0.0;   // radians, limit plus margin
+    double northLat = 0.0;  // radians, limit plus margin
     double eastLon = 0.0;
     // The clipping window: the drawing area and four of its sizes beyond each side.
     int clipMinX = 0, clipMaxX = 0, clipMinY = 0, clipMaxY = 0;
@@ -90,7 +90,7 @@ struct DrawContext {
     Canvas& canvas;
     RedrawFrame frame;
     AreaDrawState area;
-    std::vector<PixelPoint> polygonScratch;   // reused, so that no line allocates
+    std::vector<PixelPoint> polygonScratch;  // reused, so that no line allocates
 
     DrawContext(Program& program, Canvas& c) : p(program), canvas(c) {}
 

@@ -9,7 +9,8 @@ namespace {
 class AreasTest : public MapTest {
 protected:
     std::string refPoint(const char* label, double lat, double lon) {
-        return std::string("RefPoint( 7 ") + label + " 0.25 " + angle(lat) + " " + angle(lon) + " )";
+        return std::string("RefPoint( 7 ") + label + " 0.25 " + angle(lat) + " " + angle(lon) +
+               " )";
     }
     std::string roadMove(long long east, long long north) {
         return "RoadMoveTo(    6" + formatInt(east, 6) + " 0 " + formatInt(north, 6) + "  )";
@@ -32,8 +33,12 @@ protected:
         const MapPoint m = geoToPixel(p.transform, midLat(), midLon());
         const int x = wholePixel(m.x), y = wholePixel(m.y);
         auto at = [](int a, int b) { return std::to_string(a) + " " + std::to_string(b); };
-        return {colour, "style 0xFFFF", "move " + at(x - 4, y - 4), "line " + at(x + 4, y + 4),
-                "move " + at(x - 4, y + 4), "line " + at(x + 4, y - 4)};
+        return {colour,
+                "style 0xFFFF",
+                "move " + at(x - 4, y - 4),
+                "line " + at(x + 4, y + 4),
+                "move " + at(x - 4, y + 4),
+                "line " + at(x + 4, y - 4)};
     }
 };
 
@@ -66,7 +71,7 @@ TEST_F(AreasTest, RoadBlockCrossesTwiceAndRoadsTakeTheSurfaceColour) {
 TEST_F(AreasTest, SkippedRoadStartNeverJoinsAnotherObjectsPen) {
     addLine(refPoint(":EndR", midLat(), midLon()));
     addLine("SurfaceColor( 02 F0 )");
-    addLine("RoadMoveTo(    6   abc 0    100  )");   // unreadable: skipped
+    addLine("RoadMoveTo(    6   abc 0    100  )");  // unreadable: skipped
     addLine(roadLine(800, 400));
     addLine(roadLine(1200, 400));
     redraw();
@@ -81,7 +86,7 @@ TEST_F(AreasTest, GroundPolygonDottedInTheColourOfItsBlock) {
     addLine("Points( 1 ");
     addLine(polygonPoint(0, 0));
     addLine(polygonPoint(4000, 0));
-    addLine("   abc      100");   // unreadable: left out
+    addLine("   abc      100");  // unreadable: left out
     addLine(polygonPoint(4000, 4000));
     addLine(" )");
     addLine("SurfaceColor( 0e F0 )");
@@ -90,10 +95,9 @@ TEST_F(AreasTest, GroundPolygonDottedInTheColourOfItsBlock) {
     const std::vector<std::string> calls = redraw();
     std::vector<std::string> expected = {"clear 0", "angle 0"};
     for (const std::string& s : cross("colour 0xFF8080")) expected.push_back(s);
-    expected.insert(expected.end(), {"style 0xAAAA", "move " + px(fromMid(0, 0)),
-                                     "line " + px(fromMid(4000, 0)),
-                                     "line " + px(fromMid(4000, 4000)),
-                                     "line " + px(fromMid(0, 0))});
+    expected.insert(expected.end(),
+                    {"style 0xAAAA", "move " + px(fromMid(0, 0)), "line " + px(fromMid(4000, 0)),
+                     "line " + px(fromMid(4000, 4000)), "line " + px(fromMid(0, 0))});
     EXPECT_EQ(calls, expected);
     EXPECT_TRUE(p.picks.isPlaced(start));
 }
@@ -108,7 +112,7 @@ TEST_F(AreasTest, WideColumnPolygonAndAFirstPointOutsideTheWindow) {
     addLine("SurfaceColor( 02 F0 )");
     const int start = addLine("StartSurface");
     const std::vector<std::string> calls = redraw();
-    EXPECT_EQ(calls.back(), "style 0xAAAA");   // nothing drawn, not even the inside points
+    EXPECT_EQ(calls.back(), "style 0xAAAA");  // nothing drawn, not even the inside points
     EXPECT_TRUE(p.picks.isPlaced(start));
 }
 
@@ -125,11 +129,19 @@ TEST_F(AreasTest, ElevationAreaSquareAndOutline) {
     const MapPoint m = geoToPixel(p.transform, a.lat, a.lon);
     const int x = wholePixel(m.x), y = wholePixel(m.y);
     auto at = [](int u, int v) { return std::to_string(u) + " " + std::to_string(v); };
-    const std::vector<std::string> expected = {
-        "clear 0", "angle 0", "style 0xFFFF", "colour 0xFFFF04",
-        "move " + at(x + 4, y + 4), "line " + at(x - 4, y + 4), "line " + at(x - 4, y - 4),
-        "line " + at(x + 4, y - 4), "line " + at(x + 4, y + 4), "move " + at(x, y),
-        "line " + px(b), "line " + px(c), "line " + at(x, y)};
+    const std::vector<std::string> expected = {"clear 0",
+                                               "angle 0",
+                                               "style 0xFFFF",
+                                               "colour 0xFFFF04",
+                                               "move " + at(x + 4, y + 4),
+                                               "line " + at(x - 4, y + 4),
+                                               "line " + at(x - 4, y - 4),
+                                               "line " + at(x + 4, y - 4),
+                                               "line " + at(x + 4, y + 4),
+                                               "move " + at(x, y),
+                                               "line " + px(b),
+                                               "line " + px(c),
+                                               "line " + at(x, y)};
     EXPECT_EQ(calls, expected);
     EXPECT_TRUE(p.picks.isPlaced(end));
     EXPECT_EQ(p.picks.objectX[end], x);
@@ -146,15 +158,20 @@ TEST_F(AreasTest, PointListsStopAtTheirSlots) {
 }
 
 TEST_F(AreasTest, FlattenAreaQuadrilateral) {
-    addLine(";Velto flatten= 100 045:04:00, 008:04:00, 045:04:00, 008:06:00, 045:06:00, "
-            "008:06:00, 045:06:00, 008:04:00");
+    addLine(
+        ";Velto flatten= 100 045:04:00, 008:04:00, 045:04:00, 008:06:00, 045:06:00, "
+        "008:06:00, 045:06:00, 008:04:00");
     const int n = p.lines.lineCount;
     const std::vector<std::string> calls = redraw();
-    const std::vector<std::string> expected = {
-        "clear 0", "angle 0", "colour 0x606060", "style 0xCCCC",
-        "move " + pixelText(deg(45, 4), deg(8, 4)), "line " + pixelText(deg(45, 4), deg(8, 6)),
-        "line " + pixelText(deg(45, 6), deg(8, 6)), "line " + pixelText(deg(45, 6), deg(8, 4)),
-        "line " + pixelText(deg(45, 4), deg(8, 4))};
+    const std::vector<std::string> expected = {"clear 0",
+                                               "angle 0",
+                                               "colour 0x606060",
+                                               "style 0xCCCC",
+                                               "move " + pixelText(deg(45, 4), deg(8, 4)),
+                                               "line " + pixelText(deg(45, 4), deg(8, 6)),
+                                               "line " + pixelText(deg(45, 6), deg(8, 6)),
+                                               "line " + pixelText(deg(45, 6), deg(8, 4)),
+                                               "line " + pixelText(deg(45, 4), deg(8, 4))};
     EXPECT_EQ(calls, expected);
     EXPECT_FALSE(p.picks.isPlaced(n));
 }
@@ -182,7 +199,7 @@ TEST_F(AreasTest, TabIndentedPolygonInBrightGreen) {
         return pixelText(g.lat, g.lon);
     };
     EXPECT_EQ(mark[10], "move " + metres(0, 0));
-    EXPECT_EQ(mark[11], "line " + metres(200, 0));   // scaled by 2
+    EXPECT_EQ(mark[11], "line " + metres(200, 0));  // scaled by 2
     EXPECT_EQ(mark[12], "line " + metres(200, 100));
     EXPECT_EQ(mark[13], "line " + metres(0, 0));
     EXPECT_TRUE(p.picks.isPlaced(ref));

@@ -75,7 +75,7 @@ TEST_F(BitmapTest, RectangleRecordsAreRailObjectsOverTheBitmap) {
     const std::vector<std::string> over = overBitmap();
     EXPECT_EQ(countOf(over, "rect 2"), 1);
     EXPECT_EQ(countOf(over, "polygon"), 0);
-    EXPECT_EQ(countOf(over, "colour 0x00FF00"), 1);   // a station's colour
+    EXPECT_EQ(countOf(over, "colour 0x00FF00"), 1);  // a station's colour
     const std::vector<std::string> normal = redraw();
     EXPECT_EQ(countOf(normal, "polygon 3"), 1);
     EXPECT_EQ(countOf(normal, "colour 0x7FFFBF"), 1);
@@ -102,9 +102,10 @@ TEST_F(BitmapTest, UnreadableLinesAreSkippedNotEndingTheRedraw) {
     const GeoPoint ref{midLat(), midLon()};
     const GeoPoint east = offsetByQuarterMetres(ref, 400, 0);
     const std::vector<std::string> polygon = after(calls, "style 0xAAAA");
-    EXPECT_EQ(polygon, (std::vector<std::string>{"style 0xAAAA", "move " + pixelText(ref.lat, ref.lon),
-                                                 "line " + pixelText(east.lat, east.lon),
-                                                 "line " + pixelText(ref.lat, ref.lon)}));
+    EXPECT_EQ(polygon,
+              (std::vector<std::string>{"style 0xAAAA", "move " + pixelText(ref.lat, ref.lon),
+                                        "line " + pixelText(east.lat, east.lon),
+                                        "line " + pixelText(ref.lat, ref.lon)}));
 }
 
 }  // namespace

@@ -35,8 +35,8 @@ TEST_F(GridTest, FirstLatitudeLineFollowsTheStep) {
         double firstSeconds;
         const char* colour;
     } cases[] = {
-        {false, 1.0, 20, "colour 0x808080"},   // 10-second step: 45:30:20
-        {true, 16.0, 11, "colour 0x606060"},   // 1-second step: 45:30:11, below the south limit
+        {false, 1.0, 20, "colour 0x808080"},  // 10-second step: 45:30:20
+        {true, 16.0, 11, "colour 0x606060"},  // 1-second step: 45:30:11, below the south limit
     };
     for (const Case& c : cases) {
         p.mapOptions.showTenSecondGrid = true;
@@ -57,7 +57,7 @@ TEST_F(GridTest, DegreeLineIsDrawnByEveryLevelAndEndsWhiteAndSolid) {
     p.limits.north.assign(" 045:00:01");
     p.mapOptions.showDegreeGrid = p.mapOptions.showTenMinuteGrid = p.mapOptions.showMinuteGrid =
         p.mapOptions.showTenSecondGrid = p.mapOptions.showSecondGrid = true;
-    p.transform.zoom = 16.0;   // a visible span below 0.000242 radians
+    p.transform.zoom = 16.0;  // a visible span below 0.000242 radians
     const std::vector<std::string> lat = latitudePart(redraw());
     const int y = wholePixel(geoToPixel(p.transform, deg(45), 0).y);
     const std::string move = "move 1 " + std::to_string(y);
@@ -73,16 +73,17 @@ TEST_F(GridTest, DegreeLineIsDrawnByEveryLevelAndEndsWhiteAndSolid) {
             ++labels;
         }
     }
-    EXPECT_EQ(colours, (std::vector<std::string>{"colour 0x606060", "colour 0x808080",
-                                                 "colour 0xA0A0A0", "colour 0xD0D0D0",
-                                                 "colour 0xFFFFFF"}));
+    EXPECT_EQ(colours,
+              (std::vector<std::string>{"colour 0x606060", "colour 0x808080", "colour 0xA0A0A0",
+                                        "colour 0xD0D0D0", "colour 0xFFFFFF"}));
     EXPECT_EQ(lastStyle, "style 0xFFFF");
     EXPECT_EQ(labels, 4);
 }
 
 TEST_F(GridTest, VisibleSpanDecidesTheLevels) {
     // A view about 0.1 radians high shows only degree and 10-minute lines; 1 radian shows none.
-    p.mapOptions.showDegreeGrid = p.mapOptions.showTenMinuteGrid = p.mapOptions.showMinuteGrid = true;
+    p.mapOptions.showDegreeGrid = p.mapOptions.showTenMinuteGrid = p.mapOptions.showMinuteGrid =
+        true;
     setLimits(" 044:00:00", " 049:40:00", " 008:00:00", " 008:10:00");
     const std::vector<std::string> tenth = redraw();
     EXPECT_GT(countOf(tenth, "colour 0xD0D0D0"), 0);

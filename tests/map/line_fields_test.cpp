@@ -19,7 +19,7 @@ TEST(LineFields, SplitCoordinateFields) {
     EXPECT_EQ(count, 0);
     count = 7;
     splitCoordinateFields("N47:10:00 E008:30:00 x1 ", lon, lat, count);
-    EXPECT_EQ(count, 7);   // unreadable: unchanged
+    EXPECT_EQ(count, 7);  // unreadable: unchanged
     // A word that reaches the end of the slice runs to its end.
     splitCoordinateFields("S1:30 W2", lon, lat, count);
     EXPECT_EQ(lat.str(), "-001:30:00.0000");

@@ -75,7 +75,8 @@ protected:
     RecordingCanvas& canvas() { return t.platform.recordingCanvas(); }
 
     // The calls from the first one equal to `from` on (empty when there is none).
-    static std::vector<std::string> after(const std::vector<std::string>& calls, std::string_view from) {
+    static std::vector<std::string> after(const std::vector<std::string>& calls,
+                                          std::string_view from) {
         for (std::size_t i = 0; i < calls.size(); ++i)
             if (calls[i] == from) return {calls.begin() + static_cast<long>(i), calls.end()};
         return {};

@@ -22,7 +22,10 @@ TEST_F(MarkersTest, MarkerIsAPinInItsColourAndPickable) {
     const MapPoint m = geoToPixel(p.transform, midLat(), midLon());
     const int x = wholePixel(m.x), y = wholePixel(m.y);
     const std::vector<std::string> expected = {
-        "clear 0", "angle 0", "style 0xFFFF", "colour 0x0000FF",
+        "clear 0",
+        "angle 0",
+        "style 0xFFFF",
+        "colour 0x0000FF",
         "move " + std::to_string(x) + " " + std::to_string(y),
         "line " + std::to_string(x) + " " + std::to_string(y - 11),
         "ellipse 3 " + std::to_string(x) + " " + std::to_string(y - 11) + " " +
@@ -51,7 +54,7 @@ TEST_F(MarkersTest, HiddenAndInactiveMarkersAreNeitherDrawnNorPicked) {
 
     p.mapOptions.showAllMarkers = true;
     const std::vector<std::string> all = redraw();
-    EXPECT_EQ(countOf(all, "ellipse"), 2);   // still not the inactive one, nor the unreadable one
+    EXPECT_EQ(countOf(all, "ellipse"), 2);  // still not the inactive one, nor the unreadable one
     EXPECT_FALSE(p.picks.isPlaced(inactive));
 }
 
@@ -70,12 +73,16 @@ TEST_F(MarkersTest, TrigPointTriangleByHeightAndPickableOutOfView) {
     const MapPoint m = geoToPixel(p.transform, midLat(), midLon());
     const int x = wholePixel(m.x), y = wholePixel(m.y);
     const std::vector<std::string> expected = {
-        "clear 0", "angle 0", "style 0xFFFF", "colour 0x3F7F5F",
+        "clear 0",
+        "angle 0",
+        "style 0xFFFF",
+        "colour 0x3F7F5F",
         "move " + std::to_string(x) + " " + std::to_string(y),
         "line " + std::to_string(wholePixel(m.x + 2)) + " " + std::to_string(wholePixel(m.y - 4)),
         "line " + std::to_string(wholePixel(m.x + 4)) + " " + std::to_string(y),
         "line " + std::to_string(x) + " " + std::to_string(y),
-        "style 0xFFFF", "colour 0x9F0000"};
+        "style 0xFFFF",
+        "colour 0x9F0000"};
     EXPECT_EQ(calls, expected);
     EXPECT_TRUE(p.picks.isPlaced(inside));
     EXPECT_TRUE(p.picks.isPlaced(outside));
@@ -90,17 +97,17 @@ TEST_F(MarkersTest, UnreadableTrigHeightDoesNotTakeTheHeightBefore) {
     addLine(trigPoint(midLat(), midLon(), "  2600.00"));
     addLine(trigPoint(midLat(), midLon(), "   12x.00"));
     const std::vector<std::string> calls = redraw();
-    EXPECT_EQ(countOf(calls, "colour 0x9F9F9F"), 1);   // 2,600 m
-    EXPECT_EQ(countOf(calls, "colour 0x7F0000"), 1);   // the unreadable one counts as 0 m
+    EXPECT_EQ(countOf(calls, "colour 0x9F9F9F"), 1);  // 2,600 m
+    EXPECT_EQ(countOf(calls, "colour 0x7F0000"), 1);  // the unreadable one counts as 0 m
 }
 
 TEST(HeightColour, ClassesByLimit) {
     struct Case {
         float metres;
         std::uint32_t colour;
-    } cases[] = {{-5.0f, 0x7F0000}, {9.99f, 0x7F0000}, {10.0f, 0x9F0000}, {274.9f, 0x5FAF00},
-                 {275.0f, 0x3FCF00}, {999.0f, 0x007F7F}, {2999.0f, 0x9F9F9F},
-                 {3000.0f, 0xFFFFFF}, {8000.0f, 0xFFFFFF}};
+    } cases[] = {{-5.0f, 0x7F0000},   {9.99f, 0x7F0000},   {10.0f, 0x9F0000},
+                 {274.9f, 0x5FAF00},  {275.0f, 0x3FCF00},  {999.0f, 0x007F7F},
+                 {2999.0f, 0x9F9F9F}, {3000.0f, 0xFFFFFF}, {8000.0f, 0xFFFFFF}};
     for (const Case& c : cases) EXPECT_EQ(heightColour(c.metres), c.colour) << c.metres;
 }
 

@@ -45,7 +45,9 @@ TEST_F(ObjectsTest, SingleRailConnectionsAreDashed) {
     struct Case {
         std::array<int, 4> rails;
         const char* style;
-    } cases[] = {{{1, 2, 0, 0}, "style 0x5555"}, {{2, 2, 0, 0}, "style 0xFFFF"}, {{0, 1, 0, 0}, "style 0xFFFF"}};
+    } cases[] = {{{1, 2, 0, 0}, "style 0x5555"},
+                 {{2, 2, 0, 0}, "style 0xFFFF"},
+                 {{0, 1, 0, 0}, "style 0xFFFF"}};
     for (const Case& c : cases) {
         p.lines.lineCount = 9;
         addType(10, "STRAIGHT", 1, 2, {0, 0, 0, 0}, {-400, 400, 0, 0}, c.rails);
@@ -53,10 +55,15 @@ TEST_F(ObjectsTest, SingleRailConnectionsAreDashed) {
         const std::vector<std::string> calls = redraw();
         const PixelPoint r = pixelOf(mid());
         const std::vector<std::string> expected = {
-            "clear 0", "angle 0", "colour 0x0000FF", "style 0xFFFF",
+            "clear 0",
+            "angle 0",
+            "colour 0x0000FF",
+            "style 0xFFFF",
             "rect 2 " + std::to_string(r.x + 2) + " " + std::to_string(r.y + 2) + " " +
                 std::to_string(r.x - 2) + " " + std::to_string(r.y - 2),
-            c.style, "move " + at(offset(0, -400)), "line " + at(offset(0, 400))};
+            c.style,
+            "move " + at(offset(0, -400)),
+            "line " + at(offset(0, 400))};
         EXPECT_EQ(calls, expected);
         EXPECT_TRUE(p.picks.isPlaced(n));
         EXPECT_EQ(p.picks.objectX[n], r.x);
@@ -67,15 +74,16 @@ TEST_F(ObjectsTest, FourEndsDrawSixConnectionsInOrder) {
     addType(11, "SWITCH4 ", 3, 4, {-400, 400, 400, -400}, {0, 0, 200, 200}, {1, 2, 2, 1});
     addLine(macro("Macro( ..\\Rails\\SWITCH4.api", mid()));
     const std::vector<std::string> calls = redraw();
-    const PixelPoint e[5] = {{}, offset(-400, 0), offset(400, 0), offset(400, 200), offset(-400, 200)};
+    const PixelPoint e[5] = {
+        {}, offset(-400, 0), offset(400, 0), offset(400, 200), offset(-400, 200)};
     const std::vector<std::string> tail(calls.begin() + 5, calls.end());
     const std::vector<std::string> expected = {
-        "style 0x5555", "move " + at(e[1]), "line " + at(e[2]),    // 1-2: rails 1 and 2
-        "style 0xFFFF", "move " + at(e[3]), "line " + at(e[2]),    // 3-2
-        "move " + at(e[3]), "line " + at(e[1]),                    // 3-1, style of 3-2
-        "style 0x5555", "move " + at(e[1]), "line " + at(e[4]),    // 1-4
-        "style 0x5555", "move " + at(e[3]), "line " + at(e[4]),    // 3-4: rails 2 and 1
-        "move " + at(e[2]), "line " + at(e[4])};                   // 2-4, style of 3-4
+        "style 0x5555",     "move " + at(e[1]), "line " + at(e[2]),  // 1-2: rails 1 and 2
+        "style 0xFFFF",     "move " + at(e[3]), "line " + at(e[2]),  // 3-2
+        "move " + at(e[3]), "line " + at(e[1]),                      // 3-1, style of 3-2
+        "style 0x5555",     "move " + at(e[1]), "line " + at(e[4]),  // 1-4
+        "style 0x5555",     "move " + at(e[3]), "line " + at(e[4]),  // 3-4: rails 2 and 1
+        "move " + at(e[2]), "line " + at(e[4])};                     // 2-4, style of 3-4
     EXPECT_EQ(tail, expected);
 }
 
@@ -95,8 +103,8 @@ TEST_F(ObjectsTest, ColourByCatalogueKind) {
     struct Case {
         int kind;
         const char* colour;
-    } cases[] = {{1, "colour 0x0000FF"}, {12, "colour 0x003ADD"}, {5, "colour 0x00FF00"},
-                 {16, "colour 0xFF0000"}, {7, "colour 0x0F00A0"}, {18, "colour 0xFFFF00"},
+    } cases[] = {{1, "colour 0x0000FF"},  {12, "colour 0x003ADD"}, {5, "colour 0x00FF00"},
+                 {16, "colour 0xFF0000"}, {7, "colour 0x0F00A0"},  {18, "colour 0xFFFF00"},
                  {20, "colour 0x00FFFF"}, {9, "colour 0x0000FF"}};
     for (const Case& c : cases) {
         p.lines.lineCount = 9;
@@ -115,10 +123,9 @@ TEST_F(ObjectsTest, NamesAreCutAtTheirPointAndLookedUpWhole) {
         const char* path;
         bool found;
     } cases[] = {
-        {"Macro( ..\\Stations\\ABCDEFGH.api", true},   // folder backslash in column 18
-        {"Macro( ..\\Rails\\ABCD.api", true},
-        {"Macro( ..\\Movrail\\ABCDEFG.api", true},
-        {"Macro( ..\\Rails\\ABC.api", false},          // keeps ".api": not in the catalogue
+        {"Macro( ..\\Stations\\ABCDEFGH.api", true},  // folder backslash in column 18
+        {"Macro( ..\\Rails\\ABCD.api", true},        {"Macro( ..\\Movrail\\ABCDEFG.api", true},
+        {"Macro( ..\\Rails\\ABC.api", false},  // keeps ".api": not in the catalogue
         {"Macro( ..\\Rails\\NOTKNOWN.api", false},
     };
     for (const Case& c : cases) {
@@ -138,10 +145,10 @@ TEST_F(ObjectsTest, UncataloguedObjectIsABlueSquare) {
     const int l = wholePixel(m.x - 4), r = wholePixel(m.x + 4);
     const int t = wholePixel(m.y - 4), b = wholePixel(m.y + 4);
     auto xy = [](int x, int y) { return std::to_string(x) + " " + std::to_string(y); };
-    EXPECT_EQ(calls, (std::vector<std::string>{"clear 0", "angle 0", "colour 0xFF0000",
-                                               "style 0xFFFF", "move " + xy(l, t), "line " + xy(l, b),
-                                               "line " + xy(r, b), "line " + xy(r, t),
-                                               "line " + xy(l, t)}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"clear 0", "angle 0", "colour 0xFF0000", "style 0xFFFF",
+                                        "move " + xy(l, t), "line " + xy(l, b), "line " + xy(r, b),
+                                        "line " + xy(r, t), "line " + xy(l, t)}));
     EXPECT_EQ(p.picks.objectX[n], (l + r) / 2);
 }
 
@@ -152,10 +159,10 @@ TEST_F(ObjectsTest, AreaFrameObjectBoxOfFourteenKilometres) {
     const PixelPoint sw = offset(-28000, -28000), ne = offset(28000, 28000);
     const int cx = (sw.x + ne.x) / 2, cy = (ne.y + sw.y) / 2;
     auto xy = [](int x, int y) { return std::to_string(x) + " " + std::to_string(y); };
-    EXPECT_EQ(calls, (std::vector<std::string>{
-                         "clear 0", "angle 0", "colour 0xFFFFFF",
-                         "rect 3 " + xy(cx + 2, cy + 2) + " " + xy(cx - 2, cy - 2),
-                         "rect 2 " + xy(sw.x, ne.y) + " " + xy(ne.x, sw.y)}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"clear 0", "angle 0", "colour 0xFFFFFF",
+                                        "rect 3 " + xy(cx + 2, cy + 2) + " " + xy(cx - 2, cy - 2),
+                                        "rect 2 " + xy(sw.x, ne.y) + " " + xy(ne.x, sw.y)}));
     EXPECT_EQ(p.picks.objectX[n], cx);
     EXPECT_EQ(p.picks.objectY[n], cy);
 }
@@ -167,10 +174,9 @@ TEST_F(ObjectsTest, RotatedRectangleFilledBetweenItsEnds) {
     // At heading 90 an offset (east E, north N) turns to (N, -E).
     const PixelPoint p1 = offset(-100, 400), p2 = offset(-100, -400), p3 = offset(100, -400),
                      p4 = offset(100, 400);
-    EXPECT_EQ(calls, (std::vector<std::string>{"clear 0", "angle 0", "colour 0x7FFFBF",
-                                               "style 0xFFFF",
-                                               "polygon 3 " + at(p1) + " " + at(p2) + " " +
-                                                   at(p3) + " " + at(p4)}));
+    EXPECT_EQ(calls, (std::vector<std::string>{
+                         "clear 0", "angle 0", "colour 0x7FFFBF", "style 0xFFFF",
+                         "polygon 3 " + at(p1) + " " + at(p2) + " " + at(p3) + " " + at(p4)}));
     EXPECT_EQ(p.picks.objectX[n], (p1.x + p3.x) / 2);
 
     // Far outside the clipping window: nothing drawn and no position.

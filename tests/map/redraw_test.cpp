@@ -34,7 +34,8 @@ protected:
         p.endpoints.count = 1;
         p.endpoints.entry(1).lat.assign(angle(midLat()));
         p.endpoints.entry(1).lon.assign(angle(midLon()));
-        p.mapOptions.showDegreeGrid = p.mapOptions.showTenMinuteGrid = p.mapOptions.showMinuteGrid = true;
+        p.mapOptions.showDegreeGrid = p.mapOptions.showTenMinuteGrid = p.mapOptions.showMinuteGrid =
+            true;
         p.mapOptions.scaleBarMetres = 100;
     }
     int objectLine = 0;
@@ -61,7 +62,7 @@ TEST_F(RedrawTest, PassesStackGridScaleBarEndpointsMarkersThenObjects) {
     EXPECT_LT(scaleBar, endpoint);
     EXPECT_LT(endpoint, trig);
     EXPECT_LT(trig, marker);
-    EXPECT_LT(marker, object);   // the object's line comes first in the railway
+    EXPECT_LT(marker, object);  // the object's line comes first in the railway
     EXPECT_LT(object, road);
     EXPECT_LT(road, calls.size());
     EXPECT_TRUE(p.picks.isPlaced(objectLine));
@@ -71,7 +72,8 @@ TEST_F(RedrawTest, PassesStackGridScaleBarEndpointsMarkersThenObjects) {
 TEST_F(RedrawTest, SameBufferDrawnTwiceRecordsIdenticalCalls) {
     buildRailway();
     const std::vector<std::string> first = redraw();
-    const std::vector<double> picksX(p.picks.objectX.begin(), p.picks.objectX.begin() + p.lines.lineCount + 1);
+    const std::vector<double> picksX(p.picks.objectX.begin(),
+                                     p.picks.objectX.begin() + p.lines.lineCount + 1);
     const std::vector<std::string> second = redraw();
     EXPECT_EQ(first, second);
     EXPECT_EQ(picksX, std::vector<double>(p.picks.objectX.begin(),

@@ -136,13 +136,13 @@ TEST_F(TransformTest, PickTablesAreResetUpToTheLineCountOnly) {
     refreshMap(p);
     EXPECT_EQ(p.picks.objectX[1], 0.0);
     EXPECT_EQ(p.picks.objectDist2[1], PICK_DIST2_UNSET);
-    EXPECT_FALSE(p.picks.isPlaced(1));   // a header line is no pick candidate
+    EXPECT_FALSE(p.picks.isPlaced(1));  // a header line is no pick candidate
     EXPECT_TRUE(p.picks.isPlaced(marker));
     EXPECT_EQ(p.picks.objectDist2[marker], PICK_DIST2_DRAWN);
     EXPECT_EQ(p.picks.objectX[marker + 1], 55.0);
     EXPECT_EQ(p.picks.objectDist2[marker + 1], 3.0);
     EXPECT_EQ(p.picks.endpointX[5], 0);
-    EXPECT_EQ(p.picks.endpointDist2[5], 4.0);   // endpoint distances are not reset
+    EXPECT_EQ(p.picks.endpointDist2[5], 4.0);  // endpoint distances are not reset
 }
 
 }  // namespace

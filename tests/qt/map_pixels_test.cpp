@@ -49,13 +49,14 @@ protected:
         p.limits.east.assign(" 008:10:00");
         p.transform.windowMaxX = 1000;
         p.transform.windowMaxY = 700;
-        p.mapOptions.showDegreeGrid = p.mapOptions.showTenMinuteGrid = p.mapOptions.showMinuteGrid = false;
+        p.mapOptions.showDegreeGrid = p.mapOptions.showTenMinuteGrid = p.mapOptions.showMinuteGrid =
+            false;
         for (int n = 1; n <= 9; ++n) add("; header line " + std::to_string(n));
         RailType& r = p.catalogue.editRecord(10);
         r.name.assign("STRAIGHT");
         r.kind = 1;
         r.endCount = 2;
-        r.endNorth = {-8000, 8000, 0, 0};   // 2 km each way
+        r.endNorth = {-8000, 8000, 0, 0};  // 2 km each way
         r.endRails = {2, 2, 0, 0};
     }
     int add(const std::string& text) {
@@ -92,7 +93,7 @@ TEST_F(MapPixelsTest, EndpointMarkerAndRailLieWhereTheRailwayIs) {
     const PixelPoint north = pixel(offsetByQuarterMetres({lat, lon}, 0, 8000).lat, lon);
     ASSERT_GT(south.y - north.y, 20);
     for (int y = north.y; y <= south.y; ++y) EXPECT_EQ(rgb(r.x, y), 0xFF0000u) << y;
-    EXPECT_EQ(rgb(r.x + 2, r.y), 0xFF0000u);   // the small square around the reference point
+    EXPECT_EQ(rgb(r.x + 2, r.y), 0xFF0000u);  // the small square around the reference point
     EXPECT_EQ(rgb(r.x + 6, r.y), 0x000000u);
 
     // The marker: a green needle 11 pixels high with its head at the top, to the right.

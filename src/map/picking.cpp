@@ -1,0 +1,88 @@
+#include "map/picking.h"
+
+#include "app/map_mouse.h"
+#include "app/program.h"
+#include "app/unavailable_commands.h"
+#include "map/map_transform.h"
+
+namespace quenda {
+
+int findNearestEndpoint(Program& p, int x, int y) {
+    double best = PICK_RADIUS_SQUARED;
+    int chosen = 0;
+    for (int i = 1; i <= p.endpoints.count && i <= PickTables::ENDPOINT_SLOTS; ++i) {
+        // Positions and click are whole pixels: the squares are exact in whole numbers.
+        const long long dx = static_cast<long long>(p.picks.endpointX[i]) - x;
+        const long long dy = static_cast<long long>(p.picks.endpointY[i]) - y;
+        const double d2 = static_cast<double>(dx * dx + dy * dy);
+        p.picks.endpointDist2[i] = d2;
+        if (d2 < best) {
+            chosen = i;
+            best = d2;
+        }
+    }
+    return chosen;
+}
+
+int findNearestObjectLine(Program& p, double x, double y) {
+    double best = PICK_RADIUS_SQUARED;
+    int chosen = 0;
+    for (int k = 1; k <= p.lines.lineCount && k <= PickTables::LINE_SLOTS; ++k) {
+        const double dx = p.picks.objectX[k] - x;
+        const double dy = p.picks.objectY[k] - y;
+        const double d2 = dx * dx + dy * dy;
+        p.picks.objectDist2[k] = d2;
+        if (d2 < best) {
+            chosen = k;
+            best = d2;
+        }
+    }
+    return chosen;
+}
+
+MouseEvent waitForMapClick(Program& p) {
+    MouseEvent e = p.platform.waitForMouseEvent(CLICK_WAIT_EVENTS);
+    while (e.keyState == 0) {
+        if (std::optional<GeoPoint> at = pixelToGeo(p.transform, e.x, e.y)) {
+            p.platform.setStatusText(STATUS_SLOT_MOUSE,
+                                     pointerStatusText(formatAngleText(at->lon), formatAngleText(at->lat)));
+        }
+        e = p.platform.waitForMouseEvent(CLICK_WAIT_EVENTS);
+    }
+    return e;
+}
+
+int pickEndpointOnMap(Program& p) {
+    MouseToolGuard tool(p);
+    const MouseEvent click = waitForMapClick(p);
+    if (tool.railwayReplaced()) return 0;
+    return findNearestEndpoint(p, click.x, click.y);
+}
+
+int pickObjectLineWithMouse(Program& p) {
+    MouseToolGuard tool(p);
+    const MouseEvent click = waitForMapClick(p);
+    if (tool.railwayReplaced()) return 0;
+    return findNearestObjectLine(p, click.x, click.y);
+}
+
+void selectEndpointWithMouse(Program& p) {
+    MouseToolGuard tool(p);
+    const MouseEvent click = waitForMapClick(p);
+    // The command that replaced the railway has drawn it.
+    if (tool.railwayReplaced()) return;
+    const int index = findNearestEndpoint(p, click.x, click.y);
+    if (index > 0) runUnavailableCommand(p, UnavailableCommand::OpenEndpointDialog, index);
+    refreshMap(p);
+}
+
+void selectObjectWithMouse(Program& p) {
+    MouseToolGuard tool(p);
+    const MouseEvent click = waitForMapClick(p);
+    if (tool.railwayReplaced()) return;
+    const int line = findNearestObjectLine(p, click.x, click.y);
+    if (line > 0) runUnavailableCommand(p, UnavailableCommand::EditObjectAtLine, line);
+    refreshMap(p);
+}
+
+}  // namespace quenda

@@ -1,0 +1,42 @@
+#pragma once
+// Picking: from a position in the map window to the open endpoint or the drawn line nearest to it,
+// by the screen positions the last redraw stored in PickTables; and the click wait of the one-click
+// map commands.
+
+#include "platform/platform.h"
+
+namespace quenda {
+
+struct Program;
+
+// A candidate is taken only when its squared pixel distance is strictly below this value, or below
+// the best found so far; ties go to the lower endpoint or line number.
+inline constexpr double PICK_RADIUS_SQUARED = 999.0;
+// What the click wait listens to: left press, right press and move.
+inline constexpr int CLICK_WAIT_EVENTS = EVENT_LEFT_PRESS + EVENT_RIGHT_PRESS + EVENT_MOVE;
+
+// The open endpoint nearest to pixel (x, y), 0 when none is within the radius. Writes every
+// endpoint's squared distance into PickTables.endpointDist2.
+int findNearestEndpoint(Program& p, int x, int y);
+// The line whose drawn position is nearest to (x, y), 0 when none is within the radius. Every line
+// of the railway takes part; one the last redraw did not draw stands at pixel (0, 0). Writes every
+// line's squared distance into PickTables.objectDist2.
+int findNearestObjectLine(Program& p, double x, double y);
+
+// Waits for the first mouse event with a button or modifier key held, showing the pointer's
+// position in the status bar on every plain move before it. Run between beginMouseTool and
+// endMouseTool.
+MouseEvent waitForMapClick(Program& p);
+
+// One click in the map, then the endpoint rule: the endpoint's index, 0 when none is near (or when
+// the railway was replaced during the wait). No redraw.
+int pickEndpointOnMap(Program& p);
+// One click in the map, then the line rule: the line number, 0 when none is near (or when the
+// railway was replaced during the wait). No redraw.
+int pickObjectLineWithMouse(Program& p);
+// "Select Endpoint": one click; a found endpoint goes to the endpoint dialog; then a redraw.
+void selectEndpointWithMouse(Program& p);
+// "Select Object": one click; a found line goes to the object editor; then a redraw.
+void selectObjectWithMouse(Program& p);
+
+}  // namespace quenda
