@@ -1,9 +1,42 @@
 #pragma once
+// Who owns the map window's mouse: the map mouse handler, or a mouse tool that waits for mouse
+// events itself (put a mark, select an endpoint, zoom to the mouse, roads, polygons ...).
 
 namespace quenda {
 
+struct Program;
+
 struct MouseToolState {
-    bool mouseToolBusy = false;   // a mouse tool owns the mouse; the key loop drops keys
+    bool mouseToolBusy = false;      // a mouse tool owns the mouse; the key loop drops keys
+    bool mouseLoopRunning = false;   // the map mouse handler has taken its first event
+    // Counts the full and reduced menu states set from outside the mouse tools: New Railway, Read
+    // Railway, Close and Escape. A tool that sees it move during its wait knows that the railway
+    // it started on may have been replaced.
+    int menuStateChanges = 0;
+};
+
+// Takes the mouse from the map mouse handler and sets the reduced menu state.
+void beginMouseTool(Program& p);
+// Gives the mouse back to the map mouse handler and sets the full menu state.
+void endMouseTool(Program& p);
+
+// A mouse tool's bracket: beginMouseTool when made, endMouseTool when it goes out of scope, also
+// when a closing frame ends the tool's wait.
+class MouseToolGuard {
+public:
+    explicit MouseToolGuard(Program& p);
+    ~MouseToolGuard();
+    MouseToolGuard(const MouseToolGuard&) = delete;
+    MouseToolGuard& operator=(const MouseToolGuard&) = delete;
+
+    // True when New Railway, Read Railway, Close (or Escape) set the menu state while the tool
+    // waited. The tool then writes nothing: its railway is no longer the one in memory, and the
+    // menus are left as that command set them.
+    bool railwayReplaced() const;
+
+private:
+    Program& p_;
+    int menuStateChangesAtStart_ = 0;
 };
 
 }  // namespace quenda

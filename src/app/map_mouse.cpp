@@ -1,0 +1,118 @@
+#include "app/map_mouse.h"
+
+#include "app/main_routine.h"
+#include "app/menus.h"
+#include "app/program.h"
+#include "app/unavailable_commands.h"
+#include "map/map_transform.h"
+#include "map/picking.h"
+
+namespace quenda {
+
+namespace {
+
+void registerHandler(Program& p) {
+    p.platform.setMouseHandler(MAP_WINDOW, MAP_MOUSE_EVENTS,
+                               [&p](const MouseEvent& e) { handleMapMouse(p, e); });
+}
+
+void giveMouseBack(Program& p, bool restoreMenus) {
+    // The handler takes one event at a time, so it needs its registration back after every tool.
+    registerHandler(p);
+    p.mouse.mouseToolBusy = false;
+    if (restoreMenus) enableMenusWithRailway(p);
+}
+
+bool isPress(const MouseEvent& e) { return e.event == EVENT_LEFT_PRESS || e.event == EVENT_RIGHT_PRESS; }
+
+void showPointerPosition(Program& p, const GeoPoint& at) {
+    p.platform.setStatusText(STATUS_SLOT_MOUSE,
+                             pointerStatusText(formatAngleText(at.lon), formatAngleText(at.lat)));
+    p.platform.setStatusText(STATUS_SLOT_RUNNING, lineCountStatusText(p.lines.lineCount));
+}
+
+void leftClick(Program& p, const MouseEvent& e, const GeoPoint& at) {
+    const int index = findNearestEndpoint(p, e.x, e.y);
+    if (index > 0) {
+        const int selector = e.keyState == map_click::CONTROL_LEFT ? ATTACH_AGAIN_SELECTOR + index : index;
+        runUnavailableCommand(p, UnavailableCommand::AttachRailAtEndpoint, selector);
+    } else {
+        // Away from every endpoint the rail goes down at the click; heading and height stay.
+        p.position.lat = formatAngleText(at.lat);
+        p.position.lon = formatAngleText(at.lon);
+        runUnavailableCommand(p, UnavailableCommand::LayDownRail);
+    }
+    refreshMap(p);
+}
+
+void rightClick(Program& p, const MouseEvent& e, UnavailableCommand action) {
+    const int line = findNearestObjectLine(p, e.x, e.y);
+    if (line == 0) return;
+    runUnavailableCommand(p, action, line);
+    refreshMap(p);
+}
+
+}  // namespace
+
+std::string pointerStatusText(const AngleText& lon, const AngleText& lat, std::optional<double> height) {
+    std::string text = lon.str() + " " + lat.str();
+    if (height) text += " " + formatFixed(*height, 7, 1);
+    return text + " in ";
+}
+
+std::string lineCountStatusText(int lineCount) { return "L:" + formatInt(lineCount, 5); }
+
+void handleMapMouse(Program& p, const MouseEvent& e) {
+    // The first event in the map only starts the handler.
+    if (!p.mouse.mouseLoopRunning) {
+        p.mouse.mouseLoopRunning = true;
+        return;
+    }
+    if (p.lines.lineCount < MIN_LINES_FOR_MAP) return;
+    std::optional<GeoPoint> at = pixelToGeo(p.transform, e.x, e.y);
+    if (!at) return;   // nothing drawn yet: no pixel stands for a place
+
+    if (e.keyState == 0) {
+        showPointerPosition(p, *at);
+        return;
+    }
+    // A move with a button held is no new click: it would attach or open an editor again at every
+    // position the pointer passes.
+    if (!isPress(e)) return;
+
+    switch (e.keyState) {
+        case map_click::LEFT:
+        case map_click::CONTROL_LEFT: leftClick(p, e, *at); return;
+        case map_click::SHIFT_LEFT:
+            // With no endpoint near, index 0 lets the endpoint dialog ask for one.
+            runUnavailableCommand(p, UnavailableCommand::OpenEndpointDialog, findNearestEndpoint(p, e.x, e.y));
+            refreshMap(p);
+            return;
+        case map_click::RIGHT: rightClick(p, e, UnavailableCommand::EditObjectPropertiesAtLine); return;
+        case map_click::SHIFT_RIGHT: rightClick(p, e, UnavailableCommand::EditObjectAtLine); return;
+        case map_click::CONTROL_RIGHT: rightClick(p, e, UnavailableCommand::MoveObjectAtLine); return;
+        default: return;   // modifier keys alone, both buttons, control + shift + a button
+    }
+}
+
+void beginMouseTool(Program& p) {
+    p.platform.clearMouseHandler(MAP_WINDOW, MAP_MOUSE_EVENTS);
+    p.mouse.mouseToolBusy = true;
+    grayMenusWithoutRailway(p);
+}
+
+void endMouseTool(Program& p) { giveMouseBack(p, true); }
+
+MouseToolGuard::MouseToolGuard(Program& p) : p_(p) {
+    beginMouseTool(p_);
+    menuStateChangesAtStart_ = p_.mouse.menuStateChanges;
+}
+
+MouseToolGuard::~MouseToolGuard() {
+    // After New, Read or Close the menus stay as that command left them.
+    giveMouseBack(p_, !railwayReplaced());
+}
+
+bool MouseToolGuard::railwayReplaced() const { return p_.mouse.menuStateChanges != menuStateChangesAtStart_; }
+
+}  // namespace quenda

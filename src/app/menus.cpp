@@ -1,0 +1,276 @@
+#include "app/menus.h"
+
+#include <string>
+#include <vector>
+
+#include "app/program.h"
+#include "app/unavailable_commands.h"
+#include "build/macro_settings.h"
+#include "document/comments.h"
+#include "document/last_object.h"
+#include "document/macro_defaults.h"
+#include "document/railway_reader.h"
+#include "document/railway_save.h"
+#include "document/scenery_header.h"
+#include "help/help_pages.h"
+#include "map/picking.h"
+#include "map/view_commands.h"
+#include "platform/files.h"
+#include "track/endpoint_table.h"
+#include "track/rail_catalogue_editor.h"
+
+namespace quenda {
+
+namespace {
+
+using Command = void (*)(Program&);
+
+// A command whose operation the program does not have yet.
+template <UnavailableCommand C>
+void unavailable(Program& p) {
+    runUnavailableCommand(p, C);
+}
+
+// ---- forwarding commands ----
+
+void exportEndpointAskingWhich(Program& p) {
+    int index = 0;   // 0: the endpoint is asked for
+    exportEndpoint(p, index);
+}
+
+void showAboutBox(Program& p) { p.platform.showAbout(); }
+void toggleFullScreen(Program& p) { p.platform.toggleFullScreen(); }
+
+// The item of one language: its text, or NO_ITEM when that language's menu lacks the item.
+constexpr std::string_view NO_ITEM = "\x01";
+constexpr std::string_view SEPARATOR_TEXT = " ";
+
+struct MenuItemRow {
+    std::string_view english;   // UTF-8 in this file; "" for a separator
+    std::string_view german;
+    int englishState;
+    int germanState;
+    Command command;            // nothing for a separator
+};
+
+struct MenuTable {
+    int number;
+    std::string_view english;
+    std::string_view german;
+    std::vector<MenuItemRow> items;
+};
+
+constexpr int E = MENU_ENABLED;
+constexpr int G = MENU_GREY;
+constexpr int S = MENU_SEPARATOR;
+
+using U = UnavailableCommand;
+
+const std::vector<MenuTable>& menuTables() {
+    static const std::vector<MenuTable> tables = {
+        {menu::FILE, "&File", "&Datei", {
+            {"&New Railway", "&Neue Bahn", E, E, createNewRailway},
+            {"&Read Railway", "&Lese Bahn", E, E, readRailwayFile},
+            {"&Save Railway", "&Speichere Bahn", G, G, saveRailwayAskingName},
+            {"Save and &compile", "Speichern und &compilieren", G, G, saveAndCompileRailway},
+            {"Import from Velto", "Import von Velto", G, G, unavailable<U::ImportFromOlderRailway>},
+            {"Close", "Schließen", G, G, unavailable<U::CloseRailway>},
+        }},
+        {menu::DIALOGS, "&Dialogs", "D&ialoge", {
+            {"&Edit railway", "&Editiere Bahn", G, G, unavailable<U::EditRailwayDialog>},
+            {"&Modify rail parameters", "Ändere &Geometriedatenbank", E, E, editRailCatalogue},
+            {"Modify &Macro settings", "Ändere &Makroeinstellungen", E, E, editMacroSettings},
+            {"Map &options ", "Karteno&ptionen ", E, E, editMapOptions},
+            {"Change &Header ", "Ändere &Header ", G, G, changeSceneryHeader},
+            {"&Global Changes", NO_ITEM, G, G, unavailable<U::GlobalChange>},
+        }},
+        {menu::RAILWAY, "&Railway/Mesh", "&Bahn/Mesh", {
+            {"&Lay down a rail", "&Lege Gleis", E, E, unavailable<U::LayDownRail>},
+            {"&Attach a rail", "&Anfügen Gleis", G, G, unavailable<U::AttachRailAtEndpoint>},
+            {"&Remove last object", "&Entferne letztes Objekt", E, E, removeLastObject},
+            {"&Switower", "&Stellwerk", E, E, unavailable<U::PlaceSwitchTower>},
+            {"&Modify rails", "&Ändere Objekt", E, E, unavailable<U::BrowsePlacedObjects>},
+            {"&Define defaults", "&Vorgaben festlegen", E, E, defineDefaults},
+            {"Place &Comment", "&Kommentar anfügen", E, E, placeComment},
+            {"Lift &up 25 cm", "An&heben 25 cm", G, G, unavailable<U::LiftRailwayUp>},
+            {"&Lift down 25 cm", "Absen&ken 25 cm", G, G, unavailable<U::LiftRailwayDown>},
+            {"Shift &North-South", "Verschieben &Nord-Süd", E, E, unavailable<U::ShiftRailwayNorthSouth>},
+            {"Shift &West-East", "Verschieben &West-Ost", E, E, unavailable<U::ShiftRailwayWestEast>},
+            {"", "", S, S, nullptr},
+            {"Altitude value", "H&öhenwert wählen", E, E, unavailable<U::ChooseAltitude>},
+            {"Trigonometrical point", "&Trigonometrischen Punkt setzen", E, E, unavailable<U::PlaceTrigPoint>},
+            {"Create FS DEM", "Erzeuge FS DEM", E, E, unavailable<U::CreateDem>},
+            {"Read FS DEM", "Lese FS DEM", E, E, unavailable<U::ReadDem>},
+        }},
+        {menu::ENDPOINTS, "&Endpoints", "End&punkte", {
+            {"&Modify endpoint", "&Modifiziere Endpunkt", G, G, unavailable<U::ModifyEndpoint>},
+            {"E&xport endpoint", "E&xportiere Endpunkt", G, G, exportEndpointAskingWhich},
+            {"&Cleanup endpoints", "&Aufräumen", G, G, unavailable<U::CleanupEndpoints>},
+            {"&Reimport ", "&Reimportieren ", G, G, reimportEndpoints},
+            {"&Calculate distance", "&Berechne Abstand", G, G, unavailable<U::MeasureEndpointDistance>},
+        }},
+        {menu::MAP_COMMANDS, "&Map commands", "&Kartenbefehle", {
+            {"Selec&t Endpoint ", "&Endpunkt wählen", G, G, selectEndpointWithMouse},
+            {"Se&lect Object ", "&Objekt wählen ", G, G, selectObjectWithMouse},
+            {"", "Globale &Änderungen", S, G, unavailable<U::GlobalChange>},
+            {"Scale = &1 ", "Maßstab = &1 ", G, G, resetScale},
+            {"Zoom &in ", "Ver&größerung ", G, G, zoomInToRegion},
+            {"Zoom in to &mouse", "Vergrößerung zu &Maus", G, G, zoomInAtMouse},
+            {"&Zoom out ", "Verk&leinerung ", G, G, zoomOut},
+            {"", "", S, S, nullptr},
+            {"&Road or River ", "St&raßen oder Flüße ", G, G, unavailable<U::DrawRoadOrRiver>},
+            {"Pol&y Roads / River", "Pol&y Straßen / Flüße", G, G, unavailable<U::DrawPolyRoad>},
+            {"&Polygon ", "&Polygon ", G, G, unavailable<U::DrawPolygon>},
+            {"&Airport Macro ", "&Airport Makro ", G, G, unavailable<U::PlaceAirportMacro>},
+            {"&Town ", "&Kleinsta&dt ", G, G, unavailable<U::PlaceTown>},
+            {"Create &flatten area ", "Erzeuge &flatten area ", G, G, unavailable<U::CreateFlattenArea>},
+            {"&Elevation area", "Ele&vation area", G, G, unavailable<U::DrawElevationArea>},
+            {"Color of mar&ks", "Farbe der Marke&n", G, G, unavailable<U::ChooseMarkerColour>},
+            {"P&ut mark", "Marke setzen", G, G, unavailable<U::PutMark>},
+            {"Reac&tivate marks", "Marken reakti&vieren", G, G, unavailable<U::ReactivateMarkers>},
+            {"Re&move marks of one color", "Marken einer Farbe l&öschen", G, G, unavailable<U::RemoveMarkersOfColour>},
+            {"Load &bitmap", "Lade &bitmap", G, G, unavailable<U::LoadBackgroundBitmap>},
+        }},
+        {menu::WINDOWS, "&Windows", "&Windows", {
+            {"Full Screen", "Full Screen", E, E, toggleFullScreen},
+        }},
+        {menu::HELP, "Help", "H&ilfe", {
+            {"&About", "&About", E, E, showAboutBox},
+            {"&Intro", "&Intro", E, E, showIntroduction},
+            {"&Documentation", "&Dokumentation", E, E, openDocumentation},
+            {"&Catalog", "&Katalog", E, E, openCatalogue},
+        }},
+    };
+    return tables;
+}
+
+struct MenuButtonRow {
+    int number;
+    std::string_view english;
+    std::string_view german;
+    Command command;
+};
+
+constexpr MenuButtonRow MENU_BUTTONS[] = {
+    {menu::BUTTON_SCALE_ONE, "1", "1", resetScale},
+    {menu::BUTTON_PAN_LEFT, "<", "<", panLeft},
+    {menu::BUTTON_PAN_RIGHT, ">", ">", panRight},
+    {menu::BUTTON_PAN_UP, "up", "hoch", panUp},
+    {menu::BUTTON_PAN_DOWN, "down", "tief", panDown},
+    {menu::BUTTON_ZOOM_OUT, "-", "-", zoomOut},
+    {menu::BUTTON_ZOOM_IN, "+", "+", zoomInToRegion},
+    {menu::BUTTON_COMPILE, "Compile", "Compile", saveAndCompileRailway},
+};
+
+MenuCommand bind(Program& p, Command command) {
+    if (!command) return {};
+    return [&p, command] { command(p); };
+}
+
+void setState(Program& p, int menuNumber, int item, int state) {
+    p.platform.setMenuItemState(menuNumber, item, state);
+}
+
+void setItems(Program& p, int menuNumber, int first, int last, int state) {
+    for (int item = first; item <= last; ++item) setState(p, menuNumber, item, state);
+}
+
+void setReducedState(Program& p) {
+    if (p.lines.lineCount < MIN_LINES_FOR_MAP) setState(p, menu::FILE, file_item::SAVE_RAILWAY, G);
+    setState(p, menu::FILE, file_item::CLOSE, G);
+    setState(p, menu::FILE, file_item::IMPORT, G);
+    setState(p, menu::RAILWAY, menu::WHOLE_MENU, G);
+    setItems(p, menu::ENDPOINTS, 1, ENDPOINT_ITEMS, G);
+    setState(p, menu::DIALOGS, dialogs_item::EDIT_RAILWAY, G);
+    setState(p, menu::DIALOGS, dialogs_item::CHANGE_HEADER, G);
+    setState(p, menu::DIALOGS, dialogs_item::GLOBAL_CHANGES_ENGLISH, G);
+    setItems(p, menu::MAP_COMMANDS, 1, map_item::LAST, G);
+    setState(p, menu::WINDOWS, menu::WHOLE_MENU, G);
+    for (int button = menu::FIRST_BUTTON; button <= menu::LAST_BUTTON; ++button)
+        setState(p, button, menu::WHOLE_MENU, G);
+}
+
+void setFullState(Program& p) {
+    const float zoom = static_cast<float>(usableZoom(p.transform.zoom));
+    const bool canZoomIn = zoom < ZOOM_MAX;
+    const bool canZoomOut = zoom > ZOOM_MIN;
+
+    setState(p, menu::FILE, file_item::SAVE_RAILWAY, E);
+    setState(p, menu::FILE, file_item::SAVE_AND_COMPILE, E);
+    setState(p, menu::FILE, file_item::CLOSE, E);
+    setState(p, menu::FILE, file_item::IMPORT, E);
+    setState(p, menu::DIALOGS, dialogs_item::CHANGE_HEADER, E);
+
+    setState(p, menu::RAILWAY, menu::WHOLE_MENU, E);
+    const int threeD = p.options.is3D ? E : G;
+    for (int item : {railway_item::LIFT_UP, railway_item::LIFT_DOWN, railway_item::ALTITUDE_VALUE,
+                     railway_item::TRIG_POINT, railway_item::CREATE_DEM})
+        setState(p, menu::RAILWAY, item, threeD);
+
+    setItems(p, menu::ENDPOINTS, 1, ENDPOINT_ITEMS, E);
+    setState(p, menu::DIALOGS, dialogs_item::EDIT_RAILWAY, E);
+    setState(p, menu::DIALOGS, dialogs_item::GLOBAL_CHANGES_ENGLISH, E);
+
+    setItems(p, menu::MAP_COMMANDS, 1, map_item::SCALE_ONE, E);
+    if (canZoomIn) {
+        setState(p, menu::MAP_COMMANDS, map_item::ZOOM_IN, E);
+        setState(p, menu::MAP_COMMANDS, map_item::ZOOM_IN_TO_MOUSE, E);
+    }
+    if (canZoomOut) setState(p, menu::MAP_COMMANDS, map_item::ZOOM_OUT, E);
+    setItems(p, menu::MAP_COMMANDS, map_item::ZOOM_OUT + 1, map_item::LAST, E);
+
+    setState(p, menu::WINDOWS, menu::WHOLE_MENU, E);
+    for (int button = menu::FIRST_BUTTON; button <= menu::BUTTON_PAN_DOWN; ++button)
+        setState(p, button, menu::WHOLE_MENU, E);
+    if (canZoomOut) setState(p, menu::BUTTON_ZOOM_OUT, menu::WHOLE_MENU, E);
+    if (canZoomIn) setState(p, menu::BUTTON_ZOOM_IN, menu::WHOLE_MENU, E);
+    setState(p, menu::BUTTON_COMPILE, menu::WHOLE_MENU, E);
+}
+
+}  // namespace
+
+void buildMenus(Program& p) {
+    std::vector<std::string> log;
+    log.emplace_back("Initializing menus");
+    const int languageId = p.platform.systemLanguage();
+    log.push_back("Langid: " + std::to_string(languageId));
+    const bool german = languageFor(languageId) == Language::German;
+
+    for (const MenuTable& table : menuTables()) {
+        p.platform.addMenu(table.number, utf8ToLatin1(german ? table.german : table.english),
+                           MENU_ENABLED, {});
+        for (const MenuItemRow& row : table.items) {
+            const std::string_view text = german ? row.german : row.english;
+            if (text == NO_ITEM) continue;
+            const int state = german ? row.germanState : row.englishState;
+            if (state == MENU_SEPARATOR) {
+                p.platform.appendMenuItem(table.number, MENU_SEPARATOR, std::string(SEPARATOR_TEXT), {});
+            } else {
+                p.platform.appendMenuItem(table.number, state, utf8ToLatin1(text), bind(p, row.command));
+            }
+        }
+    }
+    for (const MenuButtonRow& button : MENU_BUTTONS) {
+        p.platform.addMenu(button.number, utf8ToLatin1(german ? button.german : button.english),
+                           MENU_GREY, bind(p, button.command));
+    }
+
+    log.emplace_back("Menus done");
+    if (!writeTextRecords(STARTUP_LOG_FILE, log)) {
+        const std::string name(STARTUP_LOG_FILE);
+        p.platform.showFileError(german ? utf8ToLatin1("Die Startdatei " + name + " kann nicht geschrieben werden.")
+                                        : "The start-up log " + name + " cannot be written.");
+    }
+}
+
+void grayMenusWithoutRailway(Program& p) {
+    ++p.mouse.menuStateChanges;
+    setReducedState(p);
+}
+
+void enableMenusWithRailway(Program& p) {
+    ++p.mouse.menuStateChanges;
+    setFullState(p);
+}
+
+}  // namespace quenda

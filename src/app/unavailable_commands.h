@@ -1,0 +1,51 @@
+#pragma once
+// The commands that the menus and the map mouse handler name but the program does not have yet.
+// Each stands here once; choosing one runs nothing. When a command's operation joins the program,
+// its caller calls the operation itself and the command leaves this list.
+
+namespace quenda {
+
+struct Program;
+
+enum class UnavailableCommand {
+    ImportFromOlderRailway,
+    CloseRailway,
+    EditRailwayDialog,
+    GlobalChange,
+    LayDownRail,            // at the current position
+    AttachRailAtEndpoint,   // argument: endpoint index, 0 = ask, ATTACH_AGAIN_SELECTOR + index
+    PlaceSwitchTower,
+    BrowsePlacedObjects,    // argument: first line shown, 0 = the first placed object
+    LiftRailwayUp,
+    LiftRailwayDown,
+    ShiftRailwayNorthSouth,
+    ShiftRailwayWestEast,
+    ChooseAltitude,
+    PlaceTrigPoint,
+    CreateDem,
+    ReadDem,
+    ModifyEndpoint,         // argument: endpoint index, 0 = ask
+    CleanupEndpoints,
+    MeasureEndpointDistance,
+    OpenEndpointDialog,     // argument: endpoint index, 0 = ask
+    EditObjectPropertiesAtLine,   // argument: line number
+    EditObjectAtLine,             // argument: line number
+    MoveObjectAtLine,             // argument: line number
+    DrawRoadOrRiver,
+    DrawPolyRoad,
+    DrawPolygon,
+    PlaceAirportMacro,
+    PlaceTown,
+    CreateFlattenArea,
+    DrawElevationArea,
+    ChooseMarkerColour,
+    PutMark,
+    ReactivateMarkers,
+    RemoveMarkersOfColour,
+    LoadBackgroundBitmap,
+};
+
+// Does nothing: the command's operation is not part of the program yet.
+void runUnavailableCommand(Program& p, UnavailableCommand command, int argument = 0);
+
+}  // namespace quenda
