@@ -52,7 +52,7 @@ GeoPoint offsetByMetres(GeoPoint ref, double east, double north) {
 }
 
 GeoPoint offsetByQuarterMetres(GeoPoint ref, double east, double north) {
-    return offsetWithRadius(ref, east, north, EARTH_RADIUS_QUARTER_METRES);
+    return offsetWithRadius(ref, east, north, QUARTER_METRES_PER_RADIAN);
 }
 
 }  // namespace quenda

@@ -22,7 +22,7 @@ inline constexpr double PICK_DIST2_UNSET = 99999.0;    // a line's distance mark
 inline constexpr double PICK_DIST2_DRAWN = 9999.0;     // an endpoint, trig point or marker drawn
 // Earth radius and its quarter-metre form, and the two corrections of the ground-offset rule.
 inline constexpr double EARTH_RADIUS_METRES = 6370000.0;
-inline constexpr double EARTH_RADIUS_QUARTER_METRES = 25480000.0;
+inline constexpr double QUARTER_METRES_PER_RADIAN = 25480000.0;   // 4 x the radius
 inline constexpr double NORTH_OFFSET_FACTOR = 1.0008;
 inline constexpr double EAST_OFFSET_FACTOR = 0.9991;
 

@@ -8,8 +8,13 @@ namespace quenda {
 
 namespace {
 
-constexpr int CLIP_SIZES_BEFORE = 4;  // the clipping window reaches four drawing areas to the left
-constexpr int CLIP_SIZES_AFTER = 5;   // and above, and four beyond the right and bottom edges
+// The clipping window: the drawing area and four of its sizes beyond each side, so x runs from
+// -4 to 5 times the largest column.
+constexpr int CLIP_SIZES_BEFORE = 4;
+constexpr int CLIP_SIZES_AFTER = 5;
+// The first pass compares 13 columns: the keyword without the blank after it.
+constexpr std::string_view TRIG_POINT_LEAD = directive_text::TRIG_POINT.substr(0, 13);
+constexpr std::string_view MARKER_LEAD = directive_text::MARKER.substr(0, 13);
 
 void resetPickTables(Program& p) {
     PickTables& t = p.picks;
@@ -65,8 +70,8 @@ void firstPass(DrawContext& dc) {
     for (int n = 1; n <= p.lines.lineCount; ++n) {
         std::string_view line = lineText(p, n);
         if (line[0] != ';') continue;
-        if (trigPoints && startsWith(line, ";Velto TrigPt")) drawTrigPointLine(dc, n, line);
-        if (markers && startsWith(line, ";Velto Marker")) drawMarkerLine(dc, n, line);
+        if (trigPoints && startsWith(line, TRIG_POINT_LEAD)) drawTrigPointLine(dc, n, line);
+        if (markers && startsWith(line, MARKER_LEAD)) drawMarkerLine(dc, n, line);
     }
 }
 
@@ -74,7 +79,7 @@ void secondPass(DrawContext& dc) {
     Program& p = dc.p;
     for (int n = 1; n <= p.lines.lineCount; ++n) {
         std::string_view line = lineText(p, n);
-        if (startsWith(line, "Macro(")) {
+        if (startsWith(line, line_text::MACRO)) {
             drawObjectLine(dc, n, line);
             dc.area.roadPenHeld = false;
         } else {
