@@ -218,8 +218,9 @@ bool enterNewSceneryHeader(Program& p, bool& movingTrains) {
 
 enum class CycleLengthAnswer { Taken, Unreadable, NotShown };
 
-// Asks for the cycle length until it is one the nslot= line can hold. A text that is no number
-// ends the question.
+// Asks for the cycle length until it is one the nslot= line can hold; a number outside that range
+// is reported as invalid before the question comes again. A text that is no number ends the
+// question.
 CycleLengthAnswer askCycleLength(Program& p) {
     std::string text = formatInt(p.options.cycleLength, CYCLE_LENGTH_DIALOG_WIDTH);
     for (;;) {
@@ -236,6 +237,7 @@ CycleLengthAnswer askCycleLength(Program& p) {
             p.options.cycleLength = static_cast<std::int32_t>(*value);
             return CycleLengthAnswer::Taken;
         }
+        reportUnreadableNumber(p);
     }
 }
 

@@ -204,11 +204,14 @@ TEST(NewRailway, CycleLengthOutsideWhatTheLineHoldsIsAskedAgain) {
     t.platform.answer(150, inspected([](const Dialog& d) {
         EXPECT_EQ(getControlText(d, 1002), "   56");   // the earlier railway's value is proposed
     }, {{1002, "    0"}}));
+    t.platform.answer(204, {}, BUTTON_OK);   // each refused number is reported
     t.platform.answer(150, {{1002, "10000"}}, BUTTON_OK);
+    t.platform.answer(204, {}, BUTTON_OK);
     t.platform.answer(150, {{1002, "  -20"}}, BUTTON_OK);
+    t.platform.answer(204, {}, BUTTON_OK);
     t.platform.answer(150, {{1002, " 9999"}}, BUTTON_OK);
     createNewRailway(t.p());
-    EXPECT_EQ(t.platform.shownDialogIds(), std::vector<int>({119, 150, 150, 150, 150}));
+    EXPECT_EQ(t.platform.shownDialogIds(), std::vector<int>({119, 150, 204, 150, 204, 150, 204, 150}));
     expectLine(t.p(), 10, ";Velto nslot=9999");
     EXPECT_EQ(t.p().options.cycleLength, 9999);
 }
