@@ -14,16 +14,6 @@ namespace quenda {
 
 namespace {
 
-// The menu items a read railway changes besides the full menu state (menu, item).
-namespace read_menu_items {
-inline constexpr int FILE_MENU = 1;
-inline constexpr int NEW_RAILWAY = 1;        // "&New Railway"
-inline constexpr int READ_RAILWAY = 2;       // "&Read Railway"
-inline constexpr int DIALOGS_MENU = 2;
-inline constexpr int MACRO_SETTINGS = 3;     // "Modify &Macro settings"
-inline constexpr int CHANGE_HEADER = 5;      // "Change &Header "
-}  // namespace read_menu_items
-
 // Line 2 carries the version of the program that wrote the file.
 inline constexpr int VERSION_LINE = 2;
 
@@ -159,12 +149,11 @@ void dropTrailingViewLines(RailLineBuffer& lines) {
 }
 
 void showRailwayMenus(Program& p) {
-    namespace m = read_menu_items;
     enableMenusWithRailway(p);
-    p.platform.setMenuItemState(m::FILE_MENU, m::NEW_RAILWAY, MENU_GREY);
-    p.platform.setMenuItemState(m::FILE_MENU, m::READ_RAILWAY, MENU_GREY);
-    p.platform.setMenuItemState(m::DIALOGS_MENU, m::MACRO_SETTINGS, MENU_GREY);
-    p.platform.setMenuItemState(m::DIALOGS_MENU, m::CHANGE_HEADER, MENU_ENABLED);
+    p.platform.setMenuItemState(menu::FILE, file_item::NEW_RAILWAY, MENU_GREY);
+    p.platform.setMenuItemState(menu::FILE, file_item::READ_RAILWAY, MENU_GREY);
+    p.platform.setMenuItemState(menu::DIALOGS, dialogs_item::MACRO_SETTINGS, MENU_GREY);
+    p.platform.setMenuItemState(menu::DIALOGS, dialogs_item::CHANGE_HEADER, MENU_ENABLED);
 }
 
 }  // namespace
