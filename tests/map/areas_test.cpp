@@ -206,6 +206,19 @@ TEST_F(AreasTest, TabIndentedPolygonInBrightGreen) {
     EXPECT_EQ(p.picks.objectX[ref], wholePixel(geoToPixel(p.transform, r.lat, r.lon).x));
 }
 
+TEST_F(AreasTest, TabIndentedPointListEndsWithTheRailway) {
+    addLine(tabRef("    1.00"));
+    addLine("\tPoints(");
+    addLine("\t 0 0 0");
+    addLine("\t 100 7 0");
+    // Old text beyond the line count, left by a removal: never read.
+    p.lines.line(p.lines.lineCount + 1).assign("\t 100 7 100");
+    p.lines.line(p.lines.lineCount + 2).assign("\t)");
+    const std::vector<std::string> mark = after(redraw(), "colour 0x01FF01");
+    // The mark, then the two points and the closing line.
+    EXPECT_EQ(mark.size(), 1u + 1u + 8u + 3u);
+}
+
 TEST_F(AreasTest, TabIndentedRiverAndRoadAndAnUnreadableScale) {
     addLine(tabRef("    1.00"));
     addLine("\tLayer");
