@@ -35,14 +35,6 @@ inline constexpr int CYCLE_LENGTH_DIALOG_WIDTH = 5;   // I5 in the dialog
 inline constexpr int MIN_CYCLE_LENGTH = 1;
 inline constexpr int MAX_CYCLE_LENGTH = 9999;
 
-// Menu items that New Railway sets after the full menu state (menu, item).
-inline constexpr int MENU_FILE = 1;
-inline constexpr int ITEM_NEW_RAILWAY = 1;
-inline constexpr int ITEM_READ_RAILWAY = 2;
-inline constexpr int MENU_DIALOGS = 2;
-inline constexpr int ITEM_MACRO_SETTINGS = 3;
-inline constexpr int ITEM_CHANGE_HEADER = 5;
-
 // The limits a new header dialog starts from: one point, 50 degrees north, 15 degrees west.
 constexpr std::string_view FIRST_SOUTH = " 050:00:00";
 constexpr std::string_view FIRST_NORTH = " 050:00:00";
@@ -282,10 +274,10 @@ void createNewRailway(Program& p) {
 
     if (p.switches.windowInterfaceOn) {
         enableMenusWithRailway(p);
-        p.platform.setMenuItemState(MENU_FILE, ITEM_NEW_RAILWAY, MENU_GREY);
-        p.platform.setMenuItemState(MENU_FILE, ITEM_READ_RAILWAY, MENU_GREY);
-        p.platform.setMenuItemState(MENU_DIALOGS, ITEM_MACRO_SETTINGS, MENU_GREY);
-        p.platform.setMenuItemState(MENU_DIALOGS, ITEM_CHANGE_HEADER, MENU_ENABLED);
+        p.platform.setMenuItemState(menu::FILE, file_item::NEW_RAILWAY, MENU_GREY);
+        p.platform.setMenuItemState(menu::FILE, file_item::READ_RAILWAY, MENU_GREY);
+        p.platform.setMenuItemState(menu::DIALOGS, dialogs_item::MACRO_SETTINGS, MENU_GREY);
+        p.platform.setMenuItemState(menu::DIALOGS, dialogs_item::CHANGE_HEADER, MENU_ENABLED);
         refreshMap(p);
     }
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/menus.h"
 #include "app/program.h"
 #include "document/angle_text.h"
 #include "document/rail_line_buffer.h"
@@ -39,13 +40,6 @@ DialogAnswer headerAnswer(bool moving, bool is3D, bool exclude) {
     a.texts = TYPED_LIMITS;
     a.flags = {{1012, moving}, {1091, is3D}, {1092, exclude}};
     return a;
-}
-
-bool calledMenuState(const ScriptedPlatform& platform, const std::string& call) {
-    for (const std::string& c : platform.calls()) {
-        if (c == call) return true;
-    }
-    return false;
 }
 
 TEST(NewRailway, EachBoxCombinationGivesItsHeaderLines) {
@@ -87,8 +81,10 @@ TEST(NewRailway, EachBoxCombinationGivesItsHeaderLines) {
 }
 
 TEST(NewRailway, SetsLimitsPositionPathsAndMenus) {
+    WorkingFolder folder;   // the menus write their start-up log
     TestProgram t;
     Program& p = t.p();
+    buildMenus(p);
     p.paths.doNotAskFileName = true;
     p.paths.railwayPath = padRight("C:\\Q\\Program\\OLD.SCM", 100);
     p.paths.railwayPathCopy = p.paths.railwayPath;
@@ -108,10 +104,12 @@ TEST(NewRailway, SetsLimitsPositionPathsAndMenus) {
     EXPECT_FALSE(p.paths.doNotAskFileName);
     // The first save of the new railway must ask before it overwrites the old railway's file.
     EXPECT_EQ(trimRight(p.paths.railwayPathCopy), "");
-    for (const char* call : {"setMenuItemState 1 1 1", "setMenuItemState 1 2 1",
-                             "setMenuItemState 2 3 1", "setMenuItemState 2 5 4"}) {
-        EXPECT_TRUE(calledMenuState(t.platform, call)) << call;
-    }
+    // The full menu state, then New and Read Railway and the macro settings grey, Change Header on.
+    EXPECT_EQ(t.platform.menuItemState(menu::FILE, file_item::NEW_RAILWAY), MENU_GREY);
+    EXPECT_EQ(t.platform.menuItemState(menu::FILE, file_item::READ_RAILWAY), MENU_GREY);
+    EXPECT_EQ(t.platform.menuItemState(menu::FILE, file_item::SAVE_RAILWAY), MENU_ENABLED);
+    EXPECT_EQ(t.platform.menuItemState(menu::DIALOGS, dialogs_item::MACRO_SETTINGS), MENU_GREY);
+    EXPECT_EQ(t.platform.menuItemState(menu::DIALOGS, dialogs_item::CHANGE_HEADER), MENU_ENABLED);
 }
 
 TEST(NewRailway, DefaultLimitsDescribeOnePoint) {
