@@ -63,7 +63,10 @@ DialogWindow::DialogWindow(const Dialog& dialog, QWidget* parent) : QDialog(pare
             case ControlKind::Picture: {
                 auto* label = new QLabel(text, this);
                 label->setTextFormat(Qt::PlainText);
-                label->setWordWrap(text.size() > WRAP_LABEL_AT || text.contains(QLatin1Char('\n')));
+                if (text.size() > WRAP_LABEL_AT || text.contains(QLatin1Char('\n'))) {
+                    label->setWordWrap(true);
+                    label->setMinimumWidth(fontMetrics().averageCharWidth() * WRAP_LABEL_AT);
+                }
                 widget = label;
                 break;
             }
