@@ -5,8 +5,10 @@
 #include <algorithm>
 
 #include "app/main_routine.h"
+#include "app/menus.h"
 #include "app/program.h"
 #include "document/railway_save.h"
+#include "map/view_commands.h"
 #include "platform/files.h"
 #include "track/rail_catalogue.h"
 #include "test_program.h"
@@ -59,17 +61,25 @@ TEST_F(Frame, StartUpPreparesWindowsHandlersAndStateInOrder) {
 
     runStartUp();
 
-    EXPECT_EQ(t.platform.calls(), (std::vector<std::string>{
-                                      "setAboutText Velto 1.16",
-                                      "openTextWindow 17 Debug window",
-                                      "openMapWindow 16",
-                                      "maximizeWindow 16",
-                                      "activateWindow 16",
-                                      "dialog 292 1",   // reading the catalogue
-                                      "configureMapWindow 16  Railway map ",
-                                      "setMouseHandler 16 73",
-                                      "setKeyHandler",
-                                  }));
+    // The menu-state calls, counted as one step.
+    std::vector<std::string> steps;
+    for (const std::string& call : t.platform.calls()) {
+        bool menuState = call.rfind("setMenuItemState ", 0) == 0;
+        if (menuState && !steps.empty() && steps.back() == "menu states") continue;
+        steps.push_back(menuState ? "menu states" : call);
+    }
+    EXPECT_EQ(steps, (std::vector<std::string>{
+                         "setAboutText Velto 1.16",
+                         "openTextWindow 17 Debug window",
+                         "openMapWindow 16",
+                         "maximizeWindow 16",
+                         "activateWindow 16",
+                         "dialog 292 1",   // reading the catalogue
+                         "configureMapWindow 16  Railway map ",
+                         "setMouseHandler 16 73",
+                         "menu states",
+                         "setKeyHandler",
+                     }));
     EXPECT_EQ(t.platform.recordingCanvas().calls(),
               (std::vector<std::string>{"fonts", "font t'arial'h11w6"}));
     EXPECT_TRUE(t.platform.messageLines().empty());
@@ -93,6 +103,16 @@ TEST_F(Frame, StartUpPreparesWindowsHandlersAndStateInOrder) {
     EXPECT_EQ(p.paths.startDirectory, start);
     EXPECT_EQ(t.platform.mouseHandlerEvents(), EVENT_LEFT_PRESS + EVENT_RIGHT_PRESS + EVENT_MOVE);
     EXPECT_TRUE(t.platform.hasKeyHandler());
+}
+
+TEST_F(Frame, StartUpLeavesTheReducedMenuStateWithSaveAndCompileEnabled) {
+    buildMenus(t.p());
+    runStartUp();
+    // The full state and at once the reduced one: only what the full state alone touches stays on.
+    EXPECT_EQ(t.platform.menuItemState(menu::FILE, file_item::SAVE_AND_COMPILE), MENU_ENABLED);
+    EXPECT_EQ(t.platform.menuItemState(menu::FILE, file_item::SAVE_RAILWAY), MENU_GREY);
+    EXPECT_EQ(t.platform.menuItemState(menu::DIALOGS, dialogs_item::EDIT_RAILWAY), MENU_GREY);
+    EXPECT_EQ(t.platform.menuItemState(menu::FILE, file_item::NEW_RAILWAY), MENU_ENABLED);
 }
 
 TEST_F(Frame, AMapWindowThatCannotBeConfiguredIsReportedAndStartUpGoesOn) {
@@ -152,6 +172,7 @@ TEST_F(Frame, TheInfoIsGermanOnAGermanSystem) {
 }
 
 TEST_F(Frame, EscapeWarnsOnlyFromEightLines) {
+    buildMenus(t.p());
     for (int lines : {3, 7}) {
         start(lines);
         type({27});
@@ -166,14 +187,46 @@ TEST_F(Frame, EscapeWarnsOnlyFromEightLines) {
     t.platform.answer(DIALOG_WARNING_SECURITY_OFF, cancel);
     t.platform.answer(DIALOG_WARNING_SECURITY_OFF, {}, BUTTON_OK);
     type({27});
-    t.p().mouse.mouseToolBusy = true;   // shown also while a mouse tool runs
+    // Cancel leaves the reduced menu state; OK gives the full one, also while a mouse tool runs.
+    EXPECT_EQ(t.platform.menuItemState(menu::DIALOGS, dialogs_item::EDIT_RAILWAY), MENU_GREY);
+    t.p().mouse.mouseToolBusy = true;
     type({27});
+    EXPECT_EQ(t.platform.menuItemState(menu::DIALOGS, dialogs_item::EDIT_RAILWAY), MENU_ENABLED);
     EXPECT_EQ(t.platform.shownDialogIds(),
               (std::vector<int>{DIALOG_WARNING_SECURITY_OFF, DIALOG_WARNING_SECURITY_OFF}));
     EXPECT_EQ(warning,
               "You are switching off the internal security checks of Velto. I suggest you save your "
               "work, exit the program and start from new to be in save conditions again.");
     EXPECT_TRUE(t.platform.messageLines().empty());
+}
+
+TEST_F(Frame, ViewKeysRunTheirViewCommands) {
+    struct Case {
+        int code;
+        void (*command)(Program&);
+    } cases[] = {
+        {'1', resetScale}, {'<', panLeft}, {'>', panRight}, {'h', panUp},         {'u', panUp},
+        {'t', panDown},    {'d', panDown}, {'-', zoomOut},  {'+', zoomInAtCentre},
+    };
+    for (const Case& c : cases) {
+        // The same view, changed once through the key and once by the command itself.
+        start(10);
+        Program& p = t.p();
+        p.transform.zoom = 2.0;
+        p.transform.panX = 0.0;
+        p.transform.panY = 0.0;
+        type({c.code});
+        const MapTransform byKey = p.transform;
+        p.transform.zoom = 2.0;
+        p.transform.panX = 0.0;
+        p.transform.panY = 0.0;
+        c.command(p);
+        EXPECT_EQ(byKey.zoom, p.transform.zoom) << char(c.code);
+        EXPECT_EQ(byKey.panX, p.transform.panX) << char(c.code);
+        EXPECT_EQ(byKey.panY, p.transform.panY) << char(c.code);
+        EXPECT_TRUE(byKey.zoom != 2.0 || byKey.panX != 0.0 || byKey.panY != 0.0) << char(c.code);
+        EXPECT_TRUE(t.platform.messageLines().empty()) << char(c.code);
+    }
 }
 
 TEST_F(Frame, WhileAMouseToolRunsKeysAreDroppedButTheDocumentationOpens) {
