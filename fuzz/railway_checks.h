@@ -39,7 +39,7 @@ inline bool sameTables(const RailwayTables& a, RailwayTables b, bool withView) {
 
 // A line the parser takes for an open end.
 inline bool isOpenEndLine(const SourceLine& line) {
-    return line.startsWith(directive_text::MARK) && line.hasAt(directive_text::KEYWORD_COLUMN, "AddEP");
+    return line.startsWith(directive_text::ADD_EP);
 }
 
 inline int openEndLines(const RailLineBuffer& lines) {

@@ -17,5 +17,6 @@ for target in $targets; do
     echo "== $target: $seconds s"
     mkdir -p "$scratch/$target"
     "$build/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=16384 \
-        -dict="$here/railway.dict" -print_final_stats=1 "$scratch/$target" "$here/corpus"
+        -dict="$here/railway.dict" -print_final_stats=1 \
+        -artifact_prefix="$PWD/" "$scratch/$target" "$here/corpus"
 done

@@ -122,8 +122,10 @@ bool examineLine(RailwayTables& t, const SourceLine& line, int number, ParseMode
         // The pass keeps the view the user has now.
         if (mode == ParseMode::RailwayFile) return readView(t.view, line);
     } else if (hasKeyword(line, "AddEP")) {
-        // Only the first MAX_ENDPOINTS open ends enter the table; later AddEP lines stay lines.
-        if (t.endpoints.count < MAX_ENDPOINTS) {
+        // Only the first MAX_ENDPOINTS open ends enter the table; later AddEP lines stay lines. An
+        // entry needs the whole tag (a blank in column 7), as removing and exporting it test its
+        // line by the whole tag: any other line would be an open end that can never be used.
+        if (t.endpoints.count < MAX_ENDPOINTS && line.startsWith(directive_text::ADD_EP)) {
             ++t.endpoints.count;
             readEndpointEntry(t.endpoints.entry(t.endpoints.count), line, number);
         }

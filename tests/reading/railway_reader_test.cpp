@@ -173,6 +173,16 @@ TEST_F(ReadingTest, OnlyTheFirst200OpenEndsEnterTheTable) {
     EXPECT_EQ(line(9 + MAX_ENDPOINTS + 1), padded(addEndpointText(MAX_ENDPOINTS + 1)));
 }
 
+TEST_F(ReadingTest, AnOpenEndNeedsTheWholeTag) {
+    // With another character than a blank in column 7 the line could never be used or removed.
+    std::string odd = addEndpointText(20);
+    odd[6] = '<';
+    readLines(withHeader({odd, addEndpointText(21)}));
+    ASSERT_EQ(p().endpoints.count, 1);
+    EXPECT_EQ(p().endpoints.entry(1).ownLine, 11);
+    EXPECT_TRUE(removeEndpoint(p(), 1));
+}
+
 TEST_F(ReadingTest, ARailwayReadAfterAnotherReplacesEveryEndpointAndKeepsWhatItDoesNotSay) {
     std::vector<std::string> first;
     for (int k = 1; k <= 5; ++k) first.push_back(addEndpointText(k));
