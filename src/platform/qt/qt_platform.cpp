@@ -400,7 +400,7 @@ void QtPlatform::keyTyped(int qtKey, const QString& text) {
 
 void QtPlatform::deliverPendingKeys() {
     // One key at a time: keys typed while the program acts on one wait for their turn.
-    if (deliveringKeys_) return;
+    if (deliveringKeys_ || commandWaits_ > 0) return;
     deliveringKeys_ = true;
     while (!pendingKeys_.empty() && !closed_) {
         const int code = pendingKeys_.front();
@@ -479,9 +479,12 @@ int QtPlatform::runCommandLine(const std::string& command) {
     process.start(wine, {QStringLiteral("cmd"), QStringLiteral("/c"), fromLatin1(command)});
     if (!process.waitForStarted(PROCESS_START_TIMEOUT_MS)) return COMMAND_NOT_STARTED;
     loops_.push_back(&loop);
+    ++commandWaits_;
     // The windows keep painting; the user's input waits until the command has ended.
     while (process.state() != QProcess::NotRunning && !closed_) loop.exec(QEventLoop::ExcludeUserInputEvents);
+    --commandWaits_;
     loops_.pop_back();
+    if (!pendingKeys_.empty()) QTimer::singleShot(0, frame_, [this] { deliverPendingKeys(); });
     if (closed_) {
         process.kill();
         process.waitForFinished(PROCESS_KILL_TIMEOUT_MS);

@@ -134,6 +134,7 @@ private:
     std::deque<int> pendingKeys_;
     bool deliveringKeys_ = false;
 
+    int commandWaits_ = 0;   // a command runs: the program takes no key meanwhile
     std::vector<QEventLoop*> loops_;
     std::vector<QPointer<QDialog>> modals_;
     bool closed_ = false;
