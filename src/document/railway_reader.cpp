@@ -28,34 +28,6 @@ bool holdsPosition(const CurrentPosition& position) {
     return position.lat.column(POSITION_COLON_COLUMN) == ':';
 }
 
-// An AddEP line into a new entry. Reading stops at the first field that cannot be read: the
-// fields before it keep what was read, the later ones stay cleared, and the entry still counts.
-void readEndpointEntry(Endpoint& e, const SourceLine& line, int lineNumber) {
-    namespace c = endpoint_columns;
-    e.lat.assign(line.columns(c::latitude));
-    e.lon.assign(line.columns(c::longitude));
-    e.ownLine = lineNumber;
-
-    auto real = [&](Field field, int decimals, double& out) {
-        std::optional<double> v = readFixedField(line, field, decimals);
-        if (v) out = *v;
-        return v.has_value();
-    };
-    auto whole = [&](Field field, std::int32_t& out) {
-        std::optional<long long> v = readIntField(line, field);
-        if (v) out = static_cast<std::int32_t>(*v);
-        return v.has_value();
-    };
-    // Short-circuiting keeps the order of the fields and stops at the first unreadable one.
-    (void)(real(c::heading, c::HEADING_READ_DECIMALS, e.heading) &&
-           real(c::heightRead, c::HEIGHT_DECIMALS, e.height) && whole(c::rails, e.rails) &&
-           whole(c::primaryStartSlot, e.primaryStartSlot) && whole(c::primaryReturnSlot, e.primaryReturnSlot) &&
-           whole(c::parentEndpointLine, e.parentEndpointLine) && whole(c::primaryTrain, e.primaryTrain) &&
-           whole(c::secondaryStartSlot, e.secondaryStartSlot) &&
-           whole(c::secondaryReturnSlot, e.secondaryReturnSlot) && whole(c::secondaryTrain, e.secondaryTrain) &&
-           whole(c::objectEnd, e.objectEnd) && whole(c::attachedObjectLine, e.attachedObjectLine));
-}
-
 bool readDefaults(MacroDefaults& d, const SourceLine& line) {
     namespace c = defaults_columns;
     std::optional<double> height = readFixedField(line, c::height, c::HEIGHT_DECIMALS);
@@ -127,7 +99,7 @@ bool examineLine(RailwayTables& t, const SourceLine& line, int number, ParseMode
         // line by the whole tag: any other line would be an open end that can never be used.
         if (t.endpoints.count < MAX_ENDPOINTS && line.startsWith(directive_text::ADD_EP)) {
             ++t.endpoints.count;
-            readEndpointEntry(t.endpoints.entry(t.endpoints.count), line, number);
+            t.endpoints.entry(t.endpoints.count) = endpointFromLine(line, number);
         }
     } else if (hasKeyword(line, "nslot=")) {
         std::optional<long long> slots = readIntField(line, nslot_columns::read);

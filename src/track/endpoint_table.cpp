@@ -71,6 +71,34 @@ bool retagEndpoint(Program& p, int index, EndpointKind kind, bool showLine, std:
 
 }  // namespace
 
+Endpoint endpointFromLine(const SourceLine& line, int lineNumber) {
+    namespace c = endpoint_columns;
+    Endpoint e;
+    e.lat.assign(line.columns(c::latitude));
+    e.lon.assign(line.columns(c::longitude));
+    e.ownLine = lineNumber;
+
+    auto real = [&](Field field, int decimals, double& out) {
+        std::optional<double> v = readFixedField(line, field, decimals);
+        if (v) out = *v;
+        return v.has_value();
+    };
+    auto whole = [&](Field field, std::int32_t& out) {
+        std::optional<long long> v = readIntField(line, field);
+        if (v) out = static_cast<std::int32_t>(*v);
+        return v.has_value();
+    };
+    // Short-circuiting keeps the order of the fields and stops at the first unreadable one.
+    (void)(real(c::heading, c::HEADING_READ_DECIMALS, e.heading) &&
+           real(c::heightRead, c::HEIGHT_DECIMALS, e.height) && whole(c::rails, e.rails) &&
+           whole(c::primaryStartSlot, e.primaryStartSlot) && whole(c::primaryReturnSlot, e.primaryReturnSlot) &&
+           whole(c::parentEndpointLine, e.parentEndpointLine) && whole(c::primaryTrain, e.primaryTrain) &&
+           whole(c::secondaryStartSlot, e.secondaryStartSlot) &&
+           whole(c::secondaryReturnSlot, e.secondaryReturnSlot) && whole(c::secondaryTrain, e.secondaryTrain) &&
+           whole(c::objectEnd, e.objectEnd) && whole(c::attachedObjectLine, e.attachedObjectLine));
+    return e;
+}
+
 int addEndpoint(Program& p, NewEndpoint& end) {
     EndpointTable& table = p.endpoints;
     if (table.count >= MAX_ENDPOINTS) {
@@ -107,22 +135,7 @@ int addEndpoint(Program& p, NewEndpoint& end) {
     if (!appendLine(p, formatEndpointLine(v))) return ENDPOINT_REFUSED;
 
     ++table.count;
-    Endpoint& e = table.entry(table.count);
-    e.lat = end.lat;
-    e.lon = end.lon;
-    e.heading = end.heading;
-    e.height = height;
-    e.rails = end.rails;
-    e.ownLine = p.lines.lineCount;
-    e.primaryStartSlot = end.primaryStartSlot;
-    e.primaryReturnSlot = end.primaryReturnSlot;
-    e.parentEndpointLine = end.parentEndpointLine;
-    e.primaryTrain = end.primaryTrain;
-    e.secondaryStartSlot = end.secondaryStartSlot;
-    e.secondaryReturnSlot = end.secondaryReturnSlot;
-    e.secondaryTrain = end.secondaryTrain;
-    e.objectEnd = end.objectEnd;
-    e.attachedObjectLine = end.attachedObjectLine;
+    table.entry(table.count) = endpointFromLine(p.lines.line(p.lines.lineCount), p.lines.lineCount);
     return ENDPOINT_ADDED;
 }
 

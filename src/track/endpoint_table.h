@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "document/angle_text.h"
+#include "document/rail_line_buffer.h"
 
 namespace quenda {
 
@@ -82,11 +83,16 @@ struct NewEndpoint {
     std::int32_t attachedObjectLine = 0;
 };
 
+// The entry an AddEP line gives, with `lineNumber` as its own line. Reading stops at the first
+// field that cannot be read: the fields before it keep what was read, the later ones stay blank.
+Endpoint endpointFromLine(const SourceLine& line, int lineNumber);
+
 // Result of addEndpoint, as the placing operations test it.
 inline constexpr int ENDPOINT_ADDED = 0;
 inline constexpr int ENDPOINT_REFUSED = -1;
 
-// Adds an open end and appends its AddEP line. Refused (dialog 129) when the table is full, and
+// Adds an open end and appends its AddEP line; the entry holds the values as the line holds them
+// (heading and height rounded to the line's two decimals), so a rebuild gives the same entry. Refused (dialog 129) when the table is full, and
 // (the buffer-full dialog) when the buffer is; nothing changes then. In a 3-D railway the height
 // is raised by the height of the object placed last. A parent line that names a Macro line with
 // an endpoint line directly above it is moved to that endpoint line; `parentEndpointLine` of

@@ -23,7 +23,7 @@ protected:
         NewEndpoint e;
         e.lat.assign(" 048:05:00.0000");
         e.lon.assign("-011:05:00.0000");
-        e.heading = 90.0;
+        e.heading = 90.004;   // the line holds two decimals
         e.height = 12;
         e.rails = 2;
         e.primaryStartSlot = 3;
@@ -59,6 +59,7 @@ TEST_F(EndpointTableTest, AddingWritesTheAddEpLineAndTheEntry) {
     const Endpoint& e = p().endpoints.entry(1);
     EXPECT_EQ(e.ownLine, 10);
     EXPECT_EQ(e.lon.view(), "-011:05:00.0000");
+    EXPECT_DOUBLE_EQ(e.heading, 90.0);   // as the line holds it
     EXPECT_DOUBLE_EQ(e.height, 12.0);
     EXPECT_EQ(e.primaryReturnSlot, 17);
     EXPECT_EQ(e.secondaryTrain, 8);
