@@ -128,16 +128,30 @@ namespace {
 
 // The lines of a catalogue file. A file that does not exist is created empty (and then fails at
 // its first record); a file that cannot be read or created is a file error.
+// The file-error message for a catalogue file, in the program's language.
+enum class CatalogueFileStep { Create, Read, Write };
+void reportCatalogueFileError(Program& p, std::string_view name, CatalogueFileStep step) {
+    const bool german = languageFor(p.platform.systemLanguage()) == Language::German;
+    const char* english = step == CatalogueFileStep::Create ? " cannot be created."
+                          : step == CatalogueFileStep::Read ? " cannot be read."
+                                                            : " cannot be written.";
+    const char* inGerman = step == CatalogueFileStep::Create ? " kann nicht angelegt werden."
+                           : step == CatalogueFileStep::Read ? " kann nicht gelesen werden."
+                                                             : " kann nicht geschrieben werden.";
+    p.platform.showFileError((german ? "Der Schienenkatalog " : "The rail catalogue ") + std::string(name) +
+                             (german ? inGerman : english));
+}
+
 std::optional<std::vector<std::string>> openCatalogueFile(Program& p, std::string_view name) {
     if (!fileExists(name)) {
         if (!writeTextRecords(name, {})) {
-            p.platform.showFileError("The rail catalogue " + std::string(name) + " cannot be created.");
+            reportCatalogueFileError(p, name, CatalogueFileStep::Create);
             return std::nullopt;
         }
         return std::vector<std::string>{};
     }
     std::optional<std::vector<std::string>> lines = readTextRecords(name);
-    if (!lines) p.platform.showFileError("The rail catalogue " + std::string(name) + " cannot be read.");
+    if (!lines) reportCatalogueFileError(p, name, CatalogueFileStep::Read);
     return lines;
 }
 
@@ -209,7 +223,7 @@ bool writeRailCatalogue(Program& p) {
         lines.reserve(static_cast<std::size_t>(count));
         for (int n = first; n < first + count; ++n) lines.push_back(formatRailCatalogueRecord(c.record(n), n));
         if (writeTextRecords(name, lines)) return true;
-        p.platform.showFileError("The rail catalogue " + std::string(name) + " cannot be written.");
+        reportCatalogueFileError(p, name, CatalogueFileStep::Write);
         return false;
     };
     return write(SHIPPED_CATALOGUE_FILE, 1, SHIPPED_RAIL_TYPES) &&

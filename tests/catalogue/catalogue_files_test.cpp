@@ -216,6 +216,11 @@ TEST_F(CatalogueFiles, AFileThatCannotBeReadIsAFileError) {
     ASSERT_EQ(t.platform.fileErrors().size(), 1u);
     EXPECT_NE(t.platform.fileErrors()[0].find("Rail.geo"), std::string::npos);
     EXPECT_TRUE(t.platform.shownDialogs().empty());
+
+    t.platform.setLanguage(LANGUAGE_ID_GERMAN);
+    EXPECT_EQ(readRailCatalogue(p), CatalogueRead::FileError);
+    ASSERT_EQ(t.platform.fileErrors().size(), 2u);
+    EXPECT_EQ(t.platform.fileErrors()[1], "Der Schienenkatalog Rail.geo kann nicht angelegt werden.");
 }
 
 TEST_F(CatalogueFiles, ModifyRailParametersStopsAfterARenumberedLine) {
