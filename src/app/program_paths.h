@@ -19,7 +19,8 @@ struct EditingSwitches {
 };
 
 struct ProgramPaths {
-    std::string startDirectory;    // the current directory at start-up, 80 characters, blank padded
+    // The current directory at start-up, blank padded to 80 characters; a longer one is kept whole.
+    std::string startDirectory;
     std::string railwayPath;       // the railway file last read or saved, 100 characters
     std::string railwayPathCopy;   // a second copy kept by the same operations
     bool doNotAskFileName = false; // "Do not ask again for the filename" of the save dialog
