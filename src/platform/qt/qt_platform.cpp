@@ -37,6 +37,8 @@ namespace quenda {
 
 namespace {
 
+// Menus from this number on are entries of the menu bar that run a command of their own.
+constexpr int FIRST_MENU_BAR_COMMAND = 8;
 constexpr int COMMAND_NOT_STARTED = -1;
 constexpr int COMMAND_NO_INTERPRETER = -2;
 constexpr int PROCESS_START_TIMEOUT_MS = 30000;
@@ -290,12 +292,14 @@ void QtPlatform::addMenu(int menu, const std::string& title, int state, MenuComm
     MenuEntry& entry = menus_[menu];
     if (entry.action) return;   // every menu is made once
     QMenuBar* bar = frame_->menuBar();
-    if (command && menu >= 8) {
+    if (menu >= FIRST_MENU_BAR_COMMAND) {
         // A menu-bar entry that is a command of its own.
         entry.action = bar->addAction(fromLatin1(title));
-        QObject::connect(entry.action, &QAction::triggered, frame_, [this, command] {
-            QTimer::singleShot(0, frame_, [this, command] { runFromEventLoop(command); });
-        });
+        if (command) {
+            QObject::connect(entry.action, &QAction::triggered, frame_, [this, command] {
+                QTimer::singleShot(0, frame_, [this, command] { runFromEventLoop(command); });
+            });
+        }
     } else {
         entry.menu = bar->addMenu(fromLatin1(title));
         entry.action = entry.menu->menuAction();
