@@ -1,11 +1,14 @@
 // The include files and the compile template that ship with the program, used as a new user
 // meets them in a fresh working folder.
 
+#include <cstdlib>
+
 #include "build/macro_settings.h"
 #include "build/scenery_registration.h"
 #include "build/user_include.h"
 #include "document/railway_save.h"
 #include "document/scenery_header.h"
+#include "track/rail_catalogue.h"
 #include "saving_fixture.h"
 
 namespace quenda::saving {
@@ -13,14 +16,13 @@ namespace {
 
 const std::filesystem::path RESOURCES = std::filesystem::path(QUENDA_SOURCE_DIR) / "resources";
 
+// The working folder as the README's run command sets it up from the shipped resources.
 class ShippedFilesTest : public SavingTest {
 protected:
     ShippedFilesTest() {
-        namespace fs = std::filesystem;
-        for (const auto& entry : fs::directory_iterator(RESOURCES / "includes")) {
-            fs::copy_file(entry.path(), folder.root() / "includes" / entry.path().filename());
-        }
-        fs::copy_file(RESOURCES / "Program" / "Veltomaker.txt", folder.programFolder() / "Veltomaker.txt");
+        const std::string command = "bash '" + std::string(QUENDA_SOURCE_DIR) + "/tools/setup_working_folder.sh' '" +
+                                    RESOURCES.string() + "' '" + folder.root().string() + "' > /dev/null";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
     }
 };
 
@@ -51,6 +53,8 @@ TEST_F(ShippedFilesTest, EveryIncludeFileHoldsEveryKeyWithAReadableValue) {
 }
 
 TEST_F(ShippedFilesTest, ANewRailwaySavedAndCompiledGetsTheBatchOfTheShippedTemplate) {
+    // As at start-up, the shipped catalogue loads without a word.
+    EXPECT_EQ(readRailCatalogue(p), CatalogueRead::Complete);
     platform.answer(119, {}, BUTTON_OK);   // the proposed limits
     createNewRailway(p);
     ASSERT_GE(p.lines.lineCount, 9);
@@ -69,6 +73,7 @@ TEST_F(ShippedFilesTest, ANewRailwaySavedAndCompiledGetsTheBatchOfTheShippedTemp
     }
     EXPECT_EQ(expected.size(), 5u);
     EXPECT_EQ(crlfRecords(folder.read("Veltomaker.bat")), expected);
+    EXPECT_EQ(expected.at(1), padRight("SCASM RAILS.SCM    RAILS.bgl", BATCH_RECORD_WIDTH));
     EXPECT_EQ(platform.commandsRun(), std::vector<std::string>{"Veltomaker.bat"});
 
     // The shipped include file offers the procedure template, whose defaults are the shipped one.
