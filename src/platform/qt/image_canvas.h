@@ -9,7 +9,9 @@
 //   lines in the current style, ellipse outlines are solid;
 // - a filled polygon covers the pixels whose centres lie inside it (even-odd rule) and its outline;
 // - coordinates are clipped to the image, never wrapped.
-// Text goes through QPainter without antialiasing, so its pixels have the draw colour only.
+// Text goes through QPainter without antialiasing, so its pixels have the draw colour only. The text
+// area (setTextArea) counts character cells of the font selected at the time from the top-left
+// corner; until one is set, the text area is the whole window.
 
 #include <QFont>
 #include <QImage>
