@@ -176,6 +176,9 @@ TEST_F(ShippedCatalogue, TheRecordsThatCommandsSingleOutHoldTheirObjects) {
         EXPECT_EQ(ends(n), 2) << n;
         EXPECT_EQ(c.record(n).endNorth[0], c.record(n).endNorth[1]) << n;
     }
+    for (int n : {295, 303, 304, 305}) {   // edited by the train rules of the double dead ends
+        EXPECT_TRUE(c.record(n).isFree()) << n;
+    }
     for (int n = 784; n <= 802; ++n) {
         if (!c.record(n).isFree()) {
             EXPECT_EQ(kind(n), 14) << n;

@@ -62,8 +62,10 @@ struct Range {
     int first;
     int last;
 };
-const Range RESERVED[] = {{82, 87},     {119, 122},   {226, 226},   {264, 265},   {273, 273},   {293, 293},
-                          {300, 302},   {784, 802},   {925, 925},   {930, 931},   {991, 991},   {1027, 1027},
+// 295 and 303-305 take the train rules of the double dead ends when an object there is edited, so
+// no other object may stand there.
+const Range RESERVED[] = {{82, 87}, {119, 122}, {226, 226}, {264, 265}, {273, 273}, {293, 293}, {295, 295},
+                          {300, 305}, {784, 802}, {925, 925}, {930, 931}, {991, 991}, {1027, 1027},
                           {1038, 1039}, {1051, 1052}, {1057, 1136}, {1300, 1300}, {1317, 1317}, {1366, 1368},
                           {1374, 1376}, {1430, 1435}, {1598, 1607}, {1612, 1711},
                           {CATALOGUE_MARKER_RECORD, CATALOGUE_MARKER_RECORD}};
