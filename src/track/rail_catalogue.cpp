@@ -205,7 +205,7 @@ CatalogueRead readRailCatalogue(Program& p) {
         showDialog(p, DIALOG_CATALOGUE_DAMAGED);
         return CatalogueRead::Damaged;
     }
-    c.holdsBothFiles = true;
+    c.holdsBothFiles = !renumbered;
     return renumbered ? CatalogueRead::Changed : CatalogueRead::Complete;
 }
 

@@ -141,8 +141,9 @@ public:
     // Builds the index afresh; done by the reader and the editor, and by find after editRecord.
     void rebuildIndex() const;
 
-    // True while memory holds both files as last read in full (dialog 291 allowed): only then may
-    // the catalogue be written back without wiping records that were never read.
+    // True while memory holds both files as last read in full, every line at its own number: only
+    // then may the catalogue be written back without wiping records that were never read or lines
+    // that were changed from outside (dialog 291).
     bool holdsBothFiles = false;
 
 private:

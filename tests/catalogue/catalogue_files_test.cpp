@@ -79,7 +79,7 @@ TEST_F(CatalogueFiles, ARenumberedLineLoadsEverythingAndWarnsOnceAtTheEnd) {
     EXPECT_EQ(shownIds(t.platform), std::vector<int>{DIALOG_CATALOGUE_CHANGED});
     EXPECT_EQ(findRailType(p, "Rail2017"), 17);
     EXPECT_EQ(findRailType(p, "MyRail35"), 3500);   // the user file is read as well
-    EXPECT_TRUE(p.catalogue.holdsBothFiles);
+    EXPECT_FALSE(p.catalogue.holdsBothFiles);        // but it is not written back over the change
 }
 
 TEST_F(CatalogueFiles, AShortShippedFileLoadsWhatItHasAndLeavesTheUserRange) {
@@ -223,13 +223,26 @@ TEST_F(CatalogueFiles, AFileThatCannotBeReadIsAFileError) {
     EXPECT_EQ(t.platform.fileErrors()[1], "Der Schienenkatalog Rail.geo kann nicht angelegt werden.");
 }
 
-TEST_F(CatalogueFiles, ModifyRailParametersStopsAfterARenumberedLine) {
+TEST_F(CatalogueFiles, AfterARenumberedLineNothingIsWrittenBack) {
     std::vector<std::string> shipped = shippedLines();
     shipped[16] = formatRailCatalogueRecord(RailType{}, 18);
     writeFiles(shipped, userLines());
+    const std::string shippedBefore = folder.read("Rail.geo");
     t.platform.answer(DIALOG_CATALOGUE_CHANGED, {}, BUTTON_OK);
     editRailCatalogue(p);
     EXPECT_EQ(shownIds(t.platform), std::vector<int>{DIALOG_CATALOGUE_CHANGED});
+
+    // An entry made through the unknown-name question stays in memory only.
+    t.platform.answer(DIALOG_UNKNOWN_RAIL, {}, UNKNOWN_RAIL_ENTER_NOW);
+    t.platform.answer(DIALOG_RAIL_RECORD_CHOOSER, {{1002, "Bump7010"}}, 1003);
+    t.platform.answer(DIALOG_RAIL_KIND, {}, 1003);
+    t.platform.answer(DIALOG_RAIL_END_COUNT, {}, 1003);
+    t.platform.answer(DIALOG_RAIL_FIRST_END, {{1017, "2"}}, BUTTON_OK);
+    t.platform.answer(DIALOG_RAIL_RECORD_CHOOSER, {}, 1005);
+    t.platform.answer(DIALOG_CATALOGUE_DAMAGED, {}, BUTTON_OK);   // the write refuses
+    EXPECT_EQ(findRailTypeOrAsk(p, "Bump7010"), 1);
+    EXPECT_EQ(folder.read("Rail.geo"), shippedBefore);
+    EXPECT_EQ(t.platform.unusedAnswers(), std::vector<int>{});
 }
 
 TEST_F(CatalogueFiles, ModifyRailParametersReadsEditsAndWrites) {
