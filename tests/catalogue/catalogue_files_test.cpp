@@ -27,6 +27,16 @@ struct CatalogueFiles : ::testing::Test {
     void markUserRange() {
         for (int n = FIRST_USER_RAIL_TYPE; n <= MAX_RAIL_TYPES; ++n) p.catalogue.editRecord(n).name.assign("previous");
     }
+    // "Enter now" at the unknown-name question, and the name entered in record 1 as a one-ended
+    // straight object with two rails.
+    void answerEnterNow(const std::string& name) {
+        t.platform.answer(DIALOG_UNKNOWN_RAIL, {}, UNKNOWN_RAIL_ENTER_NOW);
+        t.platform.answer(DIALOG_RAIL_RECORD_CHOOSER, {{1002, name}}, 1003);
+        t.platform.answer(DIALOG_RAIL_KIND, {}, 1003);
+        t.platform.answer(DIALOG_RAIL_END_COUNT, {}, 1003);
+        t.platform.answer(DIALOG_RAIL_FIRST_END, {{1017, "2"}}, BUTTON_OK);
+        t.platform.answer(DIALOG_RAIL_RECORD_CHOOSER, {}, 1005);
+    }
     bool userRangeUntouched() const {
         for (int n = FIRST_USER_RAIL_TYPE; n <= MAX_RAIL_TYPES; ++n)
             if (p.catalogue.record(n).name.view() != "previous") return false;
@@ -199,12 +209,7 @@ TEST_F(CatalogueFiles, AnEntryAfterADamagedStartKeepsTheFilesAndIsFoundInMemory)
     t.platform.answer(DIALOG_CATALOGUE_DAMAGED, {}, BUTTON_OK);
     ASSERT_EQ(readRailCatalogue(p), CatalogueRead::Damaged);
 
-    t.platform.answer(DIALOG_UNKNOWN_RAIL, {}, UNKNOWN_RAIL_ENTER_NOW);
-    t.platform.answer(DIALOG_RAIL_RECORD_CHOOSER, {{1002, "Bump7010"}}, 1003);
-    t.platform.answer(DIALOG_RAIL_KIND, {}, 1003);
-    t.platform.answer(DIALOG_RAIL_END_COUNT, {}, 1003);
-    t.platform.answer(DIALOG_RAIL_FIRST_END, {{1017, "2"}}, BUTTON_OK);
-    t.platform.answer(DIALOG_RAIL_RECORD_CHOOSER, {}, 1005);
+    answerEnterNow("Bump7010");
     t.platform.answer(DIALOG_CATALOGUE_DAMAGED, {}, BUTTON_OK);   // the write refuses
     EXPECT_EQ(findRailTypeOrAsk(p, "Bump7010"), 1);
     EXPECT_EQ(folder.read("Userrail.geo"), userBefore);
@@ -233,12 +238,7 @@ TEST_F(CatalogueFiles, AfterARenumberedLineNothingIsWrittenBack) {
     EXPECT_EQ(shownIds(t.platform), std::vector<int>{DIALOG_CATALOGUE_CHANGED});
 
     // An entry made through the unknown-name question stays in memory only.
-    t.platform.answer(DIALOG_UNKNOWN_RAIL, {}, UNKNOWN_RAIL_ENTER_NOW);
-    t.platform.answer(DIALOG_RAIL_RECORD_CHOOSER, {{1002, "Bump7010"}}, 1003);
-    t.platform.answer(DIALOG_RAIL_KIND, {}, 1003);
-    t.platform.answer(DIALOG_RAIL_END_COUNT, {}, 1003);
-    t.platform.answer(DIALOG_RAIL_FIRST_END, {{1017, "2"}}, BUTTON_OK);
-    t.platform.answer(DIALOG_RAIL_RECORD_CHOOSER, {}, 1005);
+    answerEnterNow("Bump7010");
     t.platform.answer(DIALOG_CATALOGUE_DAMAGED, {}, BUTTON_OK);   // the write refuses
     EXPECT_EQ(findRailTypeOrAsk(p, "Bump7010"), 1);
     EXPECT_EQ(folder.read("Rail.geo"), shippedBefore);
