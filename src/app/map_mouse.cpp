@@ -83,11 +83,13 @@ void handleMapMouse(Program& p, const MouseEvent& e) {
     switch (e.keyState) {
         case map_click::LEFT:
         case map_click::CONTROL_LEFT: leftClick(p, e, *at); return;
-        case map_click::SHIFT_LEFT:
+        case map_click::SHIFT_LEFT: {
             // With no endpoint near, index 0 lets the endpoint dialog ask for one.
-            runUnavailableCommand(p, UnavailableCommand::OpenEndpointDialog, findNearestEndpoint(p, e.x, e.y));
+            const int index = findNearestEndpoint(p, e.x, e.y);
+            runUnavailableCommand(p, UnavailableCommand::OpenEndpointDialog, index);
             refreshMap(p);
             return;
+        }
         case map_click::RIGHT: rightClick(p, e, UnavailableCommand::EditObjectPropertiesAtLine); return;
         case map_click::SHIFT_RIGHT: rightClick(p, e, UnavailableCommand::EditObjectAtLine); return;
         case map_click::CONTROL_RIGHT: rightClick(p, e, UnavailableCommand::MoveObjectAtLine); return;

@@ -98,7 +98,8 @@ const std::vector<MenuTable>& menuTables() {
             {"Shift &West-East", "Verschieben &West-Ost", E, E, unavailable<U::ShiftRailwayWestEast>},
             {"", "", S, S, nullptr},
             {"Altitude value", "H&öhenwert wählen", E, E, unavailable<U::ChooseAltitude>},
-            {"Trigonometrical point", "&Trigonometrischen Punkt setzen", E, E, unavailable<U::PlaceTrigPoint>},
+            {"Trigonometrical point", "&Trigonometrischen Punkt setzen", E, E,
+             unavailable<U::PlaceTrigPoint>},
             {"Create FS DEM", "Erzeuge FS DEM", E, E, unavailable<U::CreateDem>},
             {"Read FS DEM", "Lese FS DEM", E, E, unavailable<U::ReadDem>},
         }},
@@ -128,7 +129,8 @@ const std::vector<MenuTable>& menuTables() {
             {"Color of mar&ks", "Farbe der Marke&n", G, G, unavailable<U::ChooseMarkerColour>},
             {"P&ut mark", "Marke setzen", G, G, unavailable<U::PutMark>},
             {"Reac&tivate marks", "Marken reakti&vieren", G, G, unavailable<U::ReactivateMarkers>},
-            {"Re&move marks of one color", "Marken einer Farbe l&öschen", G, G, unavailable<U::RemoveMarkersOfColour>},
+            {"Re&move marks of one color", "Marken einer Farbe l&öschen", G, G,
+             unavailable<U::RemoveMarkersOfColour>},
             {"Load &bitmap", "Lade &bitmap", G, G, unavailable<U::LoadBackgroundBitmap>},
         }},
         {menu::WINDOWS, "&Windows", "&Windows", {
@@ -258,7 +260,8 @@ void buildMenus(Program& p) {
     log.emplace_back("Menus done");
     if (!writeTextRecords(STARTUP_LOG_FILE, log)) {
         const std::string name(STARTUP_LOG_FILE);
-        p.platform.showFileError(german ? utf8ToLatin1("Die Startdatei " + name + " kann nicht geschrieben werden.")
+        p.platform.showFileError(german ? utf8ToLatin1("Die Startdatei " + name +
+                                                       " kann nicht geschrieben werden.")
                                         : "The start-up log " + name + " cannot be written.");
     }
 }

@@ -180,7 +180,8 @@ void showClickedCoordinates(Program& p) {
 void editMapOptions(Program& p) {
     MapOptions& options = p.mapOptions;
     Dialog dialog = p.platform.loadDialog(DIALOG_MAP_OPTIONS);
-    for (const OptionCheck& check : OPTION_CHECKS) setControlFlag(dialog, check.control, options.*check.field);
+    for (const OptionCheck& check : OPTION_CHECKS)
+        setControlFlag(dialog, check.control, options.*check.field);
     for (int colour = 1; colour <= MARKER_COLOURS; ++colour)
         setControlFlag(dialog, map_options_control::FIRST_MARKER_COLOUR + colour - 1,
                        options.showMarkerColour[colour]);
@@ -191,7 +192,8 @@ void editMapOptions(Program& p) {
     // A dialog that could not be shown was not answered either.
     if (button == BUTTON_CANCEL || button == DIALOG_NOT_SHOWN) return;
 
-    for (const OptionCheck& check : OPTION_CHECKS) options.*check.field = getControlFlag(dialog, check.control);
+    for (const OptionCheck& check : OPTION_CHECKS)
+        options.*check.field = getControlFlag(dialog, check.control);
     for (int colour = 1; colour <= MARKER_COLOURS; ++colour)
         options.showMarkerColour[colour] =
             getControlFlag(dialog, map_options_control::FIRST_MARKER_COLOUR + colour - 1);

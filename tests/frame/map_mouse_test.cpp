@@ -145,10 +145,11 @@ TEST_F(MapMouseTest, OtherKeyStatesDoNothing) {
     endpointAt(1, 400, 300);
     for (int n = 1; n <= p.lines.lineCount; ++n) lineAt(n, 400, 300);
     const std::string before = position();
-    for (int keyState : {KEY_STATE_SHIFT, KEY_STATE_CONTROL, KEY_STATE_SHIFT + KEY_STATE_CONTROL,
-                         KEY_STATE_LEFT + KEY_STATE_RIGHT, KEY_STATE_LEFT + KEY_STATE_SHIFT + KEY_STATE_CONTROL,
-                         KEY_STATE_RIGHT + KEY_STATE_SHIFT + KEY_STATE_CONTROL}) {
-        const int event = keyState & (KEY_STATE_LEFT | KEY_STATE_RIGHT) ? press(0, 0, keyState).event : EVENT_MOVE;
+    const int shiftControl = KEY_STATE_SHIFT + KEY_STATE_CONTROL;
+    for (int keyState : {KEY_STATE_SHIFT, KEY_STATE_CONTROL, shiftControl, KEY_STATE_LEFT + KEY_STATE_RIGHT,
+                         KEY_STATE_LEFT + shiftControl, KEY_STATE_RIGHT + shiftControl}) {
+        const bool button = keyState & (KEY_STATE_LEFT | KEY_STATE_RIGHT);
+        const int event = button ? press(0, 0, keyState).event : EVENT_MOVE;
         handleMapMouse(p, MouseEvent{MAP_WINDOW, event, keyState, 400, 300});
         EXPECT_EQ(redraws(), 0) << keyState;
     }

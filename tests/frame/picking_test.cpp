@@ -62,7 +62,7 @@ TEST_F(PickingTest, TheNearestWinsAndTiesGoToTheLowerNumber) {
     p.picks.objectX[7] = 101;
     p.picks.objectY[7] = 81;
     EXPECT_EQ(findNearestObjectLine(p, 101, 81), 7);
-    EXPECT_DOUBLE_EQ(p.picks.objectDist2[1], 699.0 * 699.0 + 519.0 * 519.0) << "every line's distance is kept";
+    EXPECT_DOUBLE_EQ(p.picks.objectDist2[1], 699.0 * 699.0 + 519.0 * 519.0) << "every line's distance";
 }
 
 TEST_F(PickingTest, TheLineRuleWorksOnTheRealPositions) {

@@ -16,6 +16,14 @@
 namespace quenda {
 namespace {
 
+// The map options dialog closed with `button` after checking `control`.
+DialogAnswer optionsAnswer(int button, int control) {
+    DialogAnswer answer;
+    answer.button = button;
+    answer.flags = {{control, true}};
+    return answer;
+}
+
 class ViewTest : public FrameTest {
 protected:
     void SetUp() override {
@@ -294,7 +302,7 @@ TEST_F(ViewTest, MapOptionsShowTheOptionsAndStoreWhatOKReturns) {
     EXPECT_TRUE(o.showTrigPoints);
     EXPECT_EQ(redraws(), 1);
 
-    t.platform.answer(DIALOG_MAP_OPTIONS, DialogAnswer{{}, BUTTON_OK, {{map_options_control::SCALE_BAR_1_KM, true}}});
+    t.platform.answer(DIALOG_MAP_OPTIONS, optionsAnswer(BUTTON_OK, map_options_control::SCALE_BAR_1_KM));
     editMapOptions(p);
     EXPECT_EQ(o.scaleBarMetres, 1000);
 }
@@ -313,13 +321,13 @@ TEST_F(ViewTest, MapOptionsWithAnUnknownScaleBarCheckNoRadioButton) {
 }
 
 TEST_F(ViewTest, MapOptionsCancelledStoreNothingAndWithSevenLinesDoNotRedraw) {
-    t.platform.answer(DIALOG_MAP_OPTIONS, DialogAnswer{{}, BUTTON_CANCEL, {{map_options_control::SECOND_GRID, true}}});
+    t.platform.answer(DIALOG_MAP_OPTIONS, optionsAnswer(BUTTON_CANCEL, map_options_control::SECOND_GRID));
     editMapOptions(p);
     EXPECT_FALSE(p.mapOptions.showSecondGrid);
     EXPECT_EQ(redraws(), 0);
 
     p.lines.lineCount = 7;
-    t.platform.answer(DIALOG_MAP_OPTIONS, DialogAnswer{{}, BUTTON_OK, {{map_options_control::SECOND_GRID, true}}});
+    t.platform.answer(DIALOG_MAP_OPTIONS, optionsAnswer(BUTTON_OK, map_options_control::SECOND_GRID));
     editMapOptions(p);
     EXPECT_TRUE(p.mapOptions.showSecondGrid);
     EXPECT_EQ(redraws(), 0);
