@@ -16,6 +16,8 @@ namespace d = macro_settings_dialog;
 constexpr std::string_view ALL_FILES_FILTER = "All files(*.*)";
 constexpr std::string_view BROWSE_COMPILER_TITLE = "Browse for SCASM Compiler";
 constexpr std::string_view BROWSE_SIMULATOR_TITLE = "Browse for Flight Simulator";
+constexpr std::string_view BROWSE_COMPILER_TITLE_GERMAN = "SCASM-Compiler suchen";
+constexpr std::string_view BROWSE_SIMULATOR_TITLE_GERMAN = "Flugsimulator suchen";
 constexpr int VALUE_WIDTH = 2;   // the combo values are shown and read as I2
 
 // The seven numeric combo boxes, in the order they are read back.
@@ -110,6 +112,9 @@ std::optional<std::string> chooseFileWithDialog(Program& p, std::string_view tit
 
 void editMacroSettings(Program& p) {
     MacroSettings& s = p.macroSettings;
+    const bool german = languageFor(p.platform.systemLanguage()) == Language::German;
+    const std::string_view compilerTitle = german ? BROWSE_COMPILER_TITLE_GERMAN : BROWSE_COMPILER_TITLE;
+    const std::string_view simulatorTitle = german ? BROWSE_SIMULATOR_TITLE_GERMAN : BROWSE_SIMULATOR_TITLE;
     for (;;) {
         std::optional<IncludeKeysMet> met = readUserInclude(p);
         if (!met) return;   // reported; the command ends
@@ -129,11 +134,11 @@ void editMacroSettings(Program& p) {
             readDialog(dialog, s);
             putIncludeValues(p);
             if (button == d::BROWSE_COMPILER) {
-                if (std::optional<std::string> file = chooseFileWithDialog(p, BROWSE_COMPILER_TITLE)) {
+                if (std::optional<std::string> file = chooseFileWithDialog(p, compilerTitle)) {
                     s.compilerPath = *file;
                 }
             } else if (button == d::BROWSE_SIMULATOR) {
-                if (std::optional<std::string> file = chooseFileWithDialog(p, BROWSE_SIMULATOR_TITLE)) {
+                if (std::optional<std::string> file = chooseFileWithDialog(p, simulatorTitle)) {
                     if (std::optional<std::string> folder = folderOf(*file)) s.simulatorDir = *folder;
                 }
             } else if (button == d::REGISTER_SCENERY) {

@@ -142,6 +142,19 @@ TEST_F(MacroSettingsTest, BrowseForTheCompilerTakesThePath) {
     EXPECT_EQ(include()[1], ";SCASM /opt/scasm/SCASM.EXE");
 }
 
+TEST_F(MacroSettingsTest, TheBrowseTitlesAreGermanForTheGermanLanguage) {
+    platform.setLanguage(LANGUAGE_ID_GERMAN);
+    platform.answer(319, {}, 1006);
+    platform.answerFileDialog(std::nullopt);
+    platform.answer(319, {}, 1007);
+    platform.answerFileDialog(std::nullopt);
+    platform.answer(319, {}, BUTTON_CANCEL);
+    editMacroSettings(p);
+    ASSERT_EQ(platform.fileDialogs().size(), 2u);
+    EXPECT_EQ(platform.fileDialogs()[0].title, "SCASM-Compiler suchen ");
+    EXPECT_EQ(platform.fileDialogs()[1].title, "Flugsimulator suchen ");
+}
+
 TEST_F(MacroSettingsTest, RegistrationAndProcedureComeBackToTheDialogWithTheValuesKept) {
     p.macroSettings.simulatorDir = "unused";
     platform.answer(319, {{1108, "nosimulator"}}, 1008);
