@@ -98,12 +98,16 @@ void handleMapMouse(Program& p, const MouseEvent& e) {
 }
 
 void beginMouseTool(Program& p) {
-    p.platform.clearMouseHandler(MAP_WINDOW, MAP_MOUSE_EVENTS);
+    detachMapMouseHandler(p);
     p.mouse.mouseToolBusy = true;
     grayMenusWithoutRailway(p);
 }
 
 void endMouseTool(Program& p) { giveMouseBack(p, true); }
+
+void detachMapMouseHandler(Program& p) { p.platform.clearMouseHandler(MAP_WINDOW, MAP_MOUSE_EVENTS); }
+
+void reattachMapMouseHandler(Program& p) { giveMouseBack(p, true); }
 
 MouseToolGuard::MouseToolGuard(Program& p) : p_(p) {
     beginMouseTool(p_);

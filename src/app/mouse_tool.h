@@ -19,6 +19,10 @@ struct MouseToolState {
 void beginMouseTool(Program& p);
 // Gives the mouse back to the map mouse handler and sets the full menu state.
 void endMouseTool(Program& p);
+// Only takes the map mouse handler's registration away.
+void detachMapMouseHandler(Program& p);
+// Registers the map mouse handler again, frees the mouse and sets the full menu state.
+void reattachMapMouseHandler(Program& p);
 
 // A mouse tool's bracket: beginMouseTool when made, endMouseTool when it goes out of scope, also
 // when a closing frame ends the tool's wait.
