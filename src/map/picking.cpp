@@ -32,7 +32,8 @@ int findNearestObjectLine(Program& p, double x, double y) {
         const double dy = p.picks.objectY[k] - y;
         const double d2 = dx * dx + dy * dy;
         p.picks.objectDist2[k] = d2;
-        if (d2 < best) {
+        // A line the last redraw did not place has no position on the map.
+        if (d2 < best && p.picks.isPlaced(k)) {
             chosen = k;
             best = d2;
         }

@@ -33,6 +33,7 @@ protected:
     void lineAt(int line, double x, double y) {
         p.picks.objectX[line] = x;
         p.picks.objectY[line] = y;
+        p.picks.objectPlaced[line] = 1;
     }
     // The current position, as the lay-down of a click leaves it.
     std::string position() const { return p.position.lon.str() + " " + p.position.lat.str(); }
@@ -135,10 +136,14 @@ TEST_F(MapMouseTest, RightClicksActOnlyNearADrawnLine) {
     }
 }
 
-TEST_F(MapMouseTest, ARightClickNearTheCornerPicksALineThatWasNotDrawn) {
-    // Nothing in the railway draws: every line stands at (0, 0) since the last reset.
+TEST_F(MapMouseTest, ARightClickNearTheCornerPicksNoLineThatWasNotDrawn) {
+    // Nothing in the railway draws: every line stands at (0, 0) since the last reset, and none of
+    // them is a candidate.
     handleMapMouse(p, press(3, 4, map_click::RIGHT));
-    EXPECT_EQ(redraws(), 1);
+    EXPECT_EQ(redraws(), 0);
+    lineAt(5, 0, 0);
+    handleMapMouse(p, press(3, 4, map_click::RIGHT));
+    EXPECT_EQ(redraws(), 1) << "a line drawn at the corner is picked";
 }
 
 TEST_F(MapMouseTest, OtherKeyStatesDoNothing) {

@@ -32,6 +32,7 @@ protected:
         for (int n = 1; n <= p.lines.lineCount; ++n) {
             p.picks.objectX[n] = x;
             p.picks.objectY[n] = y;
+            p.picks.objectPlaced[n] = 1;
         }
     }
 };
