@@ -129,9 +129,16 @@ TEST(FrameView, NewRailwayThenViewKeysAndMouseMovesFollowTheMap) {
     typeKey(map, Qt::Key_1, "1");
     EXPECT_EQ(p.transform.zoom, 1.0);
     EXPECT_EQ(p.transform.panX, 0.0);
-    // Scale 1 draws the first view again (a grid label may come out a few pixels apart).
-    EXPECT_LT(differingPixels(platform.mapCanvas().image(), drawn), drawn.width() * drawn.height() / 1000);
     EXPECT_GT(differingPixels(zoomed, drawn), drawn.width() * drawn.height() / 1000);
+    // Scale 1 draws the first view again, pixel for pixel, once the font in force is the same: the
+    // latitude labels take the font last selected, which for the first grid after start-up is the
+    // start-up font and for every later one the grid's own label font.
+    const QImage again = platform.mapCanvas().image().copy();
+    refreshMap(p);
+    EXPECT_EQ(platform.mapCanvas().image(), again);
+    platform.mapCanvas().selectFont(std::string(MAP_FONT));
+    refreshMap(p);
+    EXPECT_EQ(differingPixels(platform.mapCanvas().image(), drawn), 0);
 
     // Mouse moves: the first one only starts the handler, the next ones show the pointer.
     moveMouse(map, {200, 150});
