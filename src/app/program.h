@@ -43,6 +43,9 @@ struct Program {
     MacroDefaults defaults;
     HeaderDialogMemory headerDialog;
     SaveState saving;
+    // The staging copy of a railway being read: it becomes the railway by a swap when the whole file
+    // was read, and is kept for the next read.
+    RailLineBuffer readStaging;
 
     // help
     HelpBrowserState help;

@@ -42,6 +42,12 @@ public:
     SourceLine* data() { return lines_.data(); }
     const SourceLine* data() const { return lines_.data(); }
 
+    // Exchanges two whole buffers without copying a line (a read makes its staging copy the railway).
+    void swap(RailLineBuffer& other) noexcept {
+        std::swap(lineCount, other.lineCount);
+        lines_.swap(other.lines_);
+    }
+
 private:
     std::vector<SourceLine> lines_;
 };

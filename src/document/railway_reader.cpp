@@ -168,19 +168,17 @@ void applyTables(Program& p, const RailwayTables& t) {
     p.endpoints = t.endpoints;
 }
 
-ParseResult readRailwayRecords(RailwaySourceFile& source, std::vector<SourceLine>& lines) {
-    lines.clear();
+ParseResult readRailwayRecords(RailwaySourceFile& source, RailLineBuffer& lines) {
+    lines.lineCount = 0;
     SourceLine record;
     if (!source.readRecord(record)) return {ParseStatus::NoCountRecord, 0};
     std::optional<long long> count = readLineCountRecord(record);
     if (!count) return {ParseStatus::NoCountRecord, 0};
     if (*count < 0 || *count > MAX_LINES) return {ParseStatus::CountOutOfRange, 0};
-    lines.resize(static_cast<std::size_t>(*count));
-    for (int i = 1; i <= static_cast<int>(*count); ++i) {
-        if (!source.readRecord(lines[static_cast<std::size_t>(i - 1)])) {
-            lines.resize(static_cast<std::size_t>(i - 1));
-            return {ParseStatus::RecordMissing, i};
-        }
+    const int n = static_cast<int>(*count);
+    for (int i = 1; i <= n; ++i) {
+        if (!source.readRecord(lines.line(i))) return {ParseStatus::RecordMissing, i};
+        lines.lineCount = i;
     }
     return {};
 }
@@ -201,17 +199,21 @@ ParseResult parseRailway(RailwayTables& t, std::span<const SourceLine> lines, Pa
 bool loadRailway(Program& p, RailwaySourceFile& source, std::string_view path) {
     // Everything is parsed into a staging copy; the railway in memory changes only when the whole
     // file was read.
-    std::vector<SourceLine> staged;
+    RailLineBuffer& staged = p.readStaging;
     ParseResult result = readRailwayRecords(source, staged);
     RailwayTables tables = tablesOf(p);
-    if (result.ok()) result = parseRailway(tables, staged, ParseMode::RailwayFile);
+    if (result.ok()) {
+        result = parseRailway(tables, std::span<const SourceLine>(staged.data(), staged.lineCount),
+                              ParseMode::RailwayFile);
+    }
     if (!result.ok()) {
         showDialog(p, DIALOG_INVALID_FORMAT);
         return false;
     }
 
-    std::copy(staged.begin(), staged.end(), p.lines.data());
-    p.lines.lineCount = static_cast<int>(staged.size());
+    // Lines above the count are not part of the railway and nothing reads them, so the staging
+    // copy becomes the railway as it stands.
+    p.lines.swap(staged);
     applyTables(p, tables);
     p.paths.railwayPath = std::string(path);
     p.paths.railwayPathCopy = std::string(path);
@@ -219,7 +221,7 @@ bool loadRailway(Program& p, RailwaySourceFile& source, std::string_view path) {
 
     // Endpoint lines of older files do not follow rail edits; a file without a version is older.
     std::string_view versionText =
-        staged.size() >= VERSION_LINE ? staged[VERSION_LINE - 1].columns(header_columns::version) : "";
+        p.lines.lineCount >= VERSION_LINE ? p.lines.line(VERSION_LINE).columns(header_columns::version) : "";
     float version = parseRealField(versionText).value_or(0.0f);
     if (version < FIRST_VERSION_FOLLOWING_ENDPOINTS) p.switches.endpointsFollowRailEdits = false;
 

@@ -76,8 +76,9 @@ struct ParseResult {
     bool ok() const { return status == ParseStatus::Parsed; }
 };
 
-// The count record and the records that follow it, each as 164 columns, into `lines`.
-ParseResult readRailwayRecords(RailwaySourceFile& source, std::vector<SourceLine>& lines);
+// The count record and the records that follow it, each as 164 columns, into lines 1 to n of
+// `lines` (lineCount becomes the number of records read).
+ParseResult readRailwayRecords(RailwaySourceFile& source, RailLineBuffer& lines);
 
 // The parser: examines lines 1 to n in order and rebuilds the tables from them. The endpoint
 // entries are all cleared first, the endpoint count and the 3-D and exclusion flags start at 0.

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "platform/dialog.h"
@@ -130,10 +129,19 @@ std::optional<std::string> readBytes(const fs::path& path) {
     if (!fs::is_regular_file(path, ec)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    std::ostringstream content;
-    content << in.rdbuf();
+    // One sized read: a railway file is 8 MB, and a stream copy through a string buffer costs as
+    // much again as the read itself.
+    std::string content;
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    if (size > 0) {
+        content.resize(static_cast<std::size_t>(size));
+        in.seekg(0, std::ios::beg);
+        in.read(content.data(), size);
+        if (in.gcount() != size) return std::nullopt;
+    }
     if (in.bad()) return std::nullopt;
-    return content.str();
+    return content;
 }
 
 }  // namespace

@@ -43,10 +43,10 @@ TEST(NewRailwayFile, SavedHeaderReadsBackToTheSameLimitsAndOptions) {
 
         std::optional<RailwaySourceFile> file = RailwaySourceFile::open("RAILS.SCM");
         ASSERT_TRUE(file);
-        std::vector<SourceLine> lines;
+        RailLineBuffer lines;
         ASSERT_TRUE(readRailwayRecords(*file, lines).ok());
         RailwayTables tables;
-        ASSERT_TRUE(parseRailway(tables, lines, ParseMode::RailwayFile).ok());
+        ASSERT_TRUE(parseRailway(tables, std::span<const SourceLine>(lines.data(), lines.lineCount), ParseMode::RailwayFile).ok());
         EXPECT_EQ(tables.limits.south.str(), "-033:50:10");
         EXPECT_EQ(tables.limits.north.str(), "-033:40:00");
         EXPECT_EQ(tables.limits.west.str(), " 151:05:00");
@@ -57,7 +57,7 @@ TEST(NewRailwayFile, SavedHeaderReadsBackToTheSameLimitsAndOptions) {
         if (c.moving) {
             EXPECT_EQ(tables.options.cycleLength, 32);
         }
-        for (int n = 1; n <= p.lines.lineCount; ++n) EXPECT_EQ(lines[n - 1], p.lines.line(n)) << n;
+        for (int n = 1; n <= p.lines.lineCount; ++n) EXPECT_EQ(lines.line(n), p.lines.line(n)) << n;
     }
 }
 

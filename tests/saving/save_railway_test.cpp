@@ -64,11 +64,11 @@ TEST_F(SavingTest, ThreeViewLinesBecomeOneForTheCurrentViewAtTheEnd) {
     // Reading the file back gives the view that was saved.
     std::optional<RailwaySourceFile> source = RailwaySourceFile::open("RAILS.SCM");
     ASSERT_TRUE(source);
-    std::vector<SourceLine> read;
+    RailLineBuffer read;
     ASSERT_TRUE(readRailwayRecords(*source, read).ok());
     RailwayTables tables = tablesOf(p);
     tables.view = {};
-    ASSERT_TRUE(parseRailway(tables, read, ParseMode::RailwayFile).ok());
+    ASSERT_TRUE(parseRailway(tables, std::span<const SourceLine>(read.data(), read.lineCount), ParseMode::RailwayFile).ok());
     EXPECT_EQ(tables.view, (SavedView{1.5, -12.25, 300.0}));
 }
 
