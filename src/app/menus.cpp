@@ -33,11 +33,6 @@ void unavailable(Program& p) {
 
 // ---- forwarding commands ----
 
-void exportEndpointAskingWhich(Program& p) {
-    int index = 0;   // 0: the endpoint is asked for
-    exportEndpoint(p, index);
-}
-
 void showAboutBox(Program& p) { p.platform.showAbout(); }
 void toggleFullScreen(Program& p) { p.platform.toggleFullScreen(); }
 
@@ -105,7 +100,7 @@ const std::vector<MenuTable>& menuTables() {
         }},
         {menu::ENDPOINTS, "&Endpoints", "End&punkte", {
             {"&Modify endpoint", "&Modifiziere Endpunkt", G, G, unavailable<U::ModifyEndpoint>},
-            {"E&xport endpoint", "E&xportiere Endpunkt", G, G, exportEndpointAskingWhich},
+            {"E&xport endpoint", "E&xportiere Endpunkt", G, G, unavailable<U::ExportEndpointAskingWhich>},
             {"&Cleanup endpoints", "&Aufräumen", G, G, unavailable<U::CleanupEndpoints>},
             {"&Reimport ", "&Reimportieren ", G, G, reimportEndpoints},
             {"&Calculate distance", "&Berechne Abstand", G, G, unavailable<U::MeasureEndpointDistance>},

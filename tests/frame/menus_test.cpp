@@ -234,8 +234,10 @@ TEST_F(MenusTest, ItemsOfCommandsTheProgramLacksStayAndRunNothing) {
     railway();
     enableMenusWithRailway(p);
     forget();
-    // Lay down a rail, Switower, Shift North-South, Read FS DEM; Modify endpoint; Road or River.
-    const std::vector<std::pair<int, int>> items = {{3, 1}, {3, 4}, {3, 10}, {3, 16}, {4, 1}, {5, 9}};
+    // Lay down a rail, Switower, Modify rails, Shift North-South, Read FS DEM; Modify, Export and
+    // Cleanup endpoints, Calculate distance; Road or River.
+    const std::vector<std::pair<int, int>> items = {{3, 1}, {3, 4}, {3, 5}, {3, 10}, {3, 16},
+                                                    {4, 1}, {4, 2}, {4, 3}, {4, 5}, {5, 9}};
     for (auto [m, item] : items) t.platform.chooseMenu(m, item);
     EXPECT_TRUE(t.platform.calls().empty());
     EXPECT_TRUE(t.platform.shownDialogs().empty());
