@@ -168,7 +168,19 @@ void applyTables(Program& p, const RailwayTables& t) {
     p.endpoints = t.endpoints;
 }
 
-ParseResult readRailwayRecords(RailwaySourceFile& source, RailLineBuffer& lines) {
+namespace {
+
+// Every entry is cleared, so nothing of an earlier railway survives in the table.
+void startParse(RailwayTables& t) {
+    t.endpoints.clear();
+    t.options.is3D = false;
+    t.options.excludeMsObjects = false;
+}
+
+// Reads the count record and the records after it into `lines`. With `tables`, each line is also
+// examined as soon as it is read, while its bytes are still in the cache: one pass over 8 MB
+// instead of two.
+ParseResult readRecordsInto(RailwaySourceFile& source, RailLineBuffer& lines, RailwayTables* tables) {
     lines.lineCount = 0;
     SourceLine record;
     if (!source.readRecord(record)) return {ParseStatus::NoCountRecord, 0};
@@ -177,17 +189,24 @@ ParseResult readRailwayRecords(RailwaySourceFile& source, RailLineBuffer& lines)
     if (*count < 0 || *count > MAX_LINES) return {ParseStatus::CountOutOfRange, 0};
     const int n = static_cast<int>(*count);
     for (int i = 1; i <= n; ++i) {
-        if (!source.readRecord(lines.line(i))) return {ParseStatus::RecordMissing, i};
+        SourceLine& line = lines.line(i);
+        if (!source.readRecord(line)) return {ParseStatus::RecordMissing, i};
         lines.lineCount = i;
+        if (tables && !examineLine(*tables, line, i, ParseMode::RailwayFile)) {
+            return {ParseStatus::UnreadableValue, i};
+        }
     }
     return {};
 }
 
+}  // namespace
+
+ParseResult readRailwayRecords(RailwaySourceFile& source, RailLineBuffer& lines) {
+    return readRecordsInto(source, lines, nullptr);
+}
+
 ParseResult parseRailway(RailwayTables& t, std::span<const SourceLine> lines, ParseMode mode) {
-    // Every entry is cleared, so nothing of an earlier railway survives in the table.
-    t.endpoints.clear();
-    t.options.is3D = false;
-    t.options.excludeMsObjects = false;
+    startParse(t);
     int number = 0;
     for (const SourceLine& line : lines) {
         ++number;
@@ -200,12 +219,9 @@ bool loadRailway(Program& p, RailwaySourceFile& source, std::string_view path) {
     // Everything is parsed into a staging copy; the railway in memory changes only when the whole
     // file was read.
     RailLineBuffer& staged = p.readStaging;
-    ParseResult result = readRailwayRecords(source, staged);
     RailwayTables tables = tablesOf(p);
-    if (result.ok()) {
-        result = parseRailway(tables, std::span<const SourceLine>(staged.data(), staged.lineCount),
-                              ParseMode::RailwayFile);
-    }
+    startParse(tables);
+    ParseResult result = readRecordsInto(source, staged, &tables);
     if (!result.ok()) {
         showDialog(p, DIALOG_INVALID_FORMAT);
         return false;
