@@ -26,6 +26,8 @@ jobs=${QUENDA_JOBS:-$(nproc 2>/dev/null || echo 4)}
 packages=(cmake make g++ qt6-base-dev libgtest-dev googletest libbenchmark-dev fonts-liberation2)
 if [ "$mode" = run ]; then
     packages+=(xdg-utils)   # opens the help pages in the desktop's browser
+else
+    packages+=(clang libclang-rt-dev)   # the fuzz targets of the railway-file reader
 fi
 missing=()
 for package in "${packages[@]}"; do
@@ -53,7 +55,6 @@ cmake --build "$build_dir" -j "$jobs"
 
 if [ "$mode" = test ]; then
     export QT_QPA_PLATFORM=offscreen
-    ctest --test-dir "$build_dir" --output-on-failure -j "$jobs"
     # Each benchmark once at a tiny size, to show that it still runs; its figures are not judged.
     if [ -d "$build_dir/bench" ]; then
         while IFS= read -r -d '' bench; do
@@ -61,6 +62,19 @@ if [ "$mode" = test ]; then
             "$bench" --benchmark_min_time=0.01
         done < <(find "$build_dir/bench" -maxdepth 1 -type f -executable -print0 | sort -z)
     fi
+    # The fuzz targets of the railway-file reader, each for a bounded time (QUENDA_FUZZ_SECONDS,
+    # 0 leaves them out), in a clang build of their own.
+    fuzz_seconds=${QUENDA_FUZZ_SECONDS:-20}
+    if [ "$fuzz_seconds" -gt 0 ]; then
+        fuzz_build=${QUENDA_FUZZ_BUILD:-$build_dir-fuzz}
+        cmake -S "$source_dir" -B "$fuzz_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+            -DCMAKE_CXX_COMPILER=clang++ -DQUENDA_FUZZ=ON -DQUENDA_QT=OFF -DQUENDA_TESTS=OFF \
+            -DQUENDA_BENCH=OFF
+        cmake --build "$fuzz_build" -j "$jobs" --target railway_file_fuzzer railway_lines_fuzzer
+        (cd "$fuzz_build" && "$source_dir/fuzz/run_fuzzers.sh" "$fuzz_build/fuzz" "$fuzz_seconds")
+    fi
+    # The test suite last, so that its summary closes the output.
+    ctest --test-dir "$build_dir" --output-on-failure -j "$jobs"
     exit 0
 fi
 
