@@ -7,7 +7,6 @@
 #include "app/unavailable_commands.h"
 #include "build/macro_settings.h"
 #include "document/comments.h"
-#include "document/last_object.h"
 #include "document/macro_defaults.h"
 #include "document/railway_reader.h"
 #include "document/railway_save.h"
@@ -82,7 +81,7 @@ const std::vector<MenuTable>& menuTables() {
         {menu::RAILWAY, "&Railway/Mesh", "&Bahn/Mesh", {
             {"&Lay down a rail", "&Lege Gleis", E, E, unavailable<U::LayDownRail>},
             {"&Attach a rail", "&Anfügen Gleis", G, G, unavailable<U::AttachRailAtEndpoint>},
-            {"&Remove last object", "&Entferne letztes Objekt", E, E, removeLastObject},
+            {"&Remove last object", "&Entferne letztes Objekt", E, E, unavailable<U::RemoveLastObject>},
             {"&Switower", "&Stellwerk", E, E, unavailable<U::PlaceSwitchTower>},
             {"&Modify rails", "&Ändere Objekt", E, E, unavailable<U::BrowsePlacedObjects>},
             {"&Define defaults", "&Vorgaben festlegen", E, E, defineDefaults},

@@ -1,6 +1,6 @@
 #pragma once
 // The commands that the menus and the map mouse handler name but the program does not have yet.
-// Each stands here once; choosing one runs nothing. When a command's operation joins the program,
+// Each stands here once; choosing one only says so in the message window. When a command's operation joins the program,
 // its caller calls the operation itself and the command leaves this list.
 
 namespace quenda {
@@ -10,6 +10,7 @@ struct Program;
 enum class UnavailableCommand {
     ImportFromOlderRailway,
     CloseRailway,
+    RemoveLastObject,
     EditRailwayDialog,
     GlobalChange,
     LayDownRail,            // at the current position
@@ -46,7 +47,7 @@ enum class UnavailableCommand {
     LoadBackgroundBitmap,
 };
 
-// Does nothing: the command's operation is not part of the program yet.
+// Says in the message window that the command's operation is not part of the program yet.
 void runUnavailableCommand(Program& p, UnavailableCommand command, int argument = 0);
 
 }  // namespace quenda

@@ -230,16 +230,20 @@ TEST_F(MenusTest, MenuBarEntriesAndItemsRunTheirCommands) {
     EXPECT_EQ(t.platform.shownDialogIds(), std::vector<int>{DIALOG_MAP_OPTIONS});
 }
 
-TEST_F(MenusTest, ItemsOfCommandsTheProgramLacksStayAndRunNothing) {
+TEST_F(MenusTest, ItemsOfCommandsTheProgramLacksStayAndOnlySaySo) {
     railway();
     enableMenusWithRailway(p);
     forget();
-    // Lay down a rail, Switower, Modify rails, Shift North-South, Read FS DEM; Modify, Export and
-    // Cleanup endpoints, Calculate distance; Road or River.
-    const std::vector<std::pair<int, int>> items = {{3, 1}, {3, 4}, {3, 5}, {3, 10}, {3, 16},
+    // Lay down a rail, Remove last object, Switower, Modify rails, Shift North-South, Read FS DEM;
+    // Modify, Export and Cleanup endpoints, Calculate distance; Road or River.
+    const std::vector<std::pair<int, int>> items = {{3, 1}, {3, 3}, {3, 4}, {3, 5}, {3, 10}, {3, 16},
                                                     {4, 1}, {4, 2}, {4, 3}, {4, 5}, {5, 9}};
-    for (auto [m, item] : items) t.platform.chooseMenu(m, item);
-    EXPECT_TRUE(t.platform.calls().empty());
+    for (auto [m, item] : items) {
+        t.platform.chooseMenu(m, item);
+        EXPECT_EQ(t.platform.messageLines().back(),
+                  "This command is not part of this version of the program yet.") << m << "," << item;
+    }
+    EXPECT_EQ(t.platform.messageLines().size(), items.size());
     EXPECT_TRUE(t.platform.shownDialogs().empty());
     EXPECT_EQ(redraws(), 0);
 }
