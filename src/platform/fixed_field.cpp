@@ -104,10 +104,11 @@ std::string blanks(int count) { return std::string(static_cast<std::size_t>(std:
 namespace {
 
 // The characters of a numeric field without its blanks: an optional sign, digits and (for a
-// fixed-point field) one point. Any other character makes it unreadable.
+// fixed-point field) one point. Any other character makes it unreadable. The scan keeps counts
+// and the leading significant digits as a number, so that reading a field allocates nothing.
 struct NumberText {
     bool negative = false;
-    std::string digits;               // all digits, in order, without the point
+    int digitCount = 0;               // all digits, before and after the point
     int digitsAfterPoint = -1;        // -1 when there is no point
     unsigned long long mantissa = 0;  // the digits as a number, while `significant` <= 19
     int significant = 0;              // digits after the leading zeros
@@ -118,17 +119,17 @@ std::optional<NumberText> scanNumber(std::string_view field, bool pointAllowed) 
     bool anySeen = false;
     for (char c : field) {
         if (c == ' ') continue;
-        if (c == '+' || c == '-') {
-            if (anySeen) return std::nullopt;
+        if (c >= '0' && c <= '9') {
             anySeen = true;
-            number.negative = c == '-';
-        } else if (c >= '0' && c <= '9') {
-            anySeen = true;
-            number.digits += c;
+            ++number.digitCount;
             if (number.digitsAfterPoint >= 0) ++number.digitsAfterPoint;
             if (number.significant > 0 || c != '0') {
                 if (++number.significant <= 19) number.mantissa = number.mantissa * 10 + static_cast<unsigned>(c - '0');
             }
+        } else if (c == '+' || c == '-') {
+            if (anySeen) return std::nullopt;
+            anySeen = true;
+            number.negative = c == '-';
         } else if (c == '.' && pointAllowed && number.digitsAfterPoint < 0) {
             anySeen = true;
             number.digitsAfterPoint = 0;
@@ -145,6 +146,20 @@ std::optional<long long> integerOf(const NumberText& number) {
     return number.negative ? -value : value;
 }
 
+// The significant digits of a field already scanned, then "e" and the decimal exponent, for a
+// correctly rounded conversion; written into `out` (`out` must hold significant + 14 characters).
+std::size_t spellSignificant(std::string_view field, int exponent, char* out) {
+    std::size_t n = 0;
+    for (char c : field) {
+        if (c < '0' || c > '9' || (n == 0 && c == '0')) continue;
+        out[n++] = c;
+    }
+    if (n == 0) out[n++] = '0';
+    out[n++] = 'e';
+    auto result = std::to_chars(out + n, out + n + 12, exponent);
+    return static_cast<std::size_t>(result.ptr - out);
+}
+
 }  // namespace
 
 std::optional<long long> readInt(std::string_view text, int width) {
@@ -158,7 +173,7 @@ std::optional<double> readFixed(std::string_view text, int width, int decimals) 
     std::string_view field = text.substr(0, static_cast<std::size_t>(std::max(width, 0)));
     std::optional<NumberText> number = scanNumber(field, true);
     if (!number) return std::nullopt;
-    if (number->digits.empty()) return number->negative ? -0.0 : 0.0;
+    if (number->digitCount == 0) return number->negative ? -0.0 : 0.0;
     int scale = number->digitsAfterPoint >= 0 ? number->digitsAfterPoint : decimals;
     // Up to 15 digits and 10^22 are exact doubles, and one division rounds correctly.
     static constexpr double POWERS_OF_TEN[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
@@ -168,10 +183,20 @@ std::optional<double> readFixed(std::string_view text, int width, int decimals) 
         double value = static_cast<double>(number->mantissa) / POWERS_OF_TEN[scale];
         return number->negative ? -value : value;
     }
-    // Otherwise digits and a decimal exponent, converted with correct rounding.
-    std::string spelled = number->digits + "e" + std::to_string(-scale);
+    // Otherwise digits and a decimal exponent, converted with correct rounding; a field of
+    // ordinary width is spelled on the stack.
+    constexpr std::size_t ON_STACK = 96;
+    const std::size_t needed = static_cast<std::size_t>(number->significant) + 16;
+    char stackBuffer[ON_STACK];
+    std::string heapBuffer;
+    char* spelled = stackBuffer;
+    if (needed > ON_STACK) {
+        heapBuffer.resize(needed);
+        spelled = heapBuffer.data();
+    }
+    const std::size_t length = spellSignificant(field, -scale, spelled);
     double value = 0.0;
-    auto result = std::from_chars(spelled.data(), spelled.data() + spelled.size(), value);
+    auto result = std::from_chars(spelled, spelled + length, value);
     if (result.ec != std::errc() && result.ec != std::errc::result_out_of_range) return std::nullopt;
     if (!std::isfinite(value)) return std::nullopt;
     return number->negative ? -value : value;
@@ -184,7 +209,7 @@ std::optional<long long> readIntFree(std::string_view text) {
     std::string_view core = text.substr(first, last - first + 1);
     if (core.find(' ') != std::string_view::npos) return std::nullopt;
     std::optional<NumberText> number = scanNumber(core, false);
-    if (!number || number->digits.empty()) return std::nullopt;
+    if (!number || number->digitCount == 0) return std::nullopt;
     return integerOf(*number);
 }
 

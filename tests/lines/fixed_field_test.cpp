@@ -132,6 +132,32 @@ TEST(FixedFieldRead, WrittenValuesReadBackToTheRoundedValue) {
     }
 }
 
+// Past 15 significant digits (or past 22 decimals) the reader takes its correctly rounded path,
+// which must see every digit, blanks and leading zeros left out, and the decimals of the field.
+TEST(FixedFieldRead, LongDigitRunsAreRoundedCorrectly) {
+    const std::string hundredTwenty = "1" + std::string(119, '0');
+    struct Case {
+        std::string text;
+        int width;
+        int decimals;
+        double value;
+    } cases[] = {
+        {"0000012345678901234567.8", 24, 2, 12345678901234567.8},
+        {"-0.1234567890 123456789", 23, 5, -0.1234567890123456789},
+        {"12345678901234567890", 20, 3, 12345678901234567.890},  // decimals from the last digits
+        {"  5", 3, 24, 5e-24},                                    // more decimals than exact powers
+        {hundredTwenty, 120, 119, 1.0},                           // longer than any usual field
+        {"." + std::string(30, '0') + "7", 32, 0, 7e-31},
+    };
+    for (const Case& c : cases) {
+        std::optional<double> read = readFixed(c.text, c.width, c.decimals);
+        ASSERT_TRUE(read) << c.text;
+        EXPECT_EQ(*read, c.value) << "\"" << c.text << "\" as F" << c.width << "." << c.decimals;
+    }
+    EXPECT_EQ(readInt("  0000000000000000000000042", 27), 42);  // leading zeros are not digits
+    EXPECT_EQ(readInt("1234567890123456789", 19), std::nullopt);  // beyond 18 digits
+}
+
 TEST(FixedFieldRead, FreeIntegersTakeTheWholeText) {
     EXPECT_EQ(readIntFree("  42 "), 42);
     EXPECT_EQ(readIntFree("-3"), -3);
