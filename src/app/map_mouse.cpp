@@ -111,7 +111,7 @@ void reattachMapMouseHandler(Program& p) { giveMouseBack(p, true); }
 
 MouseToolGuard::MouseToolGuard(Program& p) : p_(p) {
     beginMouseTool(p_);
-    menuStateChangesAtStart_ = p_.mouse.menuStateChanges;
+    railwayGenerationAtStart_ = p_.railwayGeneration;
 }
 
 MouseToolGuard::~MouseToolGuard() {
@@ -119,6 +119,6 @@ MouseToolGuard::~MouseToolGuard() {
     giveMouseBack(p_, !railwayReplaced());
 }
 
-bool MouseToolGuard::railwayReplaced() const { return p_.mouse.menuStateChanges != menuStateChangesAtStart_; }
+bool MouseToolGuard::railwayReplaced() const { return p_.railwayGeneration != railwayGenerationAtStart_; }
 
 }  // namespace quenda

@@ -260,14 +260,16 @@ void buildMenus(Program& p) {
     }
 }
 
-void grayMenusWithoutRailway(Program& p) {
-    ++p.mouse.menuStateChanges;
-    setReducedState(p);
-}
+void grayMenusWithoutRailway(Program& p) { setReducedState(p); }
 
-void enableMenusWithRailway(Program& p) {
-    ++p.mouse.menuStateChanges;
-    setFullState(p);
+void enableMenusWithRailway(Program& p) { setFullState(p); }
+
+void showMenusOfOpenedRailway(Program& p) {
+    enableMenusWithRailway(p);
+    p.platform.setMenuItemState(menu::FILE, file_item::NEW_RAILWAY, MENU_GREY);
+    p.platform.setMenuItemState(menu::FILE, file_item::READ_RAILWAY, MENU_GREY);
+    p.platform.setMenuItemState(menu::DIALOGS, dialogs_item::MACRO_SETTINGS, MENU_GREY);
+    p.platform.setMenuItemState(menu::DIALOGS, dialogs_item::CHANGE_HEADER, MENU_ENABLED);
 }
 
 }  // namespace quenda

@@ -82,5 +82,8 @@ void buildMenus(Program& p);
 void enableMenusWithRailway(Program& p);
 // The reduced menu state of a program without a railway, or while a mouse tool runs.
 void grayMenusWithoutRailway(Program& p);
+// The states once New Railway or Read Railway made a railway: the full state, then New Railway,
+// Read Railway and Modify Macro settings grey and Change Header enabled.
+void showMenusOfOpenedRailway(Program& p);
 
 }  // namespace quenda

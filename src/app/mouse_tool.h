@@ -9,10 +9,6 @@ struct Program;
 struct MouseToolState {
     bool mouseToolBusy = false;      // a mouse tool owns the mouse; the key loop drops keys
     bool mouseLoopRunning = false;   // the map mouse handler has taken its first event
-    // Counts the full and reduced menu states set from outside the mouse tools: New Railway, Read
-    // Railway, Close and Escape. A tool that sees it move during its wait knows that the railway
-    // it started on may have been replaced.
-    int menuStateChanges = 0;
 };
 
 // Takes the mouse from the map mouse handler and sets the reduced menu state.
@@ -33,14 +29,14 @@ public:
     MouseToolGuard(const MouseToolGuard&) = delete;
     MouseToolGuard& operator=(const MouseToolGuard&) = delete;
 
-    // True when New Railway, Read Railway, Close (or Escape) set the menu state while the tool
-    // waited. The tool then writes nothing: its railway is no longer the one in memory, and the
-    // menus are left as that command set them.
+    // True when New Railway or Read Railway replaced the railway while the tool waited. The tool
+    // then writes nothing: its railway is no longer the one in memory, and the menus are left as
+    // that command set them.
     bool railwayReplaced() const;
 
 private:
     Program& p_;
-    int menuStateChangesAtStart_ = 0;
+    int railwayGenerationAtStart_ = 0;
 };
 
 }  // namespace quenda

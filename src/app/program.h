@@ -37,6 +37,9 @@ struct Program {
 
     // railway document
     RailLineBuffer lines;
+    // Counts the railways made or read in this run (New Railway, Read Railway): a mouse tool whose
+    // wait saw it change acts on nothing, its railway is no longer the one in memory.
+    int railwayGeneration = 0;
     HeaderLimits limits;
     CurrentPosition position;
     RailwayOptions options;

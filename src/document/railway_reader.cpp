@@ -122,14 +122,6 @@ void dropTrailingViewLines(RailLineBuffer& lines) {
     }
 }
 
-void showRailwayMenus(Program& p) {
-    enableMenusWithRailway(p);
-    p.platform.setMenuItemState(menu::FILE, file_item::NEW_RAILWAY, MENU_GREY);
-    p.platform.setMenuItemState(menu::FILE, file_item::READ_RAILWAY, MENU_GREY);
-    p.platform.setMenuItemState(menu::DIALOGS, dialogs_item::MACRO_SETTINGS, MENU_GREY);
-    p.platform.setMenuItemState(menu::DIALOGS, dialogs_item::CHANGE_HEADER, MENU_ENABLED);
-}
-
 }  // namespace
 
 bool operator==(const RailwayTables& a, const RailwayTables& b) {
@@ -230,6 +222,7 @@ bool loadRailway(Program& p, RailwaySourceFile& source, std::string_view path) {
     // Lines above the count are not part of the railway and nothing reads them, so the staging
     // copy becomes the railway as it stands.
     p.lines.swap(staged);
+    ++p.railwayGeneration;
     applyTables(p, tables);
     p.paths.railwayPath = std::string(path);
     p.paths.railwayPathCopy = std::string(path);
@@ -242,7 +235,7 @@ bool loadRailway(Program& p, RailwaySourceFile& source, std::string_view path) {
     if (version < FIRST_VERSION_FOLLOWING_ENDPOINTS) p.switches.endpointsFollowRailEdits = false;
 
     if (p.switches.windowInterfaceOn) {
-        showRailwayMenus(p);
+        showMenusOfOpenedRailway(p);
         refreshMap(p);
     }
     dropTrailingViewLines(p.lines);

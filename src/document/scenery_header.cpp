@@ -248,6 +248,7 @@ void createNewRailway(Program& p) {
     p.paths.railwayPathCopy = blanks(RAILWAY_PATH_WIDTH);
     // The endpoints of the railway being replaced refer to its lines.
     p.endpoints.count = 0;
+    ++p.railwayGeneration;
 
     lines.line(header_lines::BANNER_TOP) = bannerLine();
     lines.line(header_lines::PROGRAM) = SourceLine(PROGRAM_LINE);
@@ -273,11 +274,7 @@ void createNewRailway(Program& p) {
     }
 
     if (p.switches.windowInterfaceOn) {
-        enableMenusWithRailway(p);
-        p.platform.setMenuItemState(menu::FILE, file_item::NEW_RAILWAY, MENU_GREY);
-        p.platform.setMenuItemState(menu::FILE, file_item::READ_RAILWAY, MENU_GREY);
-        p.platform.setMenuItemState(menu::DIALOGS, dialogs_item::MACRO_SETTINGS, MENU_GREY);
-        p.platform.setMenuItemState(menu::DIALOGS, dialogs_item::CHANGE_HEADER, MENU_ENABLED);
+        showMenusOfOpenedRailway(p);
         refreshMap(p);
     }
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/main_routine.h"
 #include "app/menus.h"
 #include "document/scenery_header.h"
 #include "frame_fixture.h"
@@ -138,8 +139,10 @@ TEST_F(PickingTest, ThePickCommandsRunInsideTheMouseToolBracket) {
 // A railway closed while a tool waits: the tool picks nothing, changes no view and leaves the menus
 // in the reduced state that the close left.
 TEST_F(PickingTest, AToolWhoseRailwayWasClosedDuringItsWaitWritesNothing) {
+    // As Close will: the railway goes, with the reduced menu state.
     const auto closeRailwayNow = [this] {
         p.lines.lineCount = 0;
+        ++p.railwayGeneration;
         grayMenusWithoutRailway(p);
     };
     struct Case {
@@ -168,6 +171,19 @@ TEST_F(PickingTest, AToolWhoseRailwayWasClosedDuringItsWaitWritesNothing) {
         EXPECT_EQ(state(menu::RAILWAY, 0), MENU_GREY);
         EXPECT_EQ(state(menu::FILE, file_item::CLOSE), MENU_GREY);
     }
+}
+
+// Escape during a tool's wait sets the full menu state but replaces no railway: the tool goes on.
+TEST_F(PickingTest, EscapeDuringAToolsWaitLetsTheToolAct) {
+    railway();
+    enableMenusWithRailway(p);
+    endpointAt(1, 500, 300);
+    t.platform.queueDuringWait([this] {
+        t.platform.answer(326, {}, BUTTON_OK);
+        handleKey(p, 27);
+    });
+    t.platform.queueMouse(press(500, 300));
+    EXPECT_EQ(pickEndpointOnMap(p), 1);
 }
 
 TEST_F(PickingTest, AMouseZoomDoesNotChangeTheViewOfARailwayMadeDuringItsWait) {
