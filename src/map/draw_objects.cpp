@@ -129,7 +129,9 @@ void drawRotatedRectangle(DrawContext& dc, int n, const ObjectFrame& of, const R
 
 void drawCellGrid(DrawContext& dc, int n, std::string_view line, const ObjectFrame& of,
                   float heading) {
-    const std::optional<long long> size = readIntField(line, object_columns::gridSize);
+    const Field sizeField = object_columns::gridSize;
+    const std::optional<long long> size =
+        readInt(columns(line, sizeField.first, sizeField.last), sizeField.width());
     if (!size || *size < 1) return;
     const int cells = static_cast<int>(std::min<long long>(*size, GRID_MAX_SIZE));
     // The corners stand at the compass directions heading + 45, 135, 225 and 315 degrees.
