@@ -206,6 +206,26 @@ TEST_F(AreasTest, TabIndentedPolygonInBrightGreen) {
     EXPECT_EQ(p.picks.objectX[ref], wholePixel(geoToPixel(p.transform, r.lat, r.lon).x));
 }
 
+TEST_F(AreasTest, TabIndentedPolygonOutsideStartBeginsAfreshAtItsFirstVisiblePoint) {
+    addLine(tabRef("    1.00"));
+    addLine("\tPoints(");
+    addLine("\t 200000 7 0");  // 200 km east: beyond the clipping window
+    addLine("\t 100 7 0");
+    addLine("\t 100 7 50");
+    addLine("\t)");
+    const GeoPoint r{deg(45, 5), deg(8, 5)};
+    auto metres = [&](double e, double n) {
+        GeoPoint g = offsetByMetres(r, e, n);
+        return pixelText(g.lat, g.lon);
+    };
+    const std::vector<std::string> mark = after(redraw(), "colour 0x01FF01");
+    // The mark, then no line from the mark's last stroke: the first visible point starts anew.
+    const std::vector<std::string> outline(mark.begin() + 10, mark.end());
+    EXPECT_EQ(outline, (std::vector<std::string>{"move " + metres(100, 0),
+                                                 "line " + metres(100, 50),
+                                                 "line " + metres(200000, 0)}));
+}
+
 TEST_F(AreasTest, TabIndentedPointListEndsWithTheRailway) {
     addLine(tabRef("    1.00"));
     addLine("\tPoints(");
