@@ -1,0 +1,427 @@
+// The compile batch run through the Windows command interpreter. A recording stand-in named "wine",
+// put first on PATH, writes down the arguments it receives and the folder it runs in, and ends with
+// a chosen exit code. Through it the real platform's command run is checked, and a new user's first
+// railway is made, saved and compiled in the real frame, in a working folder laid out by the set-up
+// tool of the run command.
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QStringList>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include "app/main_routine.h"
+#include "app/menus.h"
+#include "app/program.h"
+#include "document/railway_source_file.h"
+#include "map/map_transform.h"
+#include "platform/qt/qt_platform.h"
+#include "qt_test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace quenda {
+namespace {
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void writeFile(const fs::path& path, const std::string& text, fs::perms permissions) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+    fs::permissions(path, permissions);
+}
+
+constexpr fs::perms EXECUTABLE = fs::perms::owner_all;
+constexpr fs::perms NOT_EXECUTABLE = fs::perms::owner_read | fs::perms::owner_write;
+
+// A fresh temporary folder, removed with everything in it at the end.
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        std::string pattern = (fs::temp_directory_path() / "quenda-compile-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "no temporary folder";
+        path_ = fs::canonical(pattern);
+    }
+    ~TemporaryFolder() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+// PATH and the current directory as a test sets them; both come back when it ends.
+class ProcessSettings {
+public:
+    ProcessSettings() : previousDirectory_(fs::current_path()) {
+        if (const char* path = std::getenv("PATH")) previousPath_ = path;
+    }
+    ~ProcessSettings() {
+        if (previousPath_) {
+            ::setenv("PATH", previousPath_->c_str(), 1);
+        } else {
+            ::unsetenv("PATH");
+        }
+        std::error_code ec;
+        fs::current_path(previousDirectory_, ec);
+    }
+    ProcessSettings(const ProcessSettings&) = delete;
+    ProcessSettings& operator=(const ProcessSettings&) = delete;
+
+    void setPath(const std::string& path) { ::setenv("PATH", path.c_str(), 1); }
+    // The folder in front of the PATH the test started with.
+    void putFirstOnPath(const fs::path& folder) {
+        setPath(folder.string() + (previousPath_ ? ":" + *previousPath_ : std::string()));
+    }
+    void changeDirectory(const fs::path& folder) { fs::current_path(folder); }
+
+private:
+    std::optional<std::string> previousPath_;
+    fs::path previousDirectory_;
+};
+
+// The recording stand-in for the interpreter: FOLDER/wine, a shell script that appends one line
+// "argument ..." for each of its arguments and one line "folder ..." for the folder it runs in to
+// FOLDER/record.txt, then ends with the chosen exit code.
+class InterpreterStandIn {
+public:
+    explicit InterpreterStandIn(fs::path folder) : folder_(std::move(folder)) { fs::create_directories(folder_); }
+
+    void install(int exitCode) {
+        writeFile(folder_ / "wine",
+                  "#!/bin/sh\n"
+                  "for argument in \"$@\"; do printf 'argument %s\\n' \"$argument\" >> '" + record().string() +
+                      "'; done\n"
+                      "printf 'folder %s\\n' \"$(pwd -P)\" >> '" + record().string() + "'\n"
+                      "exit " + std::to_string(exitCode) + "\n",
+                  EXECUTABLE);
+    }
+
+    const fs::path& folder() const { return folder_; }
+    fs::path record() const { return folder_ / "record.txt"; }
+    bool ran() const { return fs::exists(record()); }
+    void forget() const { fs::remove(record()); }
+    // The lines written so far.
+    std::vector<std::string> recorded() const {
+        std::vector<std::string> lines;
+        std::istringstream in(readFile(record()));
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+    bool finished() const {
+        const std::vector<std::string> lines = recorded();
+        return !lines.empty() && lines.back().rfind("folder ", 0) == 0;
+    }
+
+private:
+    fs::path folder_;
+};
+
+std::vector<std::string> expectedRecord(const std::string& command, const fs::path& folder) {
+    return {"argument cmd", "argument /c", "argument " + command, "folder " + fs::canonical(folder).string()};
+}
+
+class CommandLine : public ::testing::Test {
+protected:
+    CommandLine() : standIn(temporary.path() / "bin") {
+        workFolder = temporary.path() / "work dir";
+        fs::create_directories(workFolder);
+        settings.changeDirectory(workFolder);
+    }
+
+    TemporaryFolder temporary;
+    ProcessSettings settings;
+    InterpreterStandIn standIn;
+    fs::path workFolder;
+    QtPlatform platform;
+};
+
+TEST_F(CommandLine, RunsTheBatchThroughCmdInTheCurrentFolderAndGivesItsExitCode) {
+    settings.putFirstOnPath(standIn.folder());
+    for (int exitCode : {0, 3, 125}) {
+        SCOPED_TRACE(exitCode);
+        standIn.forget();
+        standIn.install(exitCode);
+        EXPECT_EQ(platform.runCommandLine("Veltomaker.bat"), exitCode);
+        EXPECT_EQ(standIn.recorded(), expectedRecord("Veltomaker.bat", workFolder));
+    }
+}
+
+TEST_F(CommandLine, TheCommandTextReachesTheInterpreterAsOneUnchangedArgument) {
+    settings.putFirstOnPath(standIn.folder());
+    standIn.install(0);
+    const std::pair<std::string, std::string> cases[] = {
+        {"my railway.bat", "my railway.bat"},
+        {"\"quoted name.bat\" 'and single'", "\"quoted name.bat\" 'and single'"},
+        {"Veltomaker.bat & touch AMPERSAND", "Veltomaker.bat & touch AMPERSAND"},
+        {"Veltomaker.bat; touch SEMICOLON", "Veltomaker.bat; touch SEMICOLON"},
+        {"$(touch SUBSTITUTED) `touch QUOTED` $HOME", "$(touch SUBSTITUTED) `touch QUOTED` $HOME"},
+        {"a | touch PIPED > redirected.txt", "a | touch PIPED > redirected.txt"},
+        {"%PATH% *.bat", "%PATH% *.bat"},
+        {"Gr\xfcn.bat", "Gr\u00fcn.bat"},   // Latin-1 in the program, the system's encoding outside
+    };
+    for (const auto& [command, received] : cases) {
+        SCOPED_TRACE(command);
+        standIn.forget();
+        EXPECT_EQ(platform.runCommandLine(command), 0);
+        EXPECT_EQ(standIn.recorded(), expectedRecord(received, workFolder));
+    }
+    // Nothing of it was carried out by a shell.
+    for (const char* made : {"AMPERSAND", "SEMICOLON", "SUBSTITUTED", "QUOTED", "PIPED", "redirected.txt"}) {
+        EXPECT_FALSE(fs::exists(workFolder / made)) << made;
+    }
+}
+
+TEST_F(CommandLine, WithoutARunnableInterpreterTheResultIsNegative) {
+    struct Case {
+        const char* what;
+        std::string script;   // the "wine" on PATH; none when empty
+        fs::perms permissions;
+    } cases[] = {
+        {"no wine on PATH", "", EXECUTABLE},
+        {"a wine that is not executable", "#!/bin/sh\necho ran > '" + standIn.record().string() + "'\n",
+         NOT_EXECUTABLE},
+        {"a wine that cannot start", "#!/nonexistent/interpreter\n", EXECUTABLE},
+        {"a wine killed while it runs", "#!/bin/sh\necho ran > '" + standIn.record().string() + "'\nkill -KILL $$\n",
+         EXECUTABLE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        standIn.forget();
+        fs::remove(standIn.folder() / "wine");
+        if (!c.script.empty()) writeFile(standIn.folder() / "wine", c.script, c.permissions);
+        settings.setPath(standIn.folder().string());   // only this folder: no installed wine either
+        EXPECT_LT(platform.runCommandLine("Veltomaker.bat"), 0);
+    }
+}
+
+// Answers the modal dialogs of the real frame by their captions, while the command that opened
+// them waits. Every caption is recorded; a dialog without an answer is cancelled.
+class DialogAnswers {
+public:
+    using Answer = std::function<void(QWidget*)>;
+
+    DialogAnswers() {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { look(); });
+        timer_.start();
+    }
+
+    void on(const QString& caption, Answer answer) { answers_[caption] = std::move(answer); }
+    const QStringList& seen() const { return seen_; }
+
+private:
+    void look() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == answered_) return;
+        answered_ = modal;
+        seen_ << modal->windowTitle();
+        auto answer = answers_.find(modal->windowTitle());
+        if (answer != answers_.end()) {
+            answer->second(modal);
+        } else {
+            modal->close();
+        }
+    }
+
+    QTimer timer_;
+    std::map<QString, Answer> answers_;
+    QPointer<QWidget> answered_;
+    QStringList seen_;
+};
+
+template <typename W>
+W* control(QWidget* dialog, int id) {
+    return dialog->findChild<W*>(QStringLiteral("control%1").arg(id));
+}
+
+void clickButton(QWidget* dialog, int id) {
+    if (auto* button = control<QPushButton>(dialog, id)) button->click();
+}
+
+QAction* actionNamed(QMainWindow& frame, const QString& text) {
+    for (QAction* action : frame.findChildren<QAction*>()) {
+        if (action->text() == text) return action;
+    }
+    return nullptr;
+}
+
+void typeKey(QWidget* into, int key, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(into, &press);
+}
+
+// The batch file the template gives for a railway saved as RAILS.SCM: every record 132 columns,
+// each placeholder replaced in place by the 12-column name, CRLF line ends.
+std::string batchForRails(const std::string& templateText) {
+    const std::string source = "RAILS.SCM   ";
+    const std::string object = "RAILS.bgl   ";
+    std::string batch;
+    std::istringstream in(templateText);
+    for (std::string record; std::getline(in, record);) {
+        if (!record.empty() && record.back() == '\r') record.pop_back();
+        if (record.size() < 132) record.resize(132, ' ');
+        for (const auto& [placeholder, name] : {std::pair{std::string("newrails.scm"), source},
+                                                std::pair{std::string("newrails.bgl"), object}}) {
+            for (std::size_t at = record.find(placeholder); at != std::string::npos;
+                 at = record.find(placeholder, at + placeholder.size())) {
+                record.replace(at, placeholder.size(), name);
+            }
+        }
+        batch += record + "\r\n";
+    }
+    return batch;
+}
+
+int windowLines(const RailLineBuffer& lines) {
+    int count = 0;
+    for (int n = 1; n <= lines.lineCount; ++n) {
+        if (lines.line(n).startsWith(";Velto Window=")) ++count;
+    }
+    return count;
+}
+
+TEST(CompileCommand, ANewUsersFirstRailwayIsSavedAndCompiledInTheWorkingFolder) {
+    TemporaryFolder temporary;
+    ProcessSettings settings;
+
+    // The working folder as the run command lays it out on first use.
+    const fs::path home = temporary.path() / "Quenda";
+    QProcess setUp;
+    setUp.setProcessChannelMode(QProcess::MergedChannels);
+    setUp.start(QStringLiteral("bash"),
+                {QStringLiteral(QUENDA_SOURCE_DIR "/tools/setup_working_folder.sh"),
+                 QStringLiteral(QUENDA_SOURCE_DIR "/resources"), QString::fromStdString(home.string())});
+    ASSERT_TRUE(setUp.waitForFinished(30000));
+    ASSERT_EQ(setUp.exitCode(), 0) << setUp.readAll().toStdString();
+    const fs::path programFolder = home / "Program";
+    const std::string templateText = readFile(programFolder / "Veltomaker.txt");
+    ASSERT_EQ(templateText, readFile(fs::path(QUENDA_SOURCE_DIR) / "resources" / "Program" / "Veltomaker.txt"));
+    ASSERT_NE(templateText.find("newrails.scm"), std::string::npos);
+    ASSERT_NE(templateText.find("newrails.bgl"), std::string::npos);
+
+    InterpreterStandIn standIn(temporary.path() / "bin");
+    standIn.install(0);
+    settings.putFirstOnPath(standIn.folder());
+    settings.changeDirectory(programFolder);
+
+    QtPlatform platform;
+    auto program = std::make_unique<Program>(platform);
+    Program& p = *program;
+    buildMenus(p);
+    platform.frame().show();
+    runApplication(p);
+    QMainWindow& frame = platform.frame();
+    QWidget* map = platform.windowWidget(MAP_WINDOW);
+    auto* messages = static_cast<QPlainTextEdit*>(platform.windowWidget(MESSAGE_WINDOW));
+    ASSERT_TRUE(map && messages);
+    DialogAnswers dialogs;
+
+    // New Railway: the scenery limits typed into the header dialog.
+    dialogs.on(QStringLiteral("Coordinates of scenery"), [](QWidget* dialog) {
+        const std::pair<int, QString> limits[] = {{1002, "45"}, {1013, "45:10"}, {1014, "8"}, {1015, "8:10"}};
+        for (const auto& [id, text] : limits) {
+            if (auto* edit = control<QLineEdit>(dialog, id)) edit->setText(text);
+        }
+        clickButton(dialog, 1);
+    });
+    QAction* newRailway = actionNamed(frame, QStringLiteral("&New Railway"));
+    ASSERT_NE(newRailway, nullptr);
+    newRailway->trigger();
+    ASSERT_TRUE(processEventsUntil([&] { return p.lines.lineCount >= MIN_LINES_FOR_MAP; }));
+    processPendingEvents();
+
+    // The key "c": the file name typed into the save dialog, then the batch is built and run, in
+    // the start folder wherever the current directory stands meanwhile.
+    settings.changeDirectory(temporary.path());
+    QString proposal;
+    dialogs.on(QStringLiteral("Please enter filename"), [&proposal](QWidget* dialog) {
+        if (auto* edit = control<QLineEdit>(dialog, 1002)) {
+            proposal = edit->text();
+            edit->setText(QStringLiteral("RAILS.SCM"));
+        }
+        clickButton(dialog, 1);
+    });
+    typeKey(map, Qt::Key_C, QStringLiteral("c"));
+    ASSERT_TRUE(processEventsUntil([&] { return standIn.finished() && !QApplication::activeModalWidget(); }, 5000))
+        << dialogs.seen().join(", ").toStdString();
+    processPendingEvents();
+
+    EXPECT_EQ(dialogs.seen(), QStringList({"Coordinates of scenery", "Please enter filename"}));
+    // A railway never saved offers the start folder and a separator.
+    EXPECT_EQ(proposal.toStdString(), programFolder.string() + "\\");
+    RailLineBuffer saved;
+    ASSERT_EQ(readRailwaySourceFile((programFolder / "RAILS.SCM").string(), saved), SourceFileRead::Read);
+    ASSERT_EQ(saved.lineCount, p.lines.lineCount);
+    EXPECT_GT(saved.lineCount, MIN_LINES_FOR_MAP);
+    for (int n = 1; n <= saved.lineCount; ++n) {
+        EXPECT_EQ(saved.line(n).view(), p.lines.line(n).view()) << "line " << n;
+    }
+    EXPECT_EQ(windowLines(saved), 1);
+    EXPECT_TRUE(saved.line(saved.lineCount).startsWith(";Velto Window="));
+    EXPECT_EQ(readFile(programFolder / "Veltomaker.bat"), batchForRails(templateText));
+    EXPECT_EQ(standIn.recorded(), expectedRecord("Veltomaker.bat", programFolder));
+    EXPECT_FALSE(messages->toPlainText().contains(QStringLiteral("could not be run")));
+
+    // Again without Wine, saving under the name offered: the same file asks nothing, the railway
+    // and the batch file are written, and a message line says that the batch could not be run.
+    standIn.forget();
+    const TemporaryFolder emptyFolder;
+    settings.setPath(emptyFolder.path().string());
+    fs::remove(programFolder / "Veltomaker.bat");
+    dialogs.on(QStringLiteral("Please enter filename"), [&proposal](QWidget* dialog) {
+        if (auto* edit = control<QLineEdit>(dialog, 1002)) proposal = edit->text();
+        clickButton(dialog, 1);
+    });
+    typeKey(map, Qt::Key_C, QStringLiteral("c"));
+    ASSERT_TRUE(processEventsUntil([&] {
+        return messages->toPlainText().contains(QStringLiteral("could not be run")) &&
+               !QApplication::activeModalWidget();
+    }, 5000)) << dialogs.seen().join(", ").toStdString();
+
+    EXPECT_EQ(dialogs.seen(),
+              QStringList({"Coordinates of scenery", "Please enter filename", "Please enter filename"}));
+    EXPECT_EQ(proposal.toStdString(), programFolder.string() + "\\RAILS.SCM");
+    RailLineBuffer savedAgain;
+    ASSERT_EQ(readRailwaySourceFile((programFolder / "RAILS.SCM").string(), savedAgain), SourceFileRead::Read);
+    EXPECT_EQ(savedAgain.lineCount, saved.lineCount);
+    EXPECT_EQ(windowLines(savedAgain), 1);
+    EXPECT_EQ(readFile(programFolder / "Veltomaker.bat"), batchForRails(templateText));
+    EXPECT_FALSE(standIn.ran());
+
+    frame.close();
+    EXPECT_TRUE(platform.closed());
+}
+
+}  // namespace
+}  // namespace quenda
