@@ -65,7 +65,8 @@ void formatGridLabel(long long seconds, char (&out)[16]) {
         std::snprintf(out, sizeof out, "%4d:%02d:%02d", degrees % 10000, minutes, secs);
 }
 
-// A LimitText in whole seconds, with the units digit of its seconds dropped (towards zero).
+// A LimitText in whole seconds, with the units digit of its seconds dropped (towards zero). As
+// the angle reader does, a minus in any of the first three columns is the sign (" -45", "  -5").
 long long gridStartSeconds(std::string_view limit) {
     auto number = [&](int first, int last) {
         long long v = 0;
@@ -79,7 +80,8 @@ long long gridStartSeconds(std::string_view limit) {
     const long long minutes = number(6, 7);
     const long long tens = number(9, 9);
     const long long value = degrees * 3600 + minutes * 60 + tens * 10;
-    return !limit.empty() && limit[0] == '-' ? -value : value;
+    const bool negative = limit.substr(0, 3).find('-') != std::string_view::npos;
+    return negative ? -value : value;
 }
 
 // Draws every level that holds for a line at `seconds`, from (x1, y1) to (x2, y2).

@@ -111,6 +111,19 @@ TEST_F(GridTest, LongitudeLinesCrossTheMeridianWithoutAGap) {
     EXPECT_EQ(countOf(lon, "colour 0x808080"), 66);
 }
 
+TEST_F(GridTest, MinusAfterTheFirstColumnOfALimitStillStartsTheWalkWest) {
+    // The angle reader takes " -00:10:17" as -0:10:17; the grid starts from the same value.
+    setLimits(" 045:00:00", " 045:05:00", "-000:10:17", " 000:00:30");
+    p.mapOptions.showMinuteGrid = true;
+    p.mapOptions.showTenSecondGrid = true;
+    const std::vector<std::string> leading = redraw();
+    ASSERT_EQ(countOf(leading, "text -000:10:00"), 1);
+    setLimits(" 045:00:00", " 045:05:00", " -00:10:17", " 000:00:30");
+    EXPECT_EQ(redraw(), leading);
+    setLimits(" 045:00:00", " 045:05:00", "  -0:10:17", " 000:00:30");
+    EXPECT_EQ(redraw(), leading);
+}
+
 TEST_F(GridTest, ScaleBarColourAndLegs) {
     struct Case {
         int metres;
