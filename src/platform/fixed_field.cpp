@@ -118,14 +118,15 @@ std::optional<NumberText> scanNumber(std::string_view field, bool pointAllowed) 
     NumberText number;
     bool anySeen = false;
     for (char c : field) {
-        if (c == ' ') continue;
-        if (c >= '0' && c <= '9') {
+        const unsigned digit = static_cast<unsigned char>(c) - static_cast<unsigned>('0');
+        if (digit <= 9) {
             anySeen = true;
             ++number.digitCount;
             if (number.digitsAfterPoint >= 0) ++number.digitsAfterPoint;
-            if (number.significant > 0 || c != '0') {
-                if (++number.significant <= 19) number.mantissa = number.mantissa * 10 + static_cast<unsigned>(c - '0');
-            }
+            if ((number.significant > 0 || digit != 0) && ++number.significant <= 19)
+                number.mantissa = number.mantissa * 10 + digit;
+        } else if (c == ' ') {
+            continue;
         } else if (c == '+' || c == '-') {
             if (anySeen) return std::nullopt;
             anySeen = true;
