@@ -114,30 +114,45 @@ struct NumberText {
     int significant = 0;              // digits after the leading zeros
 };
 
-std::optional<NumberText> scanNumber(std::string_view field, bool pointAllowed) {
-    NumberText number;
-    bool anySeen = false;
-    for (char c : field) {
-        const unsigned digit = static_cast<unsigned char>(c) - static_cast<unsigned>('0');
+// Digits and blanks from `c` on, up to any other character; returns where they end. The counts
+// are kept in locals, so that the loop does not store them at every character it reads.
+const char* scanDigits(const char* c, const char* end, NumberText& number) {
+    int digitCount = number.digitCount;
+    int significant = number.significant;
+    unsigned long long mantissa = number.mantissa;
+    for (; c != end; ++c) {
+        const unsigned digit = static_cast<unsigned char>(*c) - static_cast<unsigned>('0');
         if (digit <= 9) {
-            anySeen = true;
-            ++number.digitCount;
-            if (number.digitsAfterPoint >= 0) ++number.digitsAfterPoint;
-            if ((number.significant > 0 || digit != 0) && ++number.significant <= 19)
-                number.mantissa = number.mantissa * 10 + digit;
-        } else if (c == ' ') {
-            continue;
-        } else if (c == '+' || c == '-') {
-            if (anySeen) return std::nullopt;
-            anySeen = true;
-            number.negative = c == '-';
-        } else if (c == '.' && pointAllowed && number.digitsAfterPoint < 0) {
-            anySeen = true;
-            number.digitsAfterPoint = 0;
-        } else {
-            return std::nullopt;
+            ++digitCount;
+            if ((significant > 0 || digit != 0) && ++significant <= 19) mantissa = mantissa * 10 + digit;
+        } else if (*c != ' ') {
+            break;
         }
     }
+    number.digitCount = digitCount;
+    number.significant = significant;
+    number.mantissa = mantissa;
+    return c;
+}
+
+// Blanks, a sign before anything else, digits and blanks, then (when allowed) one point followed
+// by digits and blanks; anything left over makes the field unreadable.
+std::optional<NumberText> scanNumber(std::string_view field, bool pointAllowed) {
+    NumberText number;
+    const char* c = field.data();
+    const char* const end = c + field.size();
+    while (c != end && *c == ' ') ++c;
+    if (c != end && (*c == '+' || *c == '-')) {
+        number.negative = *c == '-';
+        ++c;
+    }
+    c = scanDigits(c, end, number);
+    if (c != end && *c == '.' && pointAllowed) {
+        const int before = number.digitCount;
+        c = scanDigits(c + 1, end, number);
+        number.digitsAfterPoint = number.digitCount - before;
+    }
+    if (c != end) return std::nullopt;
     return number;
 }
 
