@@ -119,6 +119,24 @@ TEST_F(EndpointTableTest, AParentMacroLineBecomesTheEndpointLineAboveIt) {
     EXPECT_EQ(end.parentEndpointLine, 13);
 }
 
+TEST_F(EndpointTableTest, AParentReferenceIntoTheHeaderLinesIsNeverMoved) {
+    // A Macro line under a directive line, at the last header line and just below it.
+    struct Case {
+        int macroLine, expected;
+    } cases[] = {{7, 7}, {8, 7}};
+    for (const Case& c : cases) {
+        TestProgram fresh;
+        for (int n = 1; n <= 9; ++n) fresh.p().lines.line(n).assign(";");
+        fresh.p().lines.line(c.macroLine - 1).assign(";Velto Comment x");
+        fresh.p().lines.line(c.macroLine).assign("Macro( ..\\Rails\\Gerade.api");
+        fresh.p().lines.lineCount = 9;
+        NewEndpoint end = sampleEnd();
+        end.parentEndpointLine = c.macroLine;
+        ASSERT_EQ(addEndpoint(fresh.p(), end), ENDPOINT_ADDED);
+        EXPECT_EQ(end.parentEndpointLine, c.expected) << c.macroLine;
+    }
+}
+
 TEST_F(EndpointTableTest, AFullTableOrAFullBufferRefusesAndChangesNothing) {
     railwayWith(MAX_ENDPOINTS);
     ProgramSnapshot before(p());
