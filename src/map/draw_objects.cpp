@@ -144,7 +144,6 @@ void drawCellGrid(DrawContext& dc, int n, std::string_view line, const ObjectFra
     std::vector<PixelPoint>& corners = dc.polygonScratch;
     corners.resize(4);
     Canvas& c = dc.canvas;
-    bool styled = false;
     for (int j = 1 - cells; j <= cells - 1; ++j) {
         for (int i = 1 - cells; i <= cells - 1; ++i) {
             const double e0 = j * GRID_CELL_STEP, n0 = i * GRID_CELL_STEP;
@@ -160,11 +159,8 @@ void drawCellGrid(DrawContext& dc, int n, std::string_view line, const ObjectFra
                              (static_cast<long long>(corners[0].y) + corners[2].y) / 2);
             // A cell outside the clipping window is left out; the cells after it still draw.
             if (!inside) continue;
-            if (!styled) {
-                c.setDrawColour(map_colour::DARK_BLUE);
-                c.setLineStyle(map_style::SOLID);
-                styled = true;
-            }
+            c.setDrawColour(map_colour::DARK_BLUE);
+            c.setLineStyle(map_style::SOLID);
             c.drawPolygon(DRAW_OUTLINE, corners);
         }
     }

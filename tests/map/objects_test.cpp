@@ -196,6 +196,13 @@ TEST_F(ObjectsTest, GridObjectSquares) {
         const int n = addLine(macro("Macro( ..\\Details\\GRIDTYPE.api", mid(), "  0.00", c.p9));
         const std::vector<std::string> calls = redraw();
         EXPECT_EQ(countOf(calls, "polygon 2"), c.squares) << c.p9;
+        // Every square is drawn in dark blue and solid of its own.
+        for (std::size_t i = 0; i < calls.size(); ++i) {
+            if (calls[i].rfind("polygon 2", 0) != 0) continue;
+            ASSERT_GE(i, 2u);
+            EXPECT_EQ(calls[i - 2], "colour 0x7F0F0F");
+            EXPECT_EQ(calls[i - 1], "style 0xFFFF");
+        }
         EXPECT_EQ(p.picks.isPlaced(n), c.squares > 0) << c.p9;
     }
     // With %9 = 1 the one square has its corners 50 m from the reference point, at 45 degrees.
