@@ -42,8 +42,9 @@ void pointerWrong(Program& p, int index, int ownLine, bool showLine, std::string
     p.platform.writeMessageLine(MESSAGE_WINDOW, "Endpoint pointer wrong " + std::to_string(index) + " " +
                                                     std::to_string(ownLine));
     if (showLine) {
-        std::string shown = p.lines.holds(ownLine) ? std::string(p.lines.line(ownLine).view().substr(0, SHOWN_TAG_COLUMNS))
-                                                   : blanks(SHOWN_TAG_COLUMNS);
+        std::string shown = p.lines.holds(ownLine)
+                                ? std::string(p.lines.line(ownLine).view().substr(0, SHOWN_TAG_COLUMNS))
+                                : blanks(SHOWN_TAG_COLUMNS);
         p.platform.writeMessageLine(MESSAGE_WINDOW, shown);
     }
     // The table is rebuilt from the lines, so that it matches the buffer again.

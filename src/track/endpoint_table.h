@@ -92,11 +92,11 @@ inline constexpr int ENDPOINT_ADDED = 0;
 inline constexpr int ENDPOINT_REFUSED = -1;
 
 // Adds an open end and appends its AddEP line; the entry holds the values as the line holds them
-// (heading and height rounded to the line's two decimals), so a rebuild gives the same entry. Refused (dialog 129) when the table is full, and
-// (the buffer-full dialog) when the buffer is; nothing changes then. In a 3-D railway the height
-// is raised by the height of the object placed last. A parent line that names a Macro line with
-// an endpoint line directly above it is moved to that endpoint line; `parentEndpointLine` of
-// `end` receives the value used.
+// (heading and height rounded to the line's two decimals), so a rebuild gives the same entry.
+// Refused (dialog 129) when the table is full, and (the buffer-full dialog) when the buffer is;
+// nothing changes then. In a 3-D railway the height is raised by the height of the object placed
+// last. A parent line that names a Macro line with an endpoint line directly above it is moved to
+// that endpoint line; `parentEndpointLine` of `end` receives the value used.
 int addEndpoint(Program& p, NewEndpoint& end);
 
 // The end of entry `index` is used: its AddEP line becomes MidEP and the later entries move down.

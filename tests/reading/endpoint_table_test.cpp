@@ -201,7 +201,8 @@ TEST_F(EndpointTableTest, AnEntryThatDoesNotMatchItsLineRebuildsTheTableAndFails
     ASSERT_EQ(messages.size(), 3u);
     EXPECT_EQ(messages[0], "Endpoint pointer wrong 2 11");
     EXPECT_EQ(messages[1], ";Velto DelEP ");
-    EXPECT_EQ(messages[2], "Please try to remove the endpoint manually and report if this can be done successfully now");
+    EXPECT_EQ(messages[2],
+              "Please try to remove the endpoint manually and report if this can be done successfully now");
     EXPECT_EQ(t.platform.activeWindow(), MAP_WINDOW);
     EXPECT_EQ(p().endpoints, tableOfTheLines());
     EXPECT_EQ(p().endpoints.count, 2);
