@@ -45,11 +45,18 @@ std::string fieldText(std::string_view text, Field field);
 void putField(std::string& text, Field field, std::string_view value);
 
 // Field readers over a text's columns.
+// The columns of a field that the text holds (shorter, or empty, where the text ends first); the
+// readers count the missing columns as blanks, so no copy is needed.
+inline std::string_view fieldSlice(std::string_view text, Field field) {
+    const std::size_t first = static_cast<std::size_t>(field.first - 1);
+    if (field.first < 1 || first >= text.size()) return {};
+    return text.substr(first, static_cast<std::size_t>(field.width()));
+}
 inline std::optional<long long> readIntField(std::string_view text, Field field) {
-    return readInt(fieldText(text, field), field.width());
+    return readInt(fieldSlice(text, field), field.width());
 }
 inline std::optional<double> readFixedField(std::string_view text, Field field, int decimals) {
-    return readFixed(fieldText(text, field), field.width(), decimals);
+    return readFixed(fieldSlice(text, field), field.width(), decimals);
 }
 
 // Text without its trailing blanks; text blank padded (or cut) to a width.
