@@ -336,11 +336,8 @@ TEST(CompileCommand, ANewUsersFirstRailwayIsSavedAndCompiledInTheWorkingFolder) 
     settings.changeDirectory(programFolder);
 
     QtPlatform platform;
-    auto program = std::make_unique<Program>(platform);
+    std::unique_ptr<Program> program = startProgram(platform);
     Program& p = *program;
-    buildMenus(p);
-    platform.frame().show();
-    runApplication(p);
     QMainWindow& frame = platform.frame();
     QWidget* map = platform.windowWidget(MAP_WINDOW);
     auto* messages = static_cast<QPlainTextEdit*>(platform.windowWidget(MESSAGE_WINDOW));

@@ -71,16 +71,10 @@ void moveMouse(QWidget* map, QPoint at) {
 
 TEST(FrameView, NewRailwayThenViewKeysAndMouseMovesFollowTheMap) {
     WorkingFolder folder;
-    for (const char* file : {"Rail.geo", "Userrail.geo"}) {
-        std::filesystem::copy_file(std::filesystem::path(QUENDA_SOURCE_DIR) / "resources" / "Program" / file,
-                                   folder.programFolder() / file);
-    }
+    copyShippedCatalogues(folder.programFolder());
     QtPlatform platform;
-    auto program = std::make_unique<Program>(platform);
+    std::unique_ptr<Program> program = startProgram(platform);
     Program& p = *program;
-    buildMenus(p);
-    platform.frame().show();
-    runApplication(p);
     QMainWindow& frame = platform.frame();
     QWidget* map = platform.windowWidget(MAP_WINDOW);
     ASSERT_NE(map, nullptr);

@@ -7,7 +7,14 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <filesystem>
 #include <functional>
+#include <memory>
+
+#include "app/main_routine.h"
+#include "app/menus.h"
+#include "app/program.h"
+#include "platform/qt/qt_platform.h"
 
 namespace quenda {
 
@@ -42,6 +49,25 @@ inline void whenModalDialogOpens(std::function<void(QWidget*)> act) {
         if (modal) act(modal);
     });
     poll->start();
+}
+
+// Starts the program on the real Qt platform as main() does: the menus while the frame is made,
+// the frame shown, then the start-up.
+inline std::unique_ptr<Program> startProgram(QtPlatform& platform) {
+    auto program = std::make_unique<Program>(platform);
+    buildMenus(*program);
+    platform.frame().show();
+    runApplication(*program);
+    return program;
+}
+
+// The shipped rail catalogues in a working folder's Program/ folder, so that start-up reads them
+// without a dialog.
+inline void copyShippedCatalogues(const std::filesystem::path& programFolder) {
+    for (const char* file : {"Rail.geo", "Userrail.geo"}) {
+        std::filesystem::copy_file(std::filesystem::path(QUENDA_SOURCE_DIR) / "resources" / "Program" / file,
+                                   programFolder / file);
+    }
 }
 
 }  // namespace quenda

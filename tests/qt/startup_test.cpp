@@ -36,15 +36,9 @@ QStringList subWindowTitles(QMainWindow& frame) {
 
 TEST(StartUp, FrameOpensItsWindowsAndAnswersKeys) {
     WorkingFolder folder;
-    for (const char* file : {"Rail.geo", "Userrail.geo"}) {
-        std::filesystem::copy_file(std::filesystem::path(QUENDA_SOURCE_DIR) / "resources" / "Program" / file,
-                                   folder.programFolder() / file);
-    }
+    copyShippedCatalogues(folder.programFolder());
     QtPlatform platform;
-    auto program = std::make_unique<Program>(platform);
-    buildMenus(*program);
-    platform.frame().show();
-    runApplication(*program);
+    std::unique_ptr<Program> program = startProgram(platform);
 
     EXPECT_EQ(platform.frame().windowTitle(), QStringLiteral("Velto 1.16"));
     const QStringList titles = subWindowTitles(platform.frame());
