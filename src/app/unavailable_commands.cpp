@@ -15,7 +15,7 @@ constexpr const char* NOT_AVAILABLE_GERMAN =
 
 void runUnavailableCommand(Program& p, UnavailableCommand, int) {
     // The user learns why nothing happens; nothing else changes.
-    const bool german = languageFor(p.platform.systemLanguage()) == Language::German;
+    const bool german = showsGerman(p.platform);
     p.platform.writeMessageLine(MESSAGE_WINDOW, german ? NOT_AVAILABLE_GERMAN : NOT_AVAILABLE_ENGLISH);
 }
 

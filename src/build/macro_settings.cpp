@@ -77,7 +77,7 @@ void copyStandardInclude(Program& p, const StandardInclude& standard) {
     changeToStartDirectory(p);
     if (copyFile(standard.file, USER_INCLUDE_FILE)) return;
     p.platform.showFileError(
-        languageFor(p.platform.systemLanguage()) == Language::German
+        showsGerman(p.platform)
             ? "Die Datei " + std::string(standard.file) + " kann nicht nach " +
                   std::string(USER_INCLUDE_FILE) + " kopiert werden."
             : "The file " + std::string(standard.file) + " could not be copied to " +
@@ -112,7 +112,7 @@ std::optional<std::string> chooseFileWithDialog(Program& p, std::string_view tit
 
 void editMacroSettings(Program& p) {
     MacroSettings& s = p.macroSettings;
-    const bool german = languageFor(p.platform.systemLanguage()) == Language::German;
+    const bool german = showsGerman(p.platform);
     const std::string_view compilerTitle = german ? BROWSE_COMPILER_TITLE_GERMAN : BROWSE_COMPILER_TITLE;
     const std::string_view simulatorTitle = german ? BROWSE_SIMULATOR_TITLE_GERMAN : BROWSE_SIMULATOR_TITLE;
     for (;;) {

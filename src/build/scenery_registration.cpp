@@ -23,26 +23,24 @@ constexpr std::string_view OBJECT_TARGET = "\\scenery\\rail\\scenery\\newrails.b
 constexpr std::string_view COPY_EXCLUSION = "copy EX0001.bgl ";
 constexpr std::string_view EXCLUSION_TARGET = "\\scenery\\rail\\scenery\\EX0001.bgl";
 
-bool german(Program& p) { return languageFor(p.platform.systemLanguage()) == Language::German; }
-
 void reportFolderNotCreated(Program& p, const std::string& folder) {
-    p.platform.showFileError(german(p) ? "Der Ordner " + folder + " kann nicht angelegt werden."
+    p.platform.showFileError(showsGerman(p.platform) ? "Der Ordner " + folder + " kann nicht angelegt werden."
                                        : "The folder " + folder + " could not be created.");
 }
 
 void reportNotCopied(Program& p, const std::string& file, const std::string& folder) {
-    p.platform.showFileError(german(p) ? "Die Datei " + file + " kann nicht nach " + folder +
+    p.platform.showFileError(showsGerman(p.platform) ? "Die Datei " + file + " kann nicht nach " + folder +
                                              " kopiert werden."
                                        : "The file " + file + " could not be copied to " + folder + ".");
 }
 
 void reportUnreadable(Program& p, const std::string& file) {
-    p.platform.showFileError(german(p) ? "Die Datei " + file + " kann nicht gelesen werden."
+    p.platform.showFileError(showsGerman(p.platform) ? "Die Datei " + file + " kann nicht gelesen werden."
                                        : "The file " + file + " could not be read.");
 }
 
 void reportNotWritten(Program& p, const std::string& file) {
-    p.platform.showFileError(german(p) ? "Die Datei " + file +
+    p.platform.showFileError(showsGerman(p.platform) ? "Die Datei " + file +
                                              " kann nicht geschrieben werden; sie ist unver\xe4" "ndert."
                                        : "The file " + file + " could not be written; it is unchanged.");
 }

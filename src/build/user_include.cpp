@@ -54,7 +54,7 @@ bool isKeyedLine(std::string_view line) {
 
 void reportUserIncludeUnreadable(Program& p) {
     p.platform.showFileError(
-        languageFor(p.platform.systemLanguage()) == Language::German
+        showsGerman(p.platform)
             ? "Die Include-Datei " + std::string(USER_INCLUDE_FILE) + " kann nicht gelesen werden."
             : "The include file " + std::string(USER_INCLUDE_FILE) + " could not be read.");
 }
@@ -112,7 +112,7 @@ bool writeUserInclude(Program& p) {
     }
     if (writeTextRecords(USER_INCLUDE_FILE, records)) return true;
     p.platform.showFileError(
-        languageFor(p.platform.systemLanguage()) == Language::German
+        showsGerman(p.platform)
             ? "Die Include-Datei " + std::string(USER_INCLUDE_FILE) +
                   " kann nicht geschrieben werden; sie ist unver\xe4" "ndert."
             : "The include file " + std::string(USER_INCLUDE_FILE) +

@@ -255,7 +255,7 @@ void readRailwayFile(Program& p) {
     std::optional<RailwaySourceFile> source = RailwaySourceFile::open(path);
     if (!source) {
         // Texts inside the program are Latin-1.
-        const bool german = languageFor(p.platform.systemLanguage()) == Language::German;
+        const bool german = showsGerman(p.platform);
         p.platform.showFileError(german ? "Die Datei " + path + " der Bahnanlage kann nicht ge\xf6" "ffnet werden."
                                         : "The railway file " + path + " cannot be opened.");
         return;

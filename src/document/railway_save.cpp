@@ -21,8 +21,6 @@ namespace {
 // The text of a switch tower's macro line as far as the warning looks at it (columns 1-25).
 constexpr std::string_view SWITCH_TOWER_LEAD = "Macro( ..\\Moving\\Switower";
 
-bool german(Program& p) { return languageFor(p.platform.systemLanguage()) == Language::German; }
-
 std::string cut(std::string_view text, int width) {
     return std::string(text.substr(0, std::min<std::size_t>(text.size(), static_cast<std::size_t>(width))));
 }
@@ -82,7 +80,7 @@ bool allowedInBatchName(char c) {
 void reportUnsafeName(Program& p, std::string_view fileName) {
     std::string name(fileName);
     p.platform.showFileError(
-        german(p)
+        showsGerman(p.platform)
             ? "Der Dateiname \"" + name + "\" der Bahnanlage kann nicht in die Datei " +
                   std::string(COMPILE_BATCH_NAME) +
                   " \xfc" "bernommen werden: erlaubt sind h\xf6" "chstens 12 Zeichen aus Buchstaben, Ziffern, "
@@ -97,7 +95,7 @@ void reportUnsafeName(Program& p, std::string_view fileName) {
 void reportMissingTemplate(Program& p, std::string_view templateName) {
     std::string name(templateName);
     p.platform.showFileError(
-        german(p) ? "Die Kompiliervorlage " + name +
+        showsGerman(p.platform) ? "Die Kompiliervorlage " + name +
                         " kann nicht gelesen werden. Legen Sie sie unter Makroeinstellungen mit "
                         "\"Prozedurvorlage erstellen\" an; es wurde nichts kompiliert."
                   : "The compile template " + name +
@@ -107,7 +105,7 @@ void reportMissingTemplate(Program& p, std::string_view templateName) {
 
 void reportBatchNotWritten(Program& p, std::string_view batchName) {
     std::string name(batchName);
-    p.platform.showFileError(german(p) ? "Die Datei " + name + " kann nicht geschrieben werden."
+    p.platform.showFileError(showsGerman(p.platform) ? "Die Datei " + name + " kann nicht geschrieben werden."
                                        : "The file " + name + " cannot be written.");
 }
 
@@ -116,7 +114,7 @@ void runCompileBatch(Program& p) {
     if (p.platform.runCommandLine(std::string(COMPILE_BATCH_NAME)) >= 0) return;
     p.platform.writeMessageLine(
         MESSAGE_WINDOW,
-        german(p) ? "Die Bahnanlage ist gespeichert und " + std::string(COMPILE_BATCH_NAME) +
+        showsGerman(p.platform) ? "Die Bahnanlage ist gespeichert und " + std::string(COMPILE_BATCH_NAME) +
                         " geschrieben, aber die Datei konnte nicht ausgef\xfc" "hrt werden: der "
                         "Windows-Befehlsinterpreter (wine cmd) fehlt oder l\xe4" "sst sich nicht starten."
                   : "The railway was saved and " + std::string(COMPILE_BATCH_NAME) +

@@ -131,4 +131,9 @@ inline Language languageFor(int languageId) {
     return languageId == LANGUAGE_ID_GERMAN ? Language::German : Language::English;
 }
 
+// True when the platform shows the German texts: the program's own messages follow it.
+inline bool showsGerman(Platform& platform) {
+    return languageFor(platform.systemLanguage()) == Language::German;
+}
+
 }  // namespace quenda

@@ -131,7 +131,7 @@ namespace {
 // The file-error message for a catalogue file, in the program's language.
 enum class CatalogueFileStep { Create, Read, Write };
 void reportCatalogueFileError(Program& p, std::string_view name, CatalogueFileStep step) {
-    const bool german = languageFor(p.platform.systemLanguage()) == Language::German;
+    const bool german = showsGerman(p.platform);
     const char* english = step == CatalogueFileStep::Create ? " cannot be created."
                           : step == CatalogueFileStep::Read ? " cannot be read."
                                                             : " cannot be written.";
