@@ -218,6 +218,27 @@ std::optional<double> readFixed(std::string_view text, int width, int decimals) 
     return number->negative ? -value : value;
 }
 
+std::optional<std::string> alignTypedNumber(std::string_view typed, int width) {
+    const std::size_t first = typed.find_first_not_of(' ');
+    if (first == std::string_view::npos) return std::string(static_cast<std::size_t>(std::max(width, 0)), ' ');
+    const std::size_t last = typed.find_last_not_of(' ');
+    const std::string_view number = typed.substr(first, last - first + 1);
+    if (width < 0 || number.size() > static_cast<std::size_t>(width)) return std::nullopt;
+    return std::string(static_cast<std::size_t>(width) - number.size(), ' ') + std::string(number);
+}
+
+std::optional<long long> readTypedInt(std::string_view typed, int width) {
+    const std::optional<std::string> aligned = alignTypedNumber(typed, width);
+    if (!aligned) return std::nullopt;
+    return readInt(*aligned, width);
+}
+
+std::optional<double> readTypedFixed(std::string_view typed, int width, int decimals) {
+    const std::optional<std::string> aligned = alignTypedNumber(typed, width);
+    if (!aligned) return std::nullopt;
+    return readFixed(*aligned, width, decimals);
+}
+
 std::optional<long long> readIntFree(std::string_view text) {
     std::size_t first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) return std::nullopt;

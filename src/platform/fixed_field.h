@@ -38,6 +38,16 @@ std::optional<double> readFixed(std::string_view text, int width, int decimals);
 // all-blank text is unreadable).
 std::optional<long long> readIntFree(std::string_view text);
 
+// A number typed into a dialog field of `width` columns: the blanks before and after it are dropped
+// and the rest is right-aligned into the field, so the field's rules (implied decimals included)
+// apply to what was typed, wherever the cursor left it. A text longer than the field is unreadable,
+// never cut; a blank text reads 0, as a blank field does.
+std::optional<long long> readTypedInt(std::string_view typed, int width);
+std::optional<double> readTypedFixed(std::string_view typed, int width, int decimals);
+// The typed text without its leading and trailing blanks, right-aligned into `width` columns; nothing
+// when it is longer than the field.
+std::optional<std::string> alignTypedNumber(std::string_view typed, int width);
+
 // The columns of a field out of a text, blank filled where the text is shorter.
 std::string fieldText(std::string_view text, Field field);
 // Writes `value` into the field's columns of `text` (cut or blank padded to the field width);

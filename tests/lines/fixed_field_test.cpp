@@ -207,5 +207,31 @@ TEST(FixedFieldColumns, FixedTextIsBlankPaddedWithOneBasedColumns) {
     EXPECT_EQ(edge.view(), "yzcd12");
 }
 
+TEST(FixedFieldRead, TypedNumbersAreReadAsTypedWhereverTheCursorLeftThem) {
+    struct Case {
+        const char* typed;
+        int width;
+        std::optional<long long> value;
+    } cases[] = {
+        {"96", 5, 96},                   // typed over a selected proposal
+        {"96   ", 5, 96},                // typed at the start of a blank field
+        {"  96 ", 5, 96},
+        {"", 5, 0},                      // blank reads 0, as a blank field does
+        {"-12", 3, -12},
+        {"123456789012", 5, std::nullopt},   // longer than the field: never cut
+        {"9 6", 5, 96},                  // blanks inside count as nothing, as in every field
+        {"x", 5, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(readTypedInt(c.typed, c.width), c.value);
+    }
+    // Implied decimals apply to what was typed: "12" in F5.2 is 0.12, "12.5" carries its point.
+    EXPECT_EQ(readTypedFixed("12   ", 5, 2), 0.12);
+    EXPECT_EQ(readTypedFixed(" 12.5", 8, 2), 12.5);
+    EXPECT_EQ(readTypedFixed("123456.25", 8, 2), std::nullopt);
+    EXPECT_EQ(alignTypedNumber(" 7 ", 4), std::optional<std::string>("   7"));
+}
+
 }  // namespace
 }  // namespace quenda
