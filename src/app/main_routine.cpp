@@ -3,7 +3,7 @@
 #include "app/map_mouse.h"
 #include "app/menus.h"
 #include "app/program.h"
-#include "app/unavailable_commands.h"
+#include "document/remove_last_object.h"
 #include "document/railway_save.h"
 #include "help/help_pages.h"
 #include "map/view_commands.h"
@@ -106,7 +106,7 @@ void handleKey(Program& p, int code) {
         case '-': zoomOut(p); return;
         case '+': zoomInAtCentre(p); return;
         case 'Z':
-        case KEY_BACKSPACE: runUnavailableCommand(p, UnavailableCommand::RemoveLastObject); return;
+        case KEY_BACKSPACE: removeLastObject(p); return;
         case 'c': saveAndCompileRailway(p); return;
         default: break;
     }

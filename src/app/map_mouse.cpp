@@ -3,9 +3,11 @@
 #include "app/main_routine.h"
 #include "app/menus.h"
 #include "app/program.h"
-#include "app/unavailable_commands.h"
 #include "map/map_transform.h"
+#include "map/click_editors.h"
 #include "map/picking.h"
+#include "track/attach_rail.h"
+#include "track/endpoint_commands.h"
 
 namespace quenda {
 
@@ -35,20 +37,20 @@ void leftClick(Program& p, const MouseEvent& e, const GeoPoint& at) {
     const int index = findNearestEndpoint(p, e.x, e.y);
     if (index > 0) {
         const int selector = e.keyState == map_click::CONTROL_LEFT ? ATTACH_AGAIN_SELECTOR + index : index;
-        runUnavailableCommand(p, UnavailableCommand::AttachRailAtEndpoint, selector);
+        attachRailAtEndpoint(p, selector);
     } else {
         // Away from every endpoint the rail goes down at the click; heading and height stay.
         p.position.lat = formatAngleText(at.lat);
         p.position.lon = formatAngleText(at.lon);
-        runUnavailableCommand(p, UnavailableCommand::LayDownRail);
+        layDownRail(p);
     }
     refreshMap(p);
 }
 
-void rightClick(Program& p, const MouseEvent& e, UnavailableCommand action) {
+void rightClick(Program& p, const MouseEvent& e, void (*action)(Program&, int)) {
     const int line = findNearestObjectLine(p, e.x, e.y);
     if (line == 0) return;
-    runUnavailableCommand(p, action, line);
+    action(p, line);
     refreshMap(p);
 }
 
@@ -86,13 +88,13 @@ void handleMapMouse(Program& p, const MouseEvent& e) {
         case map_click::SHIFT_LEFT: {
             // With no endpoint near, index 0 lets the endpoint dialog ask for one.
             const int index = findNearestEndpoint(p, e.x, e.y);
-            runUnavailableCommand(p, UnavailableCommand::OpenEndpointDialog, index);
+            openEndpointDialog(p, index);
             refreshMap(p);
             return;
         }
-        case map_click::RIGHT: rightClick(p, e, UnavailableCommand::EditObjectPropertiesAtLine); return;
-        case map_click::SHIFT_RIGHT: rightClick(p, e, UnavailableCommand::EditObjectAtLine); return;
-        case map_click::CONTROL_RIGHT: rightClick(p, e, UnavailableCommand::MoveObjectAtLine); return;
+        case map_click::RIGHT: rightClick(p, e, editObjectPropertiesAtLine); return;
+        case map_click::SHIFT_RIGHT: rightClick(p, e, editObjectAtLine); return;
+        case map_click::CONTROL_RIGHT: rightClick(p, e, moveObjectAtLine); return;
         default: return;   // modifier keys alone, both buttons, control + shift + a button
     }
 }

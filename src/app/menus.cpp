@@ -6,8 +6,11 @@
 #include "app/program.h"
 #include "app/unavailable_commands.h"
 #include "build/macro_settings.h"
+#include "build/flatten_export.h"
 #include "document/comments.h"
 #include "document/macro_defaults.h"
+#include "document/remove_last_object.h"
+#include "document/railway_edits.h"
 #include "document/railway_reader.h"
 #include "document/railway_save.h"
 #include "document/scenery_header.h"
@@ -15,7 +18,11 @@
 #include "map/picking.h"
 #include "map/view_commands.h"
 #include "platform/files.h"
+#include "track/attach_rail.h"
+#include "track/endpoint_commands.h"
 #include "track/endpoint_table.h"
+#include "track/placed_objects.h"
+#include "track/single_objects.h"
 #include "track/rail_catalogue_editor.h"
 
 namespace quenda {
@@ -34,6 +41,11 @@ void unavailable(Program& p) {
 
 void showAboutBox(Program& p) { p.platform.showAbout(); }
 void toggleFullScreen(Program& p) { p.platform.toggleFullScreen(); }
+// The commands that ask for their endpoint or start at the first placed object.
+void attachRailAskingEndpoint(Program& p) { attachRailAtEndpoint(p, 0); }
+void browseFromFirstObject(Program& p) { browsePlacedObjects(p, 0); }
+void modifyEndpointAskingWhich(Program& p) { modifyEndpoint(p, 0); }
+void measureDistanceAskingEndpoints(Program& p) { measureEndpointDistance(p, 0); }
 
 // The item of one language: its text, or NO_ITEM when that language's menu lacks the item.
 constexpr std::string_view NO_ITEM = "\x01";
@@ -68,7 +80,7 @@ const std::vector<MenuTable>& menuTables() {
             {"&Save Railway", "&Speichere Bahn", G, G, saveRailwayAskingName},
             {"Save and &compile", "Speichern und &compilieren", G, G, saveAndCompileRailway},
             {"Import from Velto", "Import von Velto", G, G, unavailable<U::ImportFromOlderRailway>},
-            {"Close", "Schließen", G, G, unavailable<U::CloseRailway>},
+            {"Close", "Schließen", G, G, closeRailway},
         }},
         {menu::DIALOGS, "&Dialogs", "D&ialoge", {
             {"&Edit railway", "&Editiere Bahn", G, G, unavailable<U::EditRailwayDialog>},
@@ -79,15 +91,15 @@ const std::vector<MenuTable>& menuTables() {
             {"&Global Changes", NO_ITEM, G, G, unavailable<U::GlobalChange>},
         }},
         {menu::RAILWAY, "&Railway/Mesh", "&Bahn/Mesh", {
-            {"&Lay down a rail", "&Lege Gleis", E, E, unavailable<U::LayDownRail>},
-            {"&Attach a rail", "&Anfügen Gleis", G, G, unavailable<U::AttachRailAtEndpoint>},
-            {"&Remove last object", "&Entferne letztes Objekt", E, E, unavailable<U::RemoveLastObject>},
-            {"&Switower", "&Stellwerk", E, E, unavailable<U::PlaceSwitchTower>},
-            {"&Modify rails", "&Ändere Objekt", E, E, unavailable<U::BrowsePlacedObjects>},
+            {"&Lay down a rail", "&Lege Gleis", E, E, layDownRail},
+            {"&Attach a rail", "&Anfügen Gleis", G, G, attachRailAskingEndpoint},
+            {"&Remove last object", "&Entferne letztes Objekt", E, E, removeLastObject},
+            {"&Switower", "&Stellwerk", E, E, placeSwitchTower},
+            {"&Modify rails", "&Ändere Objekt", E, E, browseFromFirstObject},
             {"&Define defaults", "&Vorgaben festlegen", E, E, defineDefaults},
             {"Place &Comment", "&Kommentar anfügen", E, E, placeComment},
-            {"Lift &up 25 cm", "An&heben 25 cm", G, G, unavailable<U::LiftRailwayUp>},
-            {"&Lift down 25 cm", "Absen&ken 25 cm", G, G, unavailable<U::LiftRailwayDown>},
+            {"Lift &up 25 cm", "An&heben 25 cm", G, G, liftRailwayUp},
+            {"&Lift down 25 cm", "Absen&ken 25 cm", G, G, liftRailwayDown},
             {"Shift &North-South", "Verschieben &Nord-Süd", E, E, unavailable<U::ShiftRailwayNorthSouth>},
             {"Shift &West-East", "Verschieben &West-Ost", E, E, unavailable<U::ShiftRailwayWestEast>},
             {"", "", S, S, nullptr},
@@ -98,11 +110,11 @@ const std::vector<MenuTable>& menuTables() {
             {"Read FS DEM", "Lese FS DEM", E, E, unavailable<U::ReadDem>},
         }},
         {menu::ENDPOINTS, "&Endpoints", "End&punkte", {
-            {"&Modify endpoint", "&Modifiziere Endpunkt", G, G, unavailable<U::ModifyEndpoint>},
+            {"&Modify endpoint", "&Modifiziere Endpunkt", G, G, modifyEndpointAskingWhich},
             {"E&xport endpoint", "E&xportiere Endpunkt", G, G, unavailable<U::ExportEndpointAskingWhich>},
-            {"&Cleanup endpoints", "&Aufräumen", G, G, unavailable<U::CleanupEndpoints>},
+            {"&Cleanup endpoints", "&Aufräumen", G, G, cleanupEndpoints},
             {"&Reimport ", "&Reimportieren ", G, G, reimportEndpoints},
-            {"&Calculate distance", "&Berechne Abstand", G, G, unavailable<U::MeasureEndpointDistance>},
+            {"&Calculate distance", "&Berechne Abstand", G, G, measureDistanceAskingEndpoints},
         }},
         {menu::MAP_COMMANDS, "&Map commands", "&Kartenbefehle", {
             {"Selec&t Endpoint ", "&Endpunkt wählen", G, G, selectEndpointWithMouse},

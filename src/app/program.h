@@ -18,6 +18,7 @@
 #include "map/map_transform.h"
 #include "platform/platform.h"
 #include "terrain/dem_grid.h"
+#include "terrain/trig_points.h"
 #include "track/endpoint_table.h"
 #include "track/rail_catalogue.h"
 
@@ -66,6 +67,7 @@ struct Program {
     MapOptions mapOptions;
 
     // terrain
+    TrigPointTable trigPoints;
     DemGrid dem;
 };
 

@@ -45,6 +45,13 @@ enum class UnavailableCommand {
     ReactivateMarkers,
     RemoveMarkersOfColour,
     LoadBackgroundBitmap,
+    ChooseObjectType,
+    EditPlacedObject,       // argument: line number
+    CreateEndpointByHand,
+    InsertVillage,
+    EditMarker,             // argument: line number
+    EditTrigPoint,          // argument: line number
+    ExportFlattenSwitches,
 };
 
 // Says in the message window that the command's operation is not part of the program yet.

@@ -2,8 +2,9 @@
 
 #include "app/map_mouse.h"
 #include "app/program.h"
-#include "app/unavailable_commands.h"
+#include "map/click_editors.h"
 #include "map/map_transform.h"
+#include "track/endpoint_commands.h"
 
 namespace quenda {
 
@@ -73,7 +74,7 @@ void selectEndpointWithMouse(Program& p) {
     // The command that replaced the railway has drawn it.
     if (tool.railwayReplaced()) return;
     const int index = findNearestEndpoint(p, click.x, click.y);
-    if (index > 0) runUnavailableCommand(p, UnavailableCommand::OpenEndpointDialog, index);
+    if (index > 0) openEndpointDialog(p, index);
     refreshMap(p);
 }
 
@@ -82,7 +83,7 @@ void selectObjectWithMouse(Program& p) {
     const MouseEvent click = waitForMapClick(p);
     if (tool.railwayReplaced()) return;
     const int line = findNearestObjectLine(p, click.x, click.y);
-    if (line > 0) runUnavailableCommand(p, UnavailableCommand::EditObjectAtLine, line);
+    if (line > 0) editObjectAtLine(p, line);
     refreshMap(p);
 }
 
