@@ -30,9 +30,6 @@ enum class UnavailableCommand {
     CleanupEndpoints,
     MeasureEndpointDistance,
     OpenEndpointDialog,     // argument: endpoint index, 0 = ask
-    EditObjectPropertiesAtLine,   // argument: line number
-    EditObjectAtLine,             // argument: line number
-    MoveObjectAtLine,             // argument: line number
     DrawRoadOrRiver,
     DrawPolyRoad,
     DrawPolygon,
