@@ -15,6 +15,7 @@
 #include "document/railway_save.h"
 #include "document/scenery_header.h"
 #include "help/help_pages.h"
+#include "map/background_bitmap.h"
 #include "map/picking.h"
 #include "map/view_commands.h"
 #include "platform/files.h"
@@ -137,7 +138,7 @@ const std::vector<MenuTable>& menuTables() {
             {"Reac&tivate marks", "Marken reakti&vieren", G, G, unavailable<U::ReactivateMarkers>},
             {"Re&move marks of one color", "Marken einer Farbe l&öschen", G, G,
              unavailable<U::RemoveMarkersOfColour>},
-            {"Load &bitmap", "Lade &bitmap", G, G, unavailable<U::LoadBackgroundBitmap>},
+            {"Load &bitmap", "Lade &bitmap", G, G, loadBackgroundBitmap},
         }},
         {menu::WINDOWS, "&Windows", "&Windows", {
             {"Full Screen", "Full Screen", E, E, toggleFullScreen},

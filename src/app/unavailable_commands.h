@@ -41,7 +41,6 @@ enum class UnavailableCommand {
     PutMark,
     ReactivateMarkers,
     RemoveMarkersOfColour,
-    LoadBackgroundBitmap,
     ChooseObjectType,
     EditPlacedObject,       // argument: line number
     CreateEndpointByHand,
