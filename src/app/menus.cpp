@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/edit_railway_dialog.h"
 #include "app/program.h"
 #include "app/unavailable_commands.h"
 #include "build/macro_settings.h"
@@ -84,7 +85,7 @@ const std::vector<MenuTable>& menuTables() {
             {"Close", "Schließen", G, G, closeRailway},
         }},
         {menu::DIALOGS, "&Dialogs", "D&ialoge", {
-            {"&Edit railway", "&Editiere Bahn", G, G, unavailable<U::EditRailwayDialog>},
+            {"&Edit railway", "&Editiere Bahn", G, G, runEditRailwayDialog},
             {"&Modify rail parameters", "Ändere &Geometriedatenbank", E, E, editRailCatalogue},
             {"Modify &Macro settings", "Ändere &Makroeinstellungen", E, E, editMacroSettings},
             {"Map &options ", "Karteno&ptionen ", E, E, editMapOptions},

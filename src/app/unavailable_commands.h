@@ -11,7 +11,6 @@ enum class UnavailableCommand {
     ImportFromOlderRailway,
     CloseRailway,
     RemoveLastObject,
-    EditRailwayDialog,
     GlobalChange,
     LayDownRail,            // at the current position
     AttachRailAtEndpoint,   // argument: endpoint index, 0 = ask, ATTACH_AGAIN_SELECTOR + index

@@ -426,6 +426,12 @@ bool isControlEnabled(const Dialog& dialog, int controlId) {
     return c && c->enabled;
 }
 
+void setControlPicture(Dialog& dialog, int controlId, int width, int height, std::function<void(Canvas&)> draw) {
+    ControlState* c = dialog.control(controlId);
+    if (!c || c->kind != ControlKind::Picture) return;
+    c->picture = ControlPicture{std::max(width, 0), std::max(height, 0), std::move(draw)};
+}
+
 void setControlCount(Dialog& dialog, int controlId, int count) {
     ControlState* c = dialog.control(controlId);
     if (!c) return;

@@ -22,6 +22,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/canvas.h"
+
 namespace quenda {
 
 enum class Language { English = 0, German = 1 };
@@ -75,6 +77,14 @@ const DialogResource* findDialogResource(int id);
 std::string utf8ToLatin1(std::string_view utf8);
 std::string latin1ToUtf8(std::string_view latin1);
 
+// A picture the program draws into a picture control: its size in pixels and the drawing, which the
+// platform runs on a canvas of that size (black at first) when it shows the dialog.
+struct ControlPicture {
+    int width = 0;
+    int height = 0;
+    std::function<void(Canvas&)> draw;
+};
+
 struct ControlState {
     int id = 0;
     ControlKind kind = ControlKind::Text;
@@ -84,6 +94,7 @@ struct ControlState {
     int radioGroup = 0;
     std::vector<std::string> items;   // list and combo entries
     int selected = 0;                 // list/combo: selected item, 1-based; 0 = none
+    ControlPicture picture;           // picture: what the program draws there, if anything
 };
 
 // The dialog record: a resource's controls with their current values, in the shown language.
@@ -121,6 +132,8 @@ std::string getControlText(const Dialog& dialog, int controlId, int part = PART_
 void setControlFlag(Dialog& dialog, int controlId, bool flag, int part = PART_CONTROL);
 bool getControlFlag(const Dialog& dialog, int controlId);
 bool isControlEnabled(const Dialog& dialog, int controlId);
+// A picture control shows a drawing of width x height pixels made by `draw`.
+void setControlPicture(Dialog& dialog, int controlId, int width, int height, std::function<void(Canvas&)> draw);
 // A list or combo gets n blank item slots (items beyond n are dropped).
 void setControlCount(Dialog& dialog, int controlId, int count);
 // The selected item of a list or combo, 1-based; 0 = none.

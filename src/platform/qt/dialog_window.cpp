@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/qt/image_canvas.h"
 #include "platform/qt/latin1_text.h"
 
 namespace quenda {
@@ -39,6 +41,16 @@ int comboSelection(const QComboBox& combo) {
 
 }  // namespace
 
+QLabel* DialogWindow::pictureLabel(const ControlPicture& picture) {
+    ImageCanvas canvas;
+    canvas.resize(picture.width, picture.height);
+    picture.draw(canvas);
+    auto* label = new QLabel(this);
+    label->setPixmap(QPixmap::fromImage(canvas.image()));
+    label->setFixedSize(picture.width, picture.height);
+    return label;
+}
+
 DialogWindow::DialogWindow(const Dialog& dialog, QWidget* parent) : QDialog(parent) {
     setWindowTitle(fromLatin1(dialog.caption()));
     setModal(true);
@@ -59,8 +71,13 @@ DialogWindow::DialogWindow(const Dialog& dialog, QWidget* parent) : QDialog(pare
         int rowSpan = 1;
 
         switch (state.kind) {
-            case ControlKind::Text:
-            case ControlKind::Picture: {
+            case ControlKind::Picture:
+                if (state.picture.draw && state.picture.width > 0 && state.picture.height > 0) {
+                    widget = pictureLabel(state.picture);
+                    break;
+                }
+                [[fallthrough]];
+            case ControlKind::Text: {
                 auto* label = new QLabel(text, this);
                 label->setTextFormat(Qt::PlainText);
                 if (text.size() > WRAP_LABEL_AT || text.contains(QLatin1Char('\n'))) {
