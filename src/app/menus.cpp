@@ -46,6 +46,10 @@ void attachRailAskingEndpoint(Program& p) { attachRailAtEndpoint(p, 0); }
 void browseFromFirstObject(Program& p) { browsePlacedObjects(p, 0); }
 void modifyEndpointAskingWhich(Program& p) { modifyEndpoint(p, 0); }
 void measureDistanceAskingEndpoints(Program& p) { measureEndpointDistance(p, 0); }
+void exportEndpointAskingWhich(Program& p) {
+    int index = 0;
+    exportEndpoint(p, index);
+}
 
 // The item of one language: its text, or NO_ITEM when that language's menu lacks the item.
 constexpr std::string_view NO_ITEM = "\x01";
@@ -111,7 +115,7 @@ const std::vector<MenuTable>& menuTables() {
         }},
         {menu::ENDPOINTS, "&Endpoints", "End&punkte", {
             {"&Modify endpoint", "&Modifiziere Endpunkt", G, G, modifyEndpointAskingWhich},
-            {"E&xport endpoint", "E&xportiere Endpunkt", G, G, unavailable<U::ExportEndpointAskingWhich>},
+            {"E&xport endpoint", "E&xportiere Endpunkt", G, G, exportEndpointAskingWhich},
             {"&Cleanup endpoints", "&Aufräumen", G, G, cleanupEndpoints},
             {"&Reimport ", "&Reimportieren ", G, G, reimportEndpoints},
             {"&Calculate distance", "&Berechne Abstand", G, G, measureDistanceAskingEndpoints},

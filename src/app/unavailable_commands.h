@@ -26,7 +26,6 @@ enum class UnavailableCommand {
     CreateDem,
     ReadDem,
     ModifyEndpoint,         // argument: endpoint index, 0 = ask
-    ExportEndpointAskingWhich,   // needs the endpoint chooser to ask for the endpoint
     CleanupEndpoints,
     MeasureEndpointDistance,
     OpenEndpointDialog,     // argument: endpoint index, 0 = ask
