@@ -40,16 +40,11 @@ enum class UnavailableCommand {
     PlaceTown,
     CreateFlattenArea,
     DrawElevationArea,
-    ChooseMarkerColour,
-    PutMark,
-    ReactivateMarkers,
-    RemoveMarkersOfColour,
     LoadBackgroundBitmap,
     ChooseObjectType,
     EditPlacedObject,       // argument: line number
     CreateEndpointByHand,
     InsertVillage,
-    EditMarker,             // argument: line number
     EditTrigPoint,          // argument: line number
     ExportFlattenSwitches,
 };
