@@ -15,6 +15,7 @@
 #include "document/railway_save.h"
 #include "document/scenery_header.h"
 #include "help/help_pages.h"
+#include "map/markers.h"
 #include "map/picking.h"
 #include "map/view_commands.h"
 #include "platform/files.h"
@@ -136,11 +137,10 @@ const std::vector<MenuTable>& menuTables() {
             {"&Town ", "&Kleinsta&dt ", G, G, unavailable<U::PlaceTown>},
             {"Create &flatten area ", "Erzeuge &flatten area ", G, G, unavailable<U::CreateFlattenArea>},
             {"&Elevation area", "Ele&vation area", G, G, unavailable<U::DrawElevationArea>},
-            {"Color of mar&ks", "Farbe der Marke&n", G, G, unavailable<U::ChooseMarkerColour>},
-            {"P&ut mark", "Marke setzen", G, G, unavailable<U::PutMark>},
-            {"Reac&tivate marks", "Marken reakti&vieren", G, G, unavailable<U::ReactivateMarkers>},
-            {"Re&move marks of one color", "Marken einer Farbe l&öschen", G, G,
-             unavailable<U::RemoveMarkersOfColour>},
+            {"Color of mar&ks", "Farbe der Marke&n", G, G, chooseMarkerColour},
+            {"P&ut mark", "Marke setzen", G, G, putMarkWithMouse},
+            {"Reac&tivate marks", "Marken reakti&vieren", G, G, reactivateMarkers},
+            {"Re&move marks of one color", "Marken einer Farbe l&öschen", G, G, removeMarkersOfColour},
             {"Load &bitmap", "Lade &bitmap", G, G, unavailable<U::LoadBackgroundBitmap>},
         }},
         {menu::WINDOWS, "&Windows", "&Windows", {

@@ -29,9 +29,6 @@ enum class UnavailableCommand {
     CleanupEndpoints,
     MeasureEndpointDistance,
     OpenEndpointDialog,     // argument: endpoint index, 0 = ask
-    EditObjectPropertiesAtLine,   // argument: line number
-    EditObjectAtLine,             // argument: line number
-    MoveObjectAtLine,             // argument: line number
     DrawRoadOrRiver,
     DrawPolyRoad,
     DrawPolygon,
@@ -39,16 +36,11 @@ enum class UnavailableCommand {
     PlaceTown,
     CreateFlattenArea,
     DrawElevationArea,
-    ChooseMarkerColour,
-    PutMark,
-    ReactivateMarkers,
-    RemoveMarkersOfColour,
     LoadBackgroundBitmap,
     ChooseObjectType,
     EditPlacedObject,       // argument: line number
     CreateEndpointByHand,
     InsertVillage,
-    EditMarker,             // argument: line number
     EditTrigPoint,          // argument: line number
     ExportFlattenSwitches,
 };
