@@ -21,8 +21,6 @@ enum class UnavailableCommand {
     LiftRailwayDown,
     ShiftRailwayNorthSouth,
     ShiftRailwayWestEast,
-    ChooseAltitude,
-    PlaceTrigPoint,
     CreateDem,
     ReadDem,
     ModifyEndpoint,         // argument: endpoint index, 0 = ask
@@ -50,7 +48,6 @@ enum class UnavailableCommand {
     CreateEndpointByHand,
     InsertVillage,
     EditMarker,             // argument: line number
-    EditTrigPoint,          // argument: line number
     ExportFlattenSwitches,
 };
 
