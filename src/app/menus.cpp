@@ -19,6 +19,7 @@
 #include "map/picking.h"
 #include "map/view_commands.h"
 #include "platform/files.h"
+#include "terrain/trig_points.h"
 #include "track/attach_rail.h"
 #include "track/endpoint_commands.h"
 #include "track/endpoint_table.h"
@@ -108,9 +109,8 @@ const std::vector<MenuTable>& menuTables() {
             {"Shift &North-South", "Verschieben &Nord-Süd", E, E, unavailable<U::ShiftRailwayNorthSouth>},
             {"Shift &West-East", "Verschieben &West-Ost", E, E, unavailable<U::ShiftRailwayWestEast>},
             {"", "", S, S, nullptr},
-            {"Altitude value", "H&öhenwert wählen", E, E, unavailable<U::ChooseAltitude>},
-            {"Trigonometrical point", "&Trigonometrischen Punkt setzen", E, E,
-             unavailable<U::PlaceTrigPoint>},
+            {"Altitude value", "H&öhenwert wählen", E, E, chooseAltitude},
+            {"Trigonometrical point", "&Trigonometrischen Punkt setzen", E, E, placeTrigPointWithMouse},
             {"Create FS DEM", "Erzeuge FS DEM", E, E, unavailable<U::CreateDem>},
             {"Read FS DEM", "Lese FS DEM", E, E, unavailable<U::ReadDem>},
         }},

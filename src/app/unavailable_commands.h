@@ -21,8 +21,6 @@ enum class UnavailableCommand {
     LiftRailwayDown,
     ShiftRailwayNorthSouth,
     ShiftRailwayWestEast,
-    ChooseAltitude,
-    PlaceTrigPoint,
     CreateDem,
     ReadDem,
     ModifyEndpoint,         // argument: endpoint index, 0 = ask
@@ -41,7 +39,6 @@ enum class UnavailableCommand {
     EditPlacedObject,       // argument: line number
     CreateEndpointByHand,
     InsertVillage,
-    EditTrigPoint,          // argument: line number
     ExportFlattenSwitches,
 };
 
