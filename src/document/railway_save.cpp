@@ -36,14 +36,7 @@ std::string proposedRailwayName(const Program& p) {
 
 // The one view line, for the view shown now, at the end of the buffer; earlier view lines go.
 void replaceViewLines(Program& p) {
-    for (int n = 1; n <= p.lines.lineCount;) {
-        if (p.lines.line(n).startsWith(directive_text::WINDOW)) {
-            // The lines before n keep their leads, so the scan goes on at n.
-            deleteLine(p, n);
-        } else {
-            ++n;
-        }
-    }
+    deleteLinesWhere(p.lines, [](const SourceLine& line) { return line.startsWith(directive_text::WINDOW); });
     if (p.lines.lineCount >= MAX_LINES) return;   // no room: the view is not saved, silently
     SourceLine view(directive_text::WINDOW);
     putFixedField(view, window_columns::zoom, p.transform.zoom, window_columns::ZOOM_DECIMALS);
