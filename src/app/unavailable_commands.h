@@ -19,17 +19,12 @@ enum class UnavailableCommand {
     LiftRailwayDown,
     ShiftRailwayNorthSouth,
     ShiftRailwayWestEast,
-    ChooseAltitude,
-    PlaceTrigPoint,
     CreateDem,
     ReadDem,
     ModifyEndpoint,         // argument: endpoint index, 0 = ask
     CleanupEndpoints,
     MeasureEndpointDistance,
     OpenEndpointDialog,     // argument: endpoint index, 0 = ask
-    EditObjectPropertiesAtLine,   // argument: line number
-    EditObjectAtLine,             // argument: line number
-    MoveObjectAtLine,             // argument: line number
     DrawRoadOrRiver,
     DrawPolyRoad,
     DrawPolygon,
@@ -37,17 +32,11 @@ enum class UnavailableCommand {
     PlaceTown,
     CreateFlattenArea,
     DrawElevationArea,
-    ChooseMarkerColour,
-    PutMark,
-    ReactivateMarkers,
-    RemoveMarkersOfColour,
     LoadBackgroundBitmap,
     ChooseObjectType,
     EditPlacedObject,       // argument: line number
     CreateEndpointByHand,
     InsertVillage,
-    EditMarker,             // argument: line number
-    EditTrigPoint,          // argument: line number
     ExportFlattenSwitches,
 };
 

@@ -89,7 +89,9 @@ bool isDirective(const SourceLine& line, std::string_view keyword) {
     return isDirectiveLine(line) && line.hasAt(directive_text::KEYWORD_COLUMN, keyword);
 }
 
-bool isEndpointLine(const SourceLine& line) { return isDirectiveLine(line) && line.hasAt(11, "EP "); }
+// An endpoint line is known by its whole tag in columns 1-12. Column 13 begins the latitude, which
+// holds "-" south of the equator, so it tells nothing about the kind of line.
+bool isEndpointLine(const SourceLine& line) { return endpointKind(line).has_value(); }
 
 bool isMacroLine(const SourceLine& line) { return line.startsWith(line_text::MACRO); }
 
@@ -122,7 +124,6 @@ std::string_view endpointTag(EndpointKind kind) {
 }
 
 std::optional<EndpointKind> endpointKind(const SourceLine& line) {
-    if (!isEndpointLine(line)) return std::nullopt;
     for (EndpointKind kind : ENDPOINT_KINDS) {
         if (line.columns(endpoint_columns::tag) == endpointTag(kind)) return kind;
     }

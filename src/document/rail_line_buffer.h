@@ -107,7 +107,7 @@ bool isLineCountRecord(const SourceLine& line);   // ";Velto nscs=" in columns 1
 bool isDirectiveLine(const SourceLine& line);     // ";Velto" in 1-6 and a blank in 7
 // A directive whose keyword (from column 8) begins with `keyword` ("nslot=", "3D", "AddEP", ...).
 bool isDirective(const SourceLine& line, std::string_view keyword);
-bool isEndpointLine(const SourceLine& line);      // a directive with "EP" in 11-12, blank in 13
+bool isEndpointLine(const SourceLine& line);      // one of the four endpoint tags in columns 1-12
 bool isMacroLine(const SourceLine& line);         // "Macro(" in 1-6
 bool isObjectMacroLine(const SourceLine& line);   // "Macro( ..\" in 1-10
 bool isInactiveMacroLine(const SourceLine& line); // ";acro( ..\" in 1-10

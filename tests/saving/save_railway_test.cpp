@@ -42,6 +42,42 @@ TEST_F(SavingTest, FirstSaveProposesTheStartFolderAndWritesEveryLineWhole) {
     EXPECT_EQ(saveRailway(p, SAVE_ASK_NAME), SAVE_DONE);
 }
 
+TEST_F(SavingTest, DroppedViewLinesRenumberEndpointReferencesInEveryHemisphere) {
+    struct Place {
+        const char* lat;
+        const char* lon;
+    } places[] = {
+        {" 048:07:30.0000", " 011:34:00.0000"},
+        {" 051:28:40.0000", "-000:27:10.0000"},
+        {"-033:52:10.0000", " 151:12:30.0000"},
+        {"-034:36:00.0000", "-058:22:00.0000"},
+    };
+    for (const Place& at : places) {
+        auto endpoint = [&](EndpointKind kind, long long parent, long long attached) {
+            EndpointLineValues v;
+            v.kind = kind;
+            v.lat = AngleText(at.lat);
+            v.lon = AngleText(at.lon);
+            v.parentEndpointLine = parent;
+            v.attachedObjectLine = attached;
+            return std::string(formatEndpointLine(v).view());
+        };
+        fillRailway(p, {";Velto Window=   2.000     10.00     20.00",   // 10
+                        endpoint(EndpointKind::Mid, 0, 16),            // 11: used by the object at 16
+                        endpoint(EndpointKind::Add, 0, 0),             // 12
+                        "Macro( ..\\Rails\\A.api",                     // 13
+                        endpoint(EndpointKind::Mid, 11, 0),            // 14: meets line 11
+                        endpoint(EndpointKind::Add, 0, 0),             // 15
+                        "Macro( ..\\Rails\\B.api"});                   // 16
+        answerName("RAILS.SCM");
+        ASSERT_EQ(saveRailway(p, SAVE_ASK_NAME), SAVE_DONE) << at.lat << at.lon;
+        ASSERT_EQ(p.lines.lineCount, 16) << at.lat << at.lon;
+        EXPECT_EQ(readEndpointLine(p.lines.line(10))->attachedObjectLine, 15) << at.lat << at.lon;
+        EXPECT_EQ(readEndpointLine(p.lines.line(13))->parentEndpointLine, 10) << at.lat << at.lon;
+        EXPECT_EQ(lineText(p, 15), "Macro( ..\\Rails\\B.api");
+    }
+}
+
 TEST_F(SavingTest, ThreeViewLinesBecomeOneForTheCurrentViewAtTheEnd) {
     fillRailway(p, {";Velto Window=   2.000     10.00     20.00", "Macro( ..\\Rails\\A.api",
                     ";Velto Window=   3.000     10.00     20.00", "Macro( ..\\Rails\\B.api",
