@@ -97,7 +97,7 @@ const std::vector<MenuTable>& menuTables() {
             {"&Global Changes", NO_ITEM, G, G, unavailable<U::GlobalChange>},
         }},
         {menu::RAILWAY, "&Railway/Mesh", "&Bahn/Mesh", {
-            {"&Lay down a rail", "&Lege Gleis", E, E, layDownRail},
+            {"&Lay down a rail", "&Lege Gleis", E, E, layDownRailAndRedraw},
             {"&Attach a rail", "&Anfügen Gleis", G, G, attachRailAskingEndpoint},
             {"&Remove last object", "&Entferne letztes Objekt", E, E, removeLastObject},
             {"&Switower", "&Stellwerk", E, E, placeSwitchTower},

@@ -13,8 +13,6 @@ enum class UnavailableCommand {
     RemoveLastObject,
     EditRailwayDialog,
     GlobalChange,
-    LayDownRail,            // at the current position
-    AttachRailAtEndpoint,   // argument: endpoint index, 0 = ask, ATTACH_AGAIN_SELECTOR + index
     PlaceSwitchTower,
     BrowsePlacedObjects,    // argument: first line shown, 0 = the first placed object
     LiftRailwayUp,
