@@ -19,6 +19,7 @@
 #include "platform/platform.h"
 #include "terrain/dem_grid.h"
 #include "terrain/trig_points.h"
+#include "track/curve_chooser.h"
 #include "track/endpoint_table.h"
 #include "track/rail_catalogue.h"
 
@@ -60,6 +61,7 @@ struct Program {
     // track design
     RailCatalogue catalogue;
     EndpointTable endpoints;
+    CurveChooserMemory curveChooser;
 
     // map view
     MapTransform transform;

@@ -45,7 +45,6 @@ enum class UnavailableCommand {
     ReactivateMarkers,
     RemoveMarkersOfColour,
     LoadBackgroundBitmap,
-    ChooseObjectType,
     EditPlacedObject,       // argument: line number
     CreateEndpointByHand,
     InsertVillage,
