@@ -19,6 +19,7 @@
 #include "platform/platform.h"
 #include "terrain/dem_grid.h"
 #include "terrain/trig_points.h"
+#include "track/curve_chooser.h"
 #include "track/endpoint_table.h"
 #include "track/property_dialogs.h"
 #include "track/rail_catalogue.h"
@@ -62,6 +63,7 @@ struct Program {
     RailCatalogue catalogue;
     EndpointTable endpoints;
     PlacementMemory placement;
+    CurveChooserMemory curveChooser;
 
     // map view
     MapTransform transform;

@@ -33,7 +33,6 @@ enum class UnavailableCommand {
     CreateFlattenArea,
     DrawElevationArea,
     LoadBackgroundBitmap,
-    ChooseObjectType,
     EditPlacedObject,       // argument: line number
     CreateEndpointByHand,
     InsertVillage,
