@@ -33,8 +33,6 @@ enum class UnavailableCommand {
     EditObjectPropertiesAtLine,   // argument: line number
     EditObjectAtLine,             // argument: line number
     MoveObjectAtLine,             // argument: line number
-    DrawRoadOrRiver,
-    DrawPolyRoad,
     DrawPolygon,
     PlaceAirportMacro,
     PlaceTown,
