@@ -17,6 +17,7 @@
 #include "help/help_pages.h"
 #include "map/markers.h"
 #include "map/picking.h"
+#include "map/roads.h"
 #include "map/view_commands.h"
 #include "platform/files.h"
 #include "terrain/trig_points.h"
@@ -130,8 +131,8 @@ const std::vector<MenuTable>& menuTables() {
             {"Zoom in to &mouse", "Vergrößerung zu &Maus", G, G, zoomInAtMouse},
             {"&Zoom out ", "Verk&leinerung ", G, G, zoomOut},
             {"", "", S, S, nullptr},
-            {"&Road or River ", "St&raßen oder Flüße ", G, G, unavailable<U::DrawRoadOrRiver>},
-            {"Pol&y Roads / River", "Pol&y Straßen / Flüße", G, G, unavailable<U::DrawPolyRoad>},
+            {"&Road or River ", "St&raßen oder Flüße ", G, G, drawRoadOrRiverWithMouse},
+            {"Pol&y Roads / River", "Pol&y Straßen / Flüße", G, G, drawPolyRoadWithMouse},
             {"&Polygon ", "&Polygon ", G, G, unavailable<U::DrawPolygon>},
             {"&Airport Macro ", "&Airport Makro ", G, G, unavailable<U::PlaceAirportMacro>},
             {"&Town ", "&Kleinsta&dt ", G, G, unavailable<U::PlaceTown>},

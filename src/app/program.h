@@ -14,6 +14,7 @@
 #include "document/railway_save.h"
 #include "document/scenery_header.h"
 #include "help/help_pages.h"
+#include "map/area_blocks.h"
 #include "map/map_options.h"
 #include "map/map_transform.h"
 #include "platform/platform.h"
@@ -69,6 +70,8 @@ struct Program {
     MapTransform transform;
     PickTables picks;
     MapOptions mapOptions;
+    ClickedPointList clickedPoints;
+    AreaToolMemory areaTools;
 
     // terrain
     TrigPointTable trigPoints;
