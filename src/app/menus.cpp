@@ -15,6 +15,7 @@
 #include "document/railway_save.h"
 #include "document/scenery_header.h"
 #include "help/help_pages.h"
+#include "map/background_bitmap.h"
 #include "map/markers.h"
 #include "map/picking.h"
 #include "map/roads.h"
@@ -142,7 +143,7 @@ const std::vector<MenuTable>& menuTables() {
             {"P&ut mark", "Marke setzen", G, G, putMarkWithMouse},
             {"Reac&tivate marks", "Marken reakti&vieren", G, G, reactivateMarkers},
             {"Re&move marks of one color", "Marken einer Farbe l&öschen", G, G, removeMarkersOfColour},
-            {"Load &bitmap", "Lade &bitmap", G, G, unavailable<U::LoadBackgroundBitmap>},
+            {"Load &bitmap", "Lade &bitmap", G, G, loadBackgroundBitmap},
         }},
         {menu::WINDOWS, "&Windows", "&Windows", {
             {"Full Screen", "Full Screen", E, E, toggleFullScreen},

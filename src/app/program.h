@@ -15,6 +15,7 @@
 #include "document/scenery_header.h"
 #include "help/help_pages.h"
 #include "map/area_blocks.h"
+#include "map/background_bitmap.h"
 #include "map/map_options.h"
 #include "map/map_transform.h"
 #include "platform/platform.h"
@@ -72,6 +73,7 @@ struct Program {
     MapOptions mapOptions;
     ClickedPointList clickedPoints;
     AreaToolMemory areaTools;
+    BackgroundBitmapState bitmap;
 
     // terrain
     TrigPointTable trigPoints;

@@ -30,7 +30,6 @@ enum class UnavailableCommand {
     PlaceTown,
     CreateFlattenArea,
     DrawElevationArea,
-    LoadBackgroundBitmap,
     EditPlacedObject,       // argument: line number
     CreateEndpointByHand,
     InsertVillage,
