@@ -8,19 +8,13 @@ namespace quenda {
 struct Program;
 
 enum class UnavailableCommand {
-    ImportFromOlderRailway,
     CloseRailway,
     RemoveLastObject,
     EditRailwayDialog,
-    GlobalChange,
     LayDownRail,            // at the current position
     AttachRailAtEndpoint,   // argument: endpoint index, 0 = ask, ATTACH_AGAIN_SELECTOR + index
     PlaceSwitchTower,
     BrowsePlacedObjects,    // argument: first line shown, 0 = the first placed object
-    LiftRailwayUp,
-    LiftRailwayDown,
-    ShiftRailwayNorthSouth,
-    ShiftRailwayWestEast,
     ChooseAltitude,
     PlaceTrigPoint,
     CreateDem,
@@ -50,7 +44,6 @@ enum class UnavailableCommand {
     InsertVillage,
     EditMarker,             // argument: line number
     EditTrigPoint,          // argument: line number
-    ExportFlattenSwitches,
 };
 
 // Says in the message window that the command's operation is not part of the program yet.
