@@ -16,9 +16,11 @@
 #include "document/railway_save.h"
 #include "document/scenery_header.h"
 #include "help/help_pages.h"
+#include "map/markers.h"
 #include "map/picking.h"
 #include "map/view_commands.h"
 #include "platform/files.h"
+#include "terrain/trig_points.h"
 #include "track/attach_rail.h"
 #include "track/endpoint_commands.h"
 #include "track/endpoint_table.h"
@@ -108,9 +110,8 @@ const std::vector<MenuTable>& menuTables() {
             {"Shift &North-South", "Verschieben &Nord-Süd", E, E, shiftRailwayNorthSouth},
             {"Shift &West-East", "Verschieben &West-Ost", E, E, shiftRailwayWestEast},
             {"", "", S, S, nullptr},
-            {"Altitude value", "H&öhenwert wählen", E, E, unavailable<U::ChooseAltitude>},
-            {"Trigonometrical point", "&Trigonometrischen Punkt setzen", E, E,
-             unavailable<U::PlaceTrigPoint>},
+            {"Altitude value", "H&öhenwert wählen", E, E, chooseAltitude},
+            {"Trigonometrical point", "&Trigonometrischen Punkt setzen", E, E, placeTrigPointWithMouse},
             {"Create FS DEM", "Erzeuge FS DEM", E, E, unavailable<U::CreateDem>},
             {"Read FS DEM", "Lese FS DEM", E, E, unavailable<U::ReadDem>},
         }},
@@ -137,11 +138,10 @@ const std::vector<MenuTable>& menuTables() {
             {"&Town ", "&Kleinsta&dt ", G, G, unavailable<U::PlaceTown>},
             {"Create &flatten area ", "Erzeuge &flatten area ", G, G, unavailable<U::CreateFlattenArea>},
             {"&Elevation area", "Ele&vation area", G, G, unavailable<U::DrawElevationArea>},
-            {"Color of mar&ks", "Farbe der Marke&n", G, G, unavailable<U::ChooseMarkerColour>},
-            {"P&ut mark", "Marke setzen", G, G, unavailable<U::PutMark>},
-            {"Reac&tivate marks", "Marken reakti&vieren", G, G, unavailable<U::ReactivateMarkers>},
-            {"Re&move marks of one color", "Marken einer Farbe l&öschen", G, G,
-             unavailable<U::RemoveMarkersOfColour>},
+            {"Color of mar&ks", "Farbe der Marke&n", G, G, chooseMarkerColour},
+            {"P&ut mark", "Marke setzen", G, G, putMarkWithMouse},
+            {"Reac&tivate marks", "Marken reakti&vieren", G, G, reactivateMarkers},
+            {"Re&move marks of one color", "Marken einer Farbe l&öschen", G, G, removeMarkersOfColour},
             {"Load &bitmap", "Lade &bitmap", G, G, unavailable<U::LoadBackgroundBitmap>},
         }},
         {menu::WINDOWS, "&Windows", "&Windows", {

@@ -21,6 +21,7 @@
 #include "terrain/dem_grid.h"
 #include "terrain/trig_points.h"
 #include "track/endpoint_table.h"
+#include "track/property_dialogs.h"
 #include "track/rail_catalogue.h"
 
 namespace quenda {
@@ -62,6 +63,7 @@ struct Program {
     // track design
     RailCatalogue catalogue;
     EndpointTable endpoints;
+    PlacementMemory placement;
 
     // map view
     MapTransform transform;

@@ -15,17 +15,12 @@ enum class UnavailableCommand {
     AttachRailAtEndpoint,   // argument: endpoint index, 0 = ask, ATTACH_AGAIN_SELECTOR + index
     PlaceSwitchTower,
     BrowsePlacedObjects,    // argument: first line shown, 0 = the first placed object
-    ChooseAltitude,
-    PlaceTrigPoint,
     CreateDem,
     ReadDem,
     ModifyEndpoint,         // argument: endpoint index, 0 = ask
     CleanupEndpoints,
     MeasureEndpointDistance,
     OpenEndpointDialog,     // argument: endpoint index, 0 = ask
-    EditObjectPropertiesAtLine,   // argument: line number
-    EditObjectAtLine,             // argument: line number
-    MoveObjectAtLine,             // argument: line number
     DrawRoadOrRiver,
     DrawPolyRoad,
     DrawPolygon,
@@ -33,17 +28,11 @@ enum class UnavailableCommand {
     PlaceTown,
     CreateFlattenArea,
     DrawElevationArea,
-    ChooseMarkerColour,
-    PutMark,
-    ReactivateMarkers,
-    RemoveMarkersOfColour,
     LoadBackgroundBitmap,
     ChooseObjectType,
     EditPlacedObject,       // argument: line number
     CreateEndpointByHand,
     InsertVillage,
-    EditMarker,             // argument: line number
-    EditTrigPoint,          // argument: line number
 };
 
 // Says in the message window that the command's operation is not part of the program yet.

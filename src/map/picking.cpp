@@ -42,13 +42,17 @@ int findNearestObjectLine(Program& p, double x, double y) {
     return chosen;
 }
 
+void showPointerInStatusBar(Program& p, const MouseEvent& e) {
+    if (std::optional<GeoPoint> at = pixelToGeo(p.transform, e.x, e.y)) {
+        p.platform.setStatusText(STATUS_SLOT_MOUSE,
+                                 pointerStatusText(formatAngleText(at->lon), formatAngleText(at->lat)));
+    }
+}
+
 MouseEvent waitForMapClick(Program& p) {
     MouseEvent e = p.platform.waitForMouseEvent(CLICK_WAIT_EVENTS);
     while (e.keyState == 0) {
-        if (std::optional<GeoPoint> at = pixelToGeo(p.transform, e.x, e.y)) {
-            p.platform.setStatusText(STATUS_SLOT_MOUSE,
-                                     pointerStatusText(formatAngleText(at->lon), formatAngleText(at->lat)));
-        }
+        showPointerInStatusBar(p, e);
         e = p.platform.waitForMouseEvent(CLICK_WAIT_EVENTS);
     }
     return e;

@@ -318,6 +318,7 @@ struct EndpointPlace {
     const char* lat;
     const char* lon;
 };
+void PrintTo(const EndpointPlace& place, std::ostream* os) { *os << place.name; }
 const EndpointPlace ENDPOINT_PLACES[] = {
     {"NorthEast", " 048:07:30.0000", " 011:34:00.0000"},
     {"NorthWest", " 051:28:40.0000", "-000:27:10.0000"},
