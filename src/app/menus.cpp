@@ -11,6 +11,7 @@
 #include "document/macro_defaults.h"
 #include "document/remove_last_object.h"
 #include "document/railway_edits.h"
+#include "document/railway_import.h"
 #include "document/railway_reader.h"
 #include "document/railway_save.h"
 #include "document/scenery_header.h"
@@ -87,7 +88,7 @@ const std::vector<MenuTable>& menuTables() {
             {"&Read Railway", "&Lese Bahn", E, E, readRailwayFile},
             {"&Save Railway", "&Speichere Bahn", G, G, saveRailwayAskingName},
             {"Save and &compile", "Speichern und &compilieren", G, G, saveAndCompileRailway},
-            {"Import from Velto", "Import von Velto", G, G, unavailable<U::ImportFromOlderRailway>},
+            {"Import from Velto", "Import von Velto", G, G, importFromOlderRailway},
             {"Close", "Schließen", G, G, closeRailway},
         }},
         {menu::DIALOGS, "&Dialogs", "D&ialoge", {
@@ -96,7 +97,7 @@ const std::vector<MenuTable>& menuTables() {
             {"Modify &Macro settings", "Ändere &Makroeinstellungen", E, E, editMacroSettings},
             {"Map &options ", "Karteno&ptionen ", E, E, editMapOptions},
             {"Change &Header ", "Ändere &Header ", G, G, changeSceneryHeader},
-            {"&Global Changes", NO_ITEM, G, G, unavailable<U::GlobalChange>},
+            {"&Global Changes", NO_ITEM, G, G, applyGlobalChange},
         }},
         {menu::RAILWAY, "&Railway/Mesh", "&Bahn/Mesh", {
             {"&Lay down a rail", "&Lege Gleis", E, E, layDownRailAndRedraw},
@@ -108,8 +109,8 @@ const std::vector<MenuTable>& menuTables() {
             {"Place &Comment", "&Kommentar anfügen", E, E, placeComment},
             {"Lift &up 25 cm", "An&heben 25 cm", G, G, liftRailwayUp},
             {"&Lift down 25 cm", "Absen&ken 25 cm", G, G, liftRailwayDown},
-            {"Shift &North-South", "Verschieben &Nord-Süd", E, E, unavailable<U::ShiftRailwayNorthSouth>},
-            {"Shift &West-East", "Verschieben &West-Ost", E, E, unavailable<U::ShiftRailwayWestEast>},
+            {"Shift &North-South", "Verschieben &Nord-Süd", E, E, shiftRailwayNorthSouth},
+            {"Shift &West-East", "Verschieben &West-Ost", E, E, shiftRailwayWestEast},
             {"", "", S, S, nullptr},
             {"Altitude value", "H&öhenwert wählen", E, E, chooseAltitude},
             {"Trigonometrical point", "&Trigonometrischen Punkt setzen", E, E, placeTrigPointWithMouse},
@@ -126,7 +127,7 @@ const std::vector<MenuTable>& menuTables() {
         {menu::MAP_COMMANDS, "&Map commands", "&Kartenbefehle", {
             {"Selec&t Endpoint ", "&Endpunkt wählen", G, G, selectEndpointWithMouse},
             {"Se&lect Object ", "&Objekt wählen ", G, G, selectObjectWithMouse},
-            {"", "Globale &Änderungen", S, G, unavailable<U::GlobalChange>},
+            {"", "Globale &Änderungen", S, G, applyGlobalChange},
             {"Scale = &1 ", "Maßstab = &1 ", G, G, resetScale},
             {"Zoom &in ", "Ver&größerung ", G, G, zoomInToRegion},
             {"Zoom in to &mouse", "Vergrößerung zu &Maus", G, G, zoomInAtMouse},

@@ -10,6 +10,7 @@
 #include "build/macro_settings.h"
 #include "document/macro_defaults.h"
 #include "document/rail_line_buffer.h"
+#include "document/railway_import.h"
 #include "document/railway_options.h"
 #include "document/railway_save.h"
 #include "document/scenery_header.h"
@@ -51,6 +52,7 @@ struct Program {
     MacroDefaults defaults;
     HeaderDialogMemory headerDialog;
     SaveState saving;
+    ImportChoices importChoices;
     // The staging copy of a railway being read: it becomes the railway by a swap when the whole file
     // was read, and is kept for the next read.
     RailLineBuffer readStaging;
