@@ -1,8 +1,8 @@
 #include "app/edit_railway_dialog.h"
 
+#include "app/asking_commands.h"
 #include "app/main_routine.h"
 #include "app/program.h"
-#include "app/unavailable_commands.h"
 #include "build/flatten_export.h"
 #include "document/comments.h"
 #include "document/macro_defaults.h"
@@ -14,7 +14,6 @@
 #include "track/attach_rail.h"
 #include "track/endpoint_commands.h"
 #include "track/endpoint_table.h"
-#include "track/placed_objects.h"
 #include "track/single_objects.h"
 
 namespace quenda {
@@ -23,15 +22,9 @@ namespace {
 
 using Command = void (*)(Program&);
 
-// The commands that ask for their endpoint, take it from a chosen endpoint, or start at the first
-// placed object.
-void attachAskingEndpoint(Program& p) { attachRailAtEndpoint(p, 0); }
+// A village whose position comes from a chosen endpoint; an endpoint made by hand.
 void villageAtChosenEndpoint(Program& p) { insertVillage(p, 0.0, 0.0); }
-void browseFromFirstObject(Program& p) { browsePlacedObjects(p, 0); }
 void createEndpoint(Program& p) { createEndpointByHand(p); }
-void exportAskingEndpoint(Program& p) { runUnavailableCommand(p, UnavailableCommand::ExportEndpointAskingWhich); }
-void modifyAskingEndpoint(Program& p) { modifyEndpoint(p, 0); }
-void measureAskingEndpoints(Program& p) { measureEndpointDistance(p, 0); }
 
 struct HubCommand {
     int button;
@@ -45,7 +38,7 @@ namespace ep = endpoint_hub_control;
 // for it to work on.
 constexpr HubCommand HUB_COMMANDS[] = {
     {hub::DRAW_RAILWAY, refreshMap},
-    {hub::ATTACH_RAIL, attachAskingEndpoint},
+    {hub::ATTACH_RAIL, attachRailAskingEndpoint},
     {hub::REMOVE_LAST_RAIL, removeLastObject},
     {hub::FLATTEN_SWITCHES, exportFlattenSwitches},
     {hub::DEFINE_DEFAULTS, defineDefaults},
@@ -61,10 +54,10 @@ constexpr HubCommand HUB_COMMANDS[] = {
 
 constexpr HubCommand ENDPOINT_COMMANDS[] = {
     {ep::INSERT, createEndpoint},
-    {ep::EXPORT, exportAskingEndpoint},
+    {ep::EXPORT, exportEndpointAskingWhich},
     {ep::CLEAN, cleanupEndpoints},
-    {ep::MODIFY, modifyAskingEndpoint},
-    {ep::DISTANCE, measureAskingEndpoints},
+    {ep::MODIFY, modifyEndpointAskingWhich},
+    {ep::DISTANCE, measureDistanceAskingEndpoints},
     {ep::REIMPORT, reimportEndpoints},
 };
 
@@ -92,8 +85,10 @@ void runOnRailway(Program& p, Command command) {
 }
 
 void showRailwayPicture(Program& p, Dialog& dialog) {
-    setControlPicture(dialog, hub::PICTURE, HUB_PICTURE_WIDTH, HUB_PICTURE_HEIGHT,
-                      [&p](Canvas& canvas) { drawRailwayPicture(p, canvas, HUB_PICTURE_WIDTH, HUB_PICTURE_HEIGHT); });
+    setControlPicture(dialog, hub::PICTURE,
+                      PictureDrawing{HUB_PICTURE_WIDTH, HUB_PICTURE_HEIGHT, [&p](Canvas& canvas) {
+                                         drawRailwayPicture(p, canvas, HUB_PICTURE_WIDTH, HUB_PICTURE_HEIGHT);
+                                     }});
 }
 
 void showHubHelp(Program& p) {

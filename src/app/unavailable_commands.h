@@ -8,45 +8,24 @@ namespace quenda {
 struct Program;
 
 enum class UnavailableCommand {
-    ImportFromOlderRailway,
     CloseRailway,
     RemoveLastObject,
-    GlobalChange,
-    LayDownRail,            // at the current position
-    AttachRailAtEndpoint,   // argument: endpoint index, 0 = ask, ATTACH_AGAIN_SELECTOR + index
     PlaceSwitchTower,
     BrowsePlacedObjects,    // argument: first line shown, 0 = the first placed object
-    LiftRailwayUp,
-    LiftRailwayDown,
-    ShiftRailwayNorthSouth,
-    ShiftRailwayWestEast,
-    ChooseAltitude,
-    PlaceTrigPoint,
     CreateDem,
     ReadDem,
     ModifyEndpoint,         // argument: endpoint index, 0 = ask
-    ExportEndpointAskingWhich,   // needs the endpoint chooser to ask for the endpoint
     CleanupEndpoints,
     MeasureEndpointDistance,
     OpenEndpointDialog,     // argument: endpoint index, 0 = ask
-    DrawRoadOrRiver,
-    DrawPolyRoad,
     DrawPolygon,
     PlaceAirportMacro,
     PlaceTown,
     CreateFlattenArea,
     DrawElevationArea,
-    ChooseMarkerColour,
-    PutMark,
-    ReactivateMarkers,
-    RemoveMarkersOfColour,
-    ChooseObjectType,
     EditPlacedObject,       // argument: line number
     CreateEndpointByHand,
     InsertVillage,
-    EditMarker,             // argument: line number
-    EditTrigPoint,          // argument: line number
-    ExportFlattenSwitches,
 };
 
 // Says in the message window that the command's operation is not part of the program yet.

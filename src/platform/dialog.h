@@ -22,9 +22,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/canvas.h"
-
 namespace quenda {
+
+class Canvas;
 
 enum class Language { English = 0, German = 1 };
 
@@ -77,10 +77,9 @@ const DialogResource* findDialogResource(int id);
 std::string utf8ToLatin1(std::string_view utf8);
 std::string latin1ToUtf8(std::string_view latin1);
 
-// A picture the program draws into a picture control: its size in pixels and the drawing, which the
-// platform runs on a canvas of that size (black at first) when it shows the dialog.
-struct ControlPicture {
-    int width = 0;
+// What a picture control shows: drawn by the program on a surface of this size (black at first).
+struct PictureDrawing {
+    int width = 0;    // pixels
     int height = 0;
     std::function<void(Canvas&)> draw;
 };
@@ -94,10 +93,12 @@ struct ControlState {
     int radioGroup = 0;
     std::vector<std::string> items;   // list and combo entries
     int selected = 0;                 // list/combo: selected item, 1-based; 0 = none
-    ControlPicture picture;           // picture: what the program draws there, if anything
+    PictureDrawing picture;           // picture controls: what they show (nothing when unset)
 };
 
-// The dialog record: a resource's controls with their current values, in the shown language.
+// The dialog record: a resource's controls with their current values, in the shown language. A push
+// button without a caption in the shown language belongs to the other language only: the record
+// holds it disabled and the dialog does not show it.
 class Dialog {
 public:
     Dialog() = default;
@@ -125,6 +126,7 @@ private:
 };
 
 // The control operations of the dialog services.
+void setControlPicture(Dialog& dialog, int controlId, PictureDrawing picture);
 void setControlText(Dialog& dialog, int controlId, std::string_view text, int part = PART_CONTROL);
 // The control's text (part 0; for a list the selected item), item n (part n), or a combo's edit text.
 std::string getControlText(const Dialog& dialog, int controlId, int part = PART_CONTROL);
@@ -132,8 +134,6 @@ std::string getControlText(const Dialog& dialog, int controlId, int part = PART_
 void setControlFlag(Dialog& dialog, int controlId, bool flag, int part = PART_CONTROL);
 bool getControlFlag(const Dialog& dialog, int controlId);
 bool isControlEnabled(const Dialog& dialog, int controlId);
-// A picture control shows a drawing of width x height pixels made by `draw`.
-void setControlPicture(Dialog& dialog, int controlId, int width, int height, std::function<void(Canvas&)> draw);
 // A list or combo gets n blank item slots (items beyond n are dropped).
 void setControlCount(Dialog& dialog, int controlId, int count);
 // The selected item of a list or combo, 1-based; 0 = none.

@@ -17,8 +17,6 @@
 namespace quenda {
 namespace {
 
-const std::string NOT_AVAILABLE = "This command is not part of this version of the program yet.";
-
 class EditRailwayDialogTest : public FrameTest {
 protected:
     void SetUp() override {
@@ -69,7 +67,8 @@ TEST_F(EditRailwayDialogTest, EachCommandRunsAndTheHubComesBack) {
             runEditRailwayDialog(p);
         } catch (const ScriptError&) {
             askedThePlatform = true;   // another command's operation showed its own dialog
-            t.checkUnusedAnswers = false;
+            // The hub's Finished is still queued: the hub shows once more and takes it.
+            runEditRailwayDialog(p);
         }
         switch (c.outcome) {
             case Outcome::Redraw:
@@ -83,8 +82,8 @@ TEST_F(EditRailwayDialogTest, EachCommandRunsAndTheHubComesBack) {
                 EXPECT_TRUE(t.platform.commandsRun().empty()) << c.button;
                 break;
             case Outcome::Delegated:
+                // What the command does is its own; the hub comes back after it.
                 if (!askedThePlatform) {
-                    EXPECT_EQ(t.platform.messageLines(), std::vector<std::string>{NOT_AVAILABLE}) << c.button;
                     EXPECT_EQ(shownCount(DIALOG_EDIT_RAILWAY), 2) << c.button;
                 }
                 break;
@@ -119,14 +118,14 @@ TEST_F(EditRailwayDialogTest, TheEndpointDialogRunsItsCommandsUntilDone) {
     hub(hub_control::MANAGE_ENDPOINTS);
     t.platform.answer(DIALOG_MANAGE_ENDPOINTS, {}, endpoint_hub_control::REIMPORT);
     t.platform.answer(DIALOG_MANAGE_ENDPOINTS, {}, endpoint_hub_control::EXPORT);
+    t.platform.answer(133, {}, BUTTON_CANCEL);   // Export asks for its endpoint
     t.platform.answer(DIALOG_MANAGE_ENDPOINTS, {}, endpoint_hub_control::DONE);
     hub(hub_control::FINISHED);
     runEditRailwayDialog(p);
     EXPECT_EQ(t.platform.shownDialogIds(),
-              (std::vector<int>{DIALOG_EDIT_RAILWAY, DIALOG_MANAGE_ENDPOINTS, DIALOG_MANAGE_ENDPOINTS,
+              (std::vector<int>{DIALOG_EDIT_RAILWAY, DIALOG_MANAGE_ENDPOINTS, DIALOG_MANAGE_ENDPOINTS, 133,
                                 DIALOG_MANAGE_ENDPOINTS, DIALOG_EDIT_RAILWAY}));
     EXPECT_EQ(redraws(), 1) << "Reimport redraws the map";
-    EXPECT_EQ(t.platform.messageLines(), std::vector<std::string>{NOT_AVAILABLE}) << "Export asks for its endpoint";
 }
 
 TEST_F(EditRailwayDialogTest, HelpLeadsToLayingAndAttachingAndOtherwiseBackToTheHub) {

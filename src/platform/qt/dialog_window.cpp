@@ -7,8 +7,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPixmap>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -41,16 +41,6 @@ int comboSelection(const QComboBox& combo) {
 
 }  // namespace
 
-QLabel* DialogWindow::pictureLabel(const ControlPicture& picture) {
-    ImageCanvas canvas;
-    canvas.resize(picture.width, picture.height);
-    picture.draw(canvas);
-    auto* label = new QLabel(this);
-    label->setPixmap(QPixmap::fromImage(canvas.image()));
-    label->setFixedSize(picture.width, picture.height);
-    return label;
-}
-
 DialogWindow::DialogWindow(const Dialog& dialog, QWidget* parent) : QDialog(parent) {
     setWindowTitle(fromLatin1(dialog.caption()));
     setModal(true);
@@ -58,6 +48,7 @@ DialogWindow::DialogWindow(const Dialog& dialog, QWidget* parent) : QDialog(pare
     const DialogResource* resource = dialog.resource();
     std::map<int, QButtonGroup*> radioGroups;
     QPushButton* okButton = nullptr;
+    QLineEdit* firstEdit = nullptr;   // takes the focus with its whole text selected
     const std::vector<ControlState>& controls = dialog.controls();
 
     for (std::size_t i = 0; i < controls.size(); ++i) {
@@ -73,7 +64,13 @@ DialogWindow::DialogWindow(const Dialog& dialog, QWidget* parent) : QDialog(pare
         switch (state.kind) {
             case ControlKind::Picture:
                 if (state.picture.draw && state.picture.width > 0 && state.picture.height > 0) {
-                    widget = pictureLabel(state.picture);
+                    ImageCanvas surface;
+                    surface.resize(state.picture.width, state.picture.height);
+                    state.picture.draw(surface);
+                    auto* label = new QLabel(this);
+                    label->setPixmap(QPixmap::fromImage(surface.image()));
+                    label->setFixedSize(state.picture.width, state.picture.height);
+                    widget = label;
                     break;
                 }
                 [[fallthrough]];
@@ -97,6 +94,7 @@ DialogWindow::DialogWindow(const Dialog& dialog, QWidget* parent) : QDialog(pare
                 } else {
                     auto* edit = new QLineEdit(text, this);
                     if (place.width > 0) edit->setMinimumWidth(charWidth * (place.width + 2));
+                    if (!firstEdit && state.enabled) firstEdit = edit;
                     widget = edit;
                 }
                 break;
@@ -145,6 +143,7 @@ DialogWindow::DialogWindow(const Dialog& dialog, QWidget* parent) : QDialog(pare
                 }
                 if (!state.text.empty() || state.selected < 1) combo->setEditText(text);
                 if (place.width > 0) combo->setMinimumWidth(fontMetrics().averageCharWidth() * (place.width + 4));
+                if (!firstEdit && state.enabled) firstEdit = combo->lineEdit();
                 widget = combo;
                 break;
             }
@@ -158,10 +157,19 @@ DialogWindow::DialogWindow(const Dialog& dialog, QWidget* parent) : QDialog(pare
         widget->setObjectName(controlName(state.id));
         widget->setEnabled(state.enabled);
         grid->addWidget(widget, place.row, place.column, rowSpan, span);
+        // A button of the other language only takes no place.
+        if (state.kind == ControlKind::Push && state.text.empty()) widget->hide();
         if (state.kind == ControlKind::Group) widget->lower();
         widgets_.push_back(widget);
     }
     if (okButton) okButton->setDefault(true);
+    // As in desktop dialogs, the first field opens with its whole text selected: what the user types
+    // replaces the proposal instead of landing after it, beyond the columns the program reads. Tab
+    // selects the whole text of the next field by itself.
+    if (firstEdit) {
+        firstEdit->setFocus(Qt::OtherFocusReason);
+        firstEdit->selectAll();
+    }
 }
 
 void DialogWindow::reject() { done(BUTTON_CANCEL); }

@@ -2,11 +2,9 @@
 // A modal dialog built from a dialog record: its resource gives the controls and their places on a
 // grid (row, column, span; a group frame covers `lines` rows), the record gives their values. Each
 // push button closes the dialog with its own id; the close box and Escape give BUTTON_CANCEL.
-// A picture control shows the program's drawing when it has one, its text otherwise.
 // Every control widget is named "control<ID>", so tests can find it.
 
 #include <QDialog>
-#include <QLabel>
 
 #include <vector>
 
@@ -24,9 +22,6 @@ public:
     void reject() override;
 
 private:
-    // A picture control with the program's drawing, made on a canvas of the picture's size.
-    QLabel* pictureLabel(const ControlPicture& picture);
-
     std::vector<QWidget*> widgets_;   // one per control of the record, in its order
 };
 
