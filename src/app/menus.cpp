@@ -16,8 +16,10 @@
 #include "document/railway_save.h"
 #include "document/scenery_header.h"
 #include "help/help_pages.h"
+#include "map/background_bitmap.h"
 #include "map/markers.h"
 #include "map/picking.h"
+#include "map/roads.h"
 #include "map/view_commands.h"
 #include "platform/files.h"
 #include "terrain/trig_points.h"
@@ -98,7 +100,7 @@ const std::vector<MenuTable>& menuTables() {
             {"&Global Changes", NO_ITEM, G, G, applyGlobalChange},
         }},
         {menu::RAILWAY, "&Railway/Mesh", "&Bahn/Mesh", {
-            {"&Lay down a rail", "&Lege Gleis", E, E, layDownRail},
+            {"&Lay down a rail", "&Lege Gleis", E, E, layDownRailAndRedraw},
             {"&Attach a rail", "&Anfügen Gleis", G, G, attachRailAskingEndpoint},
             {"&Remove last object", "&Entferne letztes Objekt", E, E, removeLastObject},
             {"&Switower", "&Stellwerk", E, E, placeSwitchTower},
@@ -131,8 +133,8 @@ const std::vector<MenuTable>& menuTables() {
             {"Zoom in to &mouse", "Vergrößerung zu &Maus", G, G, zoomInAtMouse},
             {"&Zoom out ", "Verk&leinerung ", G, G, zoomOut},
             {"", "", S, S, nullptr},
-            {"&Road or River ", "St&raßen oder Flüße ", G, G, unavailable<U::DrawRoadOrRiver>},
-            {"Pol&y Roads / River", "Pol&y Straßen / Flüße", G, G, unavailable<U::DrawPolyRoad>},
+            {"&Road or River ", "St&raßen oder Flüße ", G, G, drawRoadOrRiverWithMouse},
+            {"Pol&y Roads / River", "Pol&y Straßen / Flüße", G, G, drawPolyRoadWithMouse},
             {"&Polygon ", "&Polygon ", G, G, unavailable<U::DrawPolygon>},
             {"&Airport Macro ", "&Airport Makro ", G, G, unavailable<U::PlaceAirportMacro>},
             {"&Town ", "&Kleinsta&dt ", G, G, unavailable<U::PlaceTown>},
@@ -142,7 +144,7 @@ const std::vector<MenuTable>& menuTables() {
             {"P&ut mark", "Marke setzen", G, G, putMarkWithMouse},
             {"Reac&tivate marks", "Marken reakti&vieren", G, G, reactivateMarkers},
             {"Re&move marks of one color", "Marken einer Farbe l&öschen", G, G, removeMarkersOfColour},
-            {"Load &bitmap", "Lade &bitmap", G, G, unavailable<U::LoadBackgroundBitmap>},
+            {"Load &bitmap", "Lade &bitmap", G, G, loadBackgroundBitmap},
         }},
         {menu::WINDOWS, "&Windows", "&Windows", {
             {"Full Screen", "Full Screen", E, E, toggleFullScreen},

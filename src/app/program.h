@@ -15,11 +15,14 @@
 #include "document/railway_save.h"
 #include "document/scenery_header.h"
 #include "help/help_pages.h"
+#include "map/area_blocks.h"
+#include "map/background_bitmap.h"
 #include "map/map_options.h"
 #include "map/map_transform.h"
 #include "platform/platform.h"
 #include "terrain/dem_grid.h"
 #include "terrain/trig_points.h"
+#include "track/curve_chooser.h"
 #include "track/endpoint_table.h"
 #include "track/property_dialogs.h"
 #include "track/rail_catalogue.h"
@@ -64,11 +67,15 @@ struct Program {
     RailCatalogue catalogue;
     EndpointTable endpoints;
     PlacementMemory placement;
+    CurveChooserMemory curveChooser;
 
     // map view
     MapTransform transform;
     PickTables picks;
     MapOptions mapOptions;
+    ClickedPointList clickedPoints;
+    AreaToolMemory areaTools;
+    BackgroundBitmapState bitmap;
 
     // terrain
     TrigPointTable trigPoints;

@@ -11,8 +11,6 @@ enum class UnavailableCommand {
     CloseRailway,
     RemoveLastObject,
     EditRailwayDialog,
-    LayDownRail,            // at the current position
-    AttachRailAtEndpoint,   // argument: endpoint index, 0 = ask, ATTACH_AGAIN_SELECTOR + index
     PlaceSwitchTower,
     BrowsePlacedObjects,    // argument: first line shown, 0 = the first placed object
     CreateDem,
@@ -21,15 +19,11 @@ enum class UnavailableCommand {
     CleanupEndpoints,
     MeasureEndpointDistance,
     OpenEndpointDialog,     // argument: endpoint index, 0 = ask
-    DrawRoadOrRiver,
-    DrawPolyRoad,
     DrawPolygon,
     PlaceAirportMacro,
     PlaceTown,
     CreateFlattenArea,
     DrawElevationArea,
-    LoadBackgroundBitmap,
-    ChooseObjectType,
     EditPlacedObject,       // argument: line number
     CreateEndpointByHand,
     InsertVillage,
