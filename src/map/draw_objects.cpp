@@ -14,9 +14,6 @@ namespace quenda {
 namespace {
 
 namespace object_columns {
-inline constexpr int nameSlashLast = 19;  // the folder's closing backslash lies in 14-19
-inline constexpr int nameSlashFirst = 14;
-inline constexpr int nameLength = 8;
 inline constexpr Field lat = macro_columns::latitude;
 inline constexpr Field lon = macro_columns::longitude;
 inline constexpr Field heading = macro_columns::heading;
@@ -35,23 +32,6 @@ constexpr double GRID_CELL_CORNER = 200.0;        // quarter metres from a cell 
 constexpr long long GRID_MAX_SIZE = 100;
 constexpr int UNCATALOGUED_HALF_SIDE = 4;  // pixels
 constexpr int SMALL_SQUARE_HALF_SIDE = 2;
-
-// The 8-character object name out of the path columns, cut at a point in characters 5 to 8;
-// false when the path holds no folder backslash.
-bool objectName(std::string_view line, std::array<char, 8>& name) {
-    int slash = 0;
-    for (int c = object_columns::nameSlashLast; c >= object_columns::nameSlashFirst; --c)
-        if (c <= static_cast<int>(line.size()) && line[c - 1] == '\\') slash = c;
-    if (slash == 0) return false;
-    for (int i = 0; i < object_columns::nameLength; ++i) {
-        const int c = slash + 1 + i;
-        name[i] = c <= static_cast<int>(line.size()) ? line[c - 1] : ' ';
-    }
-    for (int i = object_columns::nameLength; i >= 5; --i)
-        if (name[i - 1] == '.')
-            for (int k = i - 1; k < object_columns::nameLength; ++k) name[k] = ' ';
-    return true;
-}
 
 // The heading in radians; an unreadable heading counts as 0 rather than another line's value.
 float headingRadians(std::string_view line) {
@@ -234,9 +214,8 @@ void drawRailObject(DrawContext& dc, int n, const ObjectFrame& of, const RailTyp
 
 void drawObjectLine(DrawContext& dc, int n, std::string_view line) {
     Program& p = dc.p;
-    std::array<char, 8> name;
-    const int record =
-        objectName(line, name) ? findRailType(p, std::string_view(name.data(), name.size())) : -1;
+    const std::optional<RailName> name = macroObjectName(line);
+    const int record = name ? findRailType(p, name->view()) : -1;
     const GeoPoint ref{angleAt(p, line, object_columns::lat.first),
                        angleAt(p, line, object_columns::lon.first)};
     if (record < 1) {

@@ -48,6 +48,7 @@ DialogWindow::DialogWindow(const Dialog& dialog, QWidget* parent) : QDialog(pare
     const DialogResource* resource = dialog.resource();
     std::map<int, QButtonGroup*> radioGroups;
     QPushButton* okButton = nullptr;
+    QLineEdit* firstEdit = nullptr;   // takes the focus with its whole text selected
     const std::vector<ControlState>& controls = dialog.controls();
 
     for (std::size_t i = 0; i < controls.size(); ++i) {
@@ -93,6 +94,7 @@ DialogWindow::DialogWindow(const Dialog& dialog, QWidget* parent) : QDialog(pare
                 } else {
                     auto* edit = new QLineEdit(text, this);
                     if (place.width > 0) edit->setMinimumWidth(charWidth * (place.width + 2));
+                    if (!firstEdit && state.enabled) firstEdit = edit;
                     widget = edit;
                 }
                 break;
@@ -141,6 +143,7 @@ DialogWindow::DialogWindow(const Dialog& dialog, QWidget* parent) : QDialog(pare
                 }
                 if (!state.text.empty() || state.selected < 1) combo->setEditText(text);
                 if (place.width > 0) combo->setMinimumWidth(fontMetrics().averageCharWidth() * (place.width + 4));
+                if (!firstEdit && state.enabled) firstEdit = combo->lineEdit();
                 widget = combo;
                 break;
             }
@@ -160,6 +163,13 @@ DialogWindow::DialogWindow(const Dialog& dialog, QWidget* parent) : QDialog(pare
         widgets_.push_back(widget);
     }
     if (okButton) okButton->setDefault(true);
+    // As in desktop dialogs, the first field opens with its whole text selected: what the user types
+    // replaces the proposal instead of landing after it, beyond the columns the program reads. Tab
+    // selects the whole text of the next field by itself.
+    if (firstEdit) {
+        firstEdit->setFocus(Qt::OtherFocusReason);
+        firstEdit->selectAll();
+    }
 }
 
 void DialogWindow::reject() { done(BUTTON_CANCEL); }
