@@ -271,7 +271,9 @@ ChooserDialog straightRails() {
 }
 
 ChooserDialog stations() {
-    ChooserDialog d = dialog(138, {"Stations", "Bahnhöfe"}, {"Stations for static trains.", "Bahnhöfe für statische Züge."});
+    ChooserDialog d = dialog(138, {"Stations", "Bahnhöfe"}, {"Stations for static trains. Static stations use the field \"Naming (%9)\" for the name board of the station.",
+                              "Bahnhöfe für statische Züge. Statische Bahnhöfe nutzen das Feld \"Benennung (%9)\" für das "
+                              "Namensschild des Bahnhofs."});
     Layout l(d);
     l.slopeOptions();
     l.section({"Outer platforms", "Außenbahnsteige"},
@@ -297,7 +299,10 @@ ChooserDialog trainMacros() {
 }
 
 ChooserDialog switches() {
-    ChooserDialog d = dialog(140, {"Switches", "Weichen"}, {"Static switches.", "Statische Weichen."});
+    ChooserDialog d = dialog(140, {"Switches", "Weichen"}, {"Static switches. A switch has three ends. End 1 and end 2 lie on its straight track, end 3 on the "
+                              "branch. Each end not attached becomes an open endpoint.",
+                              "Statische Weichen. Eine Weiche hat drei Enden. Ende 1 und Ende 2 liegen auf dem geraden "
+                              "Strang, Ende 3 auf dem Abzweig. Jedes nicht angefügte Ende wird ein offener Endpunkt."});
     Layout l(d);
     l.section({"Connecting two rails of different width", "Verbinden zwei Gleise verschiedener Breite"},
               plain({"Par12050", "Pal12050", "Par23050", "Pal23050", "Par34050", "Pal34050", "Pay13050", "Pay24050"}));
@@ -310,7 +315,10 @@ ChooserDialog switches() {
 }
 
 ChooserDialog crossings() {
-    ChooserDialog d = dialog(141, {"Crossings", "Kreuzungen"}, {"Static crossings and crossing fields.", "Statische Kreuzungen und Kreuzungsfelder."});
+    ChooserDialog d = dialog(141, {"Crossings", "Kreuzungen"}, {"Static crossings and crossing fields. A crossing has four ends; the rail from end 1 to end 2 goes in "
+                              "the heading direction.",
+                              "Statische Kreuzungen und Kreuzungsfelder. Eine Kreuzung hat vier Enden; das Gleis von "
+                              "Ende 1 nach Ende 2 verläuft in Richtung der Ausrichtung."});
     Layout l(d);
     l.section({"Crossings", "Kreuzungen"},
               plain({"Cros1150", "Cros2150", "Cros2250", "Crot1150", "Crot2150", "Crot2250"}), 6);

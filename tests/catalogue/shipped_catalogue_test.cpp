@@ -51,10 +51,16 @@ TEST_F(ShippedCatalogue, TheUserRangeShipsEmpty) {
 // program singles out; a user's new object goes to the user range, and never to one of those.
 TEST_F(ShippedCatalogue, ChooseFirstFreeGoesToTheUserRangeAndNeverToASingledOutRecord) {
     constexpr int FIRST_FREE = 1007, EXIT = 1005;
+    // With the user range full: the first record of the shipped range that it leaves free and the
+    // program does not single out.
+    int firstFreeShipped = 0;
+    for (int n = SHIPPED_RAIL_TYPES; n >= 1; --n)
+        if (p.catalogue.record(n).isFree() && !isSingledOutRecord(n)) firstFreeShipped = n;
+    ASSERT_GT(firstFreeShipped, 1000);   // after the generic records
     struct Case {
         int userRecordsUsed;
         int expected;
-    } cases[] = {{0, FIRST_USER_RAIL_TYPE}, {5, FIRST_USER_RAIL_TYPE + 5}, {USER_RAIL_TYPES, 2058}};
+    } cases[] = {{0, FIRST_USER_RAIL_TYPE}, {5, FIRST_USER_RAIL_TYPE + 5}, {USER_RAIL_TYPES, firstFreeShipped}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.userRecordsUsed);
         for (int n = FIRST_USER_RAIL_TYPE; n < FIRST_USER_RAIL_TYPE + c.userRecordsUsed; ++n)
