@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "catalogue_fixture.h"
 #include "track/chooser_object_names.h"
@@ -18,20 +16,12 @@ namespace {
 
 using namespace catalogue_test;
 
-std::string sourceFile(const std::string& relative) {
-    std::ifstream in(std::string(QUENDA_SOURCE_DIR) + "/" + relative, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 struct ShippedCatalogue : ::testing::Test {
     WorkingFolder folder;
     TestProgram t;
     Program& p = t.p();
     void SetUp() override {
-        folder.write("Rail.geo", sourceFile("resources/Program/Rail.geo"));
-        folder.write("Userrail.geo", sourceFile("resources/Program/Userrail.geo"));
+        folder.writeShippedCatalogues();
         ASSERT_EQ(readRailCatalogue(p), CatalogueRead::Complete);
         ASSERT_TRUE(t.platform.shownDialogs().empty());
     }

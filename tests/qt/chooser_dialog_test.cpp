@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
 #include "qt_test_support.h"
 #include "support/working_folder.h"
@@ -17,13 +15,6 @@
 
 namespace quenda {
 namespace {
-
-std::string sourceFile(const std::string& relative) {
-    std::ifstream in(std::string(QUENDA_SOURCE_DIR) + "/" + relative, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // Once the modal dialog captioned `title` is open, runs `act` on it; gives up after a few seconds.
 void whenDialogOpens(const QString& title, std::function<void(QWidget*)> act) {
@@ -77,8 +68,7 @@ void lookAtButtons(QWidget* dialog, Seen& seen) {
 
 TEST(ChooserDialogs, TheLargestFamiliesShowEveryButtonAndAClickReturnsItsName) {
     WorkingFolder folder;
-    folder.write("Rail.geo", sourceFile("resources/Program/Rail.geo"));
-    folder.write("Userrail.geo", sourceFile("resources/Program/Userrail.geo"));
+    folder.writeShippedCatalogues();
     QtPlatform platform;
     auto program = std::make_unique<Program>(platform);
     Program& p = *program;
