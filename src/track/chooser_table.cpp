@@ -259,7 +259,12 @@ ChooserDialog otherRails() {
 
 ChooserDialog userName() {
     ChooserDialog d = dialog(DIALOG_USER_NAME, {"Name of user defined rail", "Name des benutzerdefinierten Gleises"},
-                             {"An object name typed by the user.", "Ein vom Benutzer eingegebener Objektname."});
+                             {"An object name typed by the user: 1 to 8 letters, digits, \"_\" or \"-\", in the case the "
+                              "catalogue has it; any other name is refused and asked again, an empty field chooses "
+                              "nothing.",
+                              "Ein vom Benutzer eingegebener Objektname: 1 bis 8 Buchstaben, Ziffern, \"_\" oder \"-\", "
+                              "in der Schreibung des Katalogs; jeder andere Name wird abgelehnt und neu erfragt, ein "
+                              "leeres Feld wählt nichts."});
     Layout l(d);
     l.label({"Please enter the name of the user defined rail. Care for the case, since the rail database is case "
              "sensitive. Example: Rail2100",

@@ -212,13 +212,17 @@ Lines helpPage(const std::vector<const ChooserDialog*>& dialogs,
                 std::string("<p>") + w.placing + "</p>",
                 std::string("<p>") + w.endNote + "</p>"};
     for (const ChooserDialog* d : dialogs) {
+        bool objects = false, texts = false;
+        for (const ChooserControl& c : d->controls) {
+            objects = objects || c.action == ChooserAction::Object;
+            texts = texts || c.kind == ChooserControlKind::Text;
+        }
+        if (!objects && !texts && d->id != DIALOG_CURVES) continue;   // a dialog of buttons only
         lines.push_back("<h2>" + escaped(in(d->caption, w)) + "</h2>");
         if (d->id == DIALOG_CURVES) {
             for (const std::string& l : curveRule(w)) lines.push_back(l);
             continue;
         }
-        bool objects = false;
-        for (const ChooserControl& c : d->controls) objects = objects || c.action == ChooserAction::Object;
         if (objects) {
             for (const std::string& l : objectTable(*d, catalogue, w)) lines.push_back(l);
         } else {
