@@ -116,6 +116,9 @@ std::string propertyHelpPage(int kind, std::string_view name);
 // The object folder of the Macro line's path.
 std::string_view macroFolderForKind(int kind);
 
+// The texts of a placed object's Macro line, column by column, for the dialog that edits it: the
+// tilt only from a line of layout A.
+PropertyDialogTexts propertyTextsOfMacroLine(const SourceLine& line, std::string_view name, MacroTailLayout layout);
 // Puts the texts into the dialog; name and position are shown disabled.
 void fillPropertyDialog(Dialog& d, const PropertyDialogTexts& texts);
 // Reads the dialog back into the values (height, scale, heading, %6 to %16, the tilt angle). False,
