@@ -245,6 +245,8 @@ bool readPropertyDialog(const Dialog& d, const PropertyReadRules& rules, Placeme
     std::optional<long long> p8 = readParameter(d, pc::P8, mc::p8);
     std::optional<long long> p10 = readParameter(d, pc::P10, mc::visibility);
     if (!p6 || !p7 || !p8 || !p10) return false;
+    const int slotWidth = endpoint_columns::primaryStartSlot.width();
+    if (rules.startSlotsFromHeights && (!fitsInt(*p7, slotWidth) || !fitsInt(*p8, slotWidth))) return false;
     m.p6 = *p6;
     m.p7 = *p7;
     m.p8 = *p8;

@@ -105,6 +105,8 @@ struct PropertyDialogTexts {
 struct PropertyReadRules {
     int scaleDecimals = 3;   // the attach reads the scale F7.3, the lay-down F5.2
     bool readTilt = false;   // kind 12 at an attach
+    // Highways: %7 and %8 also become the start slots of the new ends, so they must fit that column.
+    bool startSlotsFromHeights = false;
 };
 
 enum class PropertyResult { Ok, Cancelled, Back };

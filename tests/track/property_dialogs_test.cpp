@@ -279,6 +279,19 @@ TEST_F(PropertyDialogTest, TypedValuesAreCheckedBeforeAnyIsTaken) {
     }
 }
 
+TEST_F(PropertyDialogTest, AHighwaysHeightsMustFitTheStartSlotOfItsEnds) {
+    PropertyReadRules highway;
+    highway.startSlotsFromHeights = true;
+    for (const char* typed : {"999", "1000"}) {
+        Dialog d = p.platform.loadDialog(257);
+        fillPropertyDialog(d, texts());
+        setControlText(d, pc::P8, typed);
+        PlacementValues v = values();
+        EXPECT_EQ(readPropertyDialog(d, highway, v), std::string(typed) == "999") << typed;
+        EXPECT_TRUE(readPropertyDialog(d, PropertyReadRules{}, v));
+    }
+}
+
 TEST_F(PropertyDialogTest, AnEmbankmentThatIsNoNumberGoesIntoTheLineAsText) {
     Dialog d = p.platform.loadDialog(131);
     fillPropertyDialog(d, texts());
