@@ -74,6 +74,11 @@ TEST_F(AttachTest, TheReferencePointLiesBesideTheEndpointAsTheObjectPoints) {
     EXPECT_EQ(line(macro).substr(78, 6), "  0.00");   // theta = 0 + 180 - 180
     EXPECT_EQ(line(macro).substr(32, 15), formatAngleText(phiE - 100.0 / 25480000.0 * 1.0008f).str());
     EXPECT_EQ(line(macro).substr(48, 15), lonE);
+    // End 2 lies another 100 quarter metres south; its line, every column.
+    const double step = 100.0 / 25480000.0 * 1.0008f;
+    EXPECT_EQ(line(macro - 1), padRight(";Velto AddEP" + formatAngleText(phiE - step - step).str() + lonE +
+                                            "  0.00    1.00  2  0    0   10    0    0    0    0    2    0",
+                                        LINE_WIDTH));
 
     // With end heading 0 the object turns round and lies north of the endpoint.
     t.endHeading = {0, 180, 0, 0};
