@@ -21,8 +21,6 @@ enum class UnavailableCommand {
     LiftRailwayDown,
     ShiftRailwayNorthSouth,
     ShiftRailwayWestEast,
-    CreateDem,
-    ReadDem,
     ModifyEndpoint,         // argument: endpoint index, 0 = ask
     ExportEndpointAskingWhich,   // needs the endpoint chooser to ask for the endpoint
     CleanupEndpoints,

@@ -234,9 +234,9 @@ TEST_F(MenusTest, ItemsOfCommandsTheProgramLacksStayAndOnlySaySo) {
     railway();
     enableMenusWithRailway(p);
     forget();
-    // Lay down a rail, Remove last object, Switower, Modify rails, Shift North-South, Read FS DEM;
+    // Lay down a rail, Remove last object, Switower, Modify rails, Shift North-South;
     // Modify, Export and Cleanup endpoints, Calculate distance; Road or River.
-    const std::vector<std::pair<int, int>> items = {{3, 1}, {3, 3}, {3, 4}, {3, 5}, {3, 10}, {3, 16},
+    const std::vector<std::pair<int, int>> items = {{3, 1}, {3, 3}, {3, 4}, {3, 5}, {3, 10},
                                                     {4, 1}, {4, 2}, {4, 3}, {4, 5}, {5, 9}};
     for (auto [m, item] : items) {
         t.platform.chooseMenu(m, item);
