@@ -8,36 +8,23 @@ namespace quenda {
 struct Program;
 
 enum class UnavailableCommand {
-    ImportFromOlderRailway,
     CloseRailway,
     RemoveLastObject,
     EditRailwayDialog,
-    GlobalChange,
     PlaceSwitchTower,
     BrowsePlacedObjects,    // argument: first line shown, 0 = the first placed object
-    LiftRailwayUp,
-    LiftRailwayDown,
-    ShiftRailwayNorthSouth,
-    ShiftRailwayWestEast,
-    CreateDem,
-    ReadDem,
     ModifyEndpoint,         // argument: endpoint index, 0 = ask
     CleanupEndpoints,
     MeasureEndpointDistance,
     OpenEndpointDialog,     // argument: endpoint index, 0 = ask
-    DrawRoadOrRiver,
-    DrawPolyRoad,
     DrawPolygon,
     PlaceAirportMacro,
     PlaceTown,
     CreateFlattenArea,
     DrawElevationArea,
-    LoadBackgroundBitmap,
-    ChooseObjectType,
     EditPlacedObject,       // argument: line number
     CreateEndpointByHand,
     InsertVillage,
-    ExportFlattenSwitches,
 };
 
 // Says in the message window that the command's operation is not part of the program yet.

@@ -49,11 +49,15 @@ void showPointerInStatusBar(Program& p, const MouseEvent& e) {
     }
 }
 
-MouseEvent waitForMapClick(Program& p) {
-    MouseEvent e = p.platform.waitForMouseEvent(CLICK_WAIT_EVENTS);
+MouseEvent waitForMapClick(Program& p) { return waitForMapEvent(p, CLICK_WAIT_EVENTS); }
+
+MouseEvent waitForMapEvent(Program& p, int eventSet, MouseEvent* lastMove) {
+    MouseEvent e = p.platform.waitForMouseEvent(eventSet);
+    if (lastMove) *lastMove = e;
     while (e.keyState == 0) {
+        if (lastMove) *lastMove = e;
         showPointerInStatusBar(p, e);
-        e = p.platform.waitForMouseEvent(CLICK_WAIT_EVENTS);
+        e = p.platform.waitForMouseEvent(eventSet);
     }
     return e;
 }

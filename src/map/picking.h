@@ -31,6 +31,9 @@ void showPointerInStatusBar(Program& p, const MouseEvent& e);
 // position in the status bar on every plain move before it. Run between beginMouseTool and
 // endMouseTool.
 MouseEvent waitForMapClick(Program& p);
+// The same wait over the given event set. When `lastMove` is given it receives the last plain move
+// before the event, or the event itself when that came first.
+MouseEvent waitForMapEvent(Program& p, int eventSet, MouseEvent* lastMove = nullptr);
 
 // One click in the map, then the endpoint rule: the endpoint's index, 0 when none is near (or when
 // the railway was replaced during the wait). No redraw.
