@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/qt/image_canvas.h"
 #include "platform/qt/latin1_text.h"
 
 namespace quenda {
@@ -60,8 +62,19 @@ DialogWindow::DialogWindow(const Dialog& dialog, QWidget* parent) : QDialog(pare
         int rowSpan = 1;
 
         switch (state.kind) {
-            case ControlKind::Text:
-            case ControlKind::Picture: {
+            case ControlKind::Picture:
+                if (state.picture.draw && state.picture.width > 0 && state.picture.height > 0) {
+                    ImageCanvas surface;
+                    surface.resize(state.picture.width, state.picture.height);
+                    state.picture.draw(surface);
+                    auto* label = new QLabel(this);
+                    label->setPixmap(QPixmap::fromImage(surface.image()));
+                    label->setFixedSize(state.picture.width, state.picture.height);
+                    widget = label;
+                    break;
+                }
+                [[fallthrough]];
+            case ControlKind::Text: {
                 auto* label = new QLabel(text, this);
                 label->setTextFormat(Qt::PlainText);
                 if (text.size() > WRAP_LABEL_AT || text.contains(QLatin1Char('\n'))) {
@@ -144,6 +157,8 @@ DialogWindow::DialogWindow(const Dialog& dialog, QWidget* parent) : QDialog(pare
         widget->setObjectName(controlName(state.id));
         widget->setEnabled(state.enabled);
         grid->addWidget(widget, place.row, place.column, rowSpan, span);
+        // A button of the other language only takes no place.
+        if (state.kind == ControlKind::Push && state.text.empty()) widget->hide();
         if (state.kind == ControlKind::Group) widget->lower();
         widgets_.push_back(widget);
     }
