@@ -441,5 +441,30 @@ TEST_F(AttachTest, ACrossingFieldWithTwoTrainsTakesTheEndpointsTimingIntoItsSeco
     EXPECT_EQ(line(15).substr(85, 67), "   3     0     0     0   7000   0.000   0     0     4   316   503 )");
 }
 
+TEST_F(AttachTest, ATiltedMovingCurveRaisesOneEndAndLowersTheOther) {
+    p.options.cycleLength = 20;
+    RailType curve = railType("MCur", KIND_CURVE + MOVING_KIND_OFFSET, 2, {-20, 20}, {100, -100}, {0, 180}, {2, 2});
+    curve.slotDuration = {2, 2, 2};
+    record(19, curve);
+    chooser("MCur");
+    endpoint(50, -15, 0);
+    DialogAnswer end;
+    end.button = 1003;
+    end.selections = {{1100, 4}};   // "  2 m rising right"
+    t.platform.answer(240, end);
+    t.platform.answer(235, DialogAnswer{{}, BUTTON_OK, {}, {}, [](const Dialog& d) {
+                          EXPECT_EQ(getControlText(d, 1027), " 11.537");   // asin(8 / 40)
+                      }});
+    attachRailAtEndpoint(p, 1);
+    ASSERT_EQ(p.lines.lineCount, 13);
+    EXPECT_EQ(line(13).substr(114, 8), "  11.537");
+    // The tilt read back is 2 m: end 1 lies 4 quarter metres lower, end 2 as much higher.
+    EXPECT_EQ(line(11).substr(49, 7), "  -4.00");
+    EXPECT_EQ(line(12).substr(49, 7), "   4.00");
+    // The catalogue keeps its heights.
+    EXPECT_EQ(p.catalogue.record(19).endHeight[0], 0);
+    EXPECT_EQ(p.catalogue.record(19).endHeight[1], 0);
+}
+
 }  // namespace
 }  // namespace quenda::track_test
