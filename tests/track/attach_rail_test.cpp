@@ -466,5 +466,42 @@ TEST_F(AttachTest, ATiltedMovingCurveRaisesOneEndAndLowersTheOther) {
     EXPECT_EQ(p.catalogue.record(19).endHeight[1], 0);
 }
 
+TEST_F(AttachTest, ASymmetricSwitchTakesOneTrainAtEachEnd) {
+    p.options.cycleLength = 20;
+    RailType sw = railType("MSym", KIND_SWITCH + MOVING_KIND_OFFSET, 3, {0, -40, 40}, {200, -200, -200}, {0, 190, 170},
+                           {2, 2, 2});
+    sw.slotDuration = {2, 2, 2};
+    record(925, sw);
+    chooser("MSym");
+    NewEndpoint e;
+    e.lat = formatAngleText(50 * TWO_PI_APPROX / 360);
+    e.lon = formatAngleText(-15 * TWO_PI_APPROX / 360);
+    e.rails = 2;
+    e.primaryStartSlot = 3, e.primaryReturnSlot = 2, e.primaryTrain = 4;
+    e.secondaryStartSlot = 5, e.secondaryReturnSlot = 9, e.secondaryTrain = 2;
+    ASSERT_EQ(addEndpoint(p, e), ENDPOINT_ADDED);
+    // At end 1 an endpoint with a secondary train is refused.
+    t.platform.answer(245, {}, 1003);
+    t.platform.answer(205, {}, BUTTON_OK);
+    attachRailAtEndpoint(p, 1);
+    EXPECT_EQ(p.lines.lineCount, 10);
+    // At end 2 the direction is asked; Cancel ends, "Left (to end 3)" swaps the trains.
+    t.platform.answer(245, {}, 1004);
+    t.platform.answer(206, {}, BUTTON_CANCEL);
+    attachRailAtEndpoint(p, 1);
+    EXPECT_EQ(p.lines.lineCount, 10);
+    t.platform.answer(245, {}, 1004);
+    t.platform.answer(206, {}, 1004);
+    t.platform.answer(235, DialogAnswer{{}, BUTTON_OK, {}, {}, [](const Dialog& d) {
+                          EXPECT_EQ(getControlText(d, 1018), "    2");
+                          EXPECT_EQ(getControlText(d, 1057), "    4");
+                      }});
+    attachRailAtEndpoint(p, 1);
+    EXPECT_EQ(p.lines.lineCount, 14);
+    // End 1 carries only the primary train; end 3 hands the secondary timing on as its primary.
+    EXPECT_EQ(line(11).substr(72, 20), "    2    0    0    0");
+    EXPECT_EQ(line(13).substr(72, 20), "    4    0    0    0");
+}
+
 }  // namespace
 }  // namespace quenda::track_test
