@@ -48,6 +48,18 @@ protected:
     }
     std::vector<int> askedRails;
 
+    // An open end of two rails whose primary train 4 starts in slot 3 and returns in 2, and whose
+    // secondary train 2 starts in 5 and returns in 9.
+    void timedEndpoint() {
+        NewEndpoint e;
+        e.lat = formatAngleText(50 * TWO_PI_APPROX / 360);
+        e.lon = formatAngleText(-15 * TWO_PI_APPROX / 360);
+        e.rails = 2;
+        e.primaryStartSlot = 3, e.primaryReturnSlot = 2, e.primaryTrain = 4;
+        e.secondaryStartSlot = 5, e.secondaryReturnSlot = 9, e.secondaryTrain = 2;
+        ASSERT_EQ(addEndpoint(p, e), ENDPOINT_ADDED);
+    }
+
     // The end dialog and the property dialog, OK with the proposals.
     void answerEnd(int dialog, int end) { t.platform.answer(dialog, {}, 1003 + end - 1); }
     void answerProperties(int dialog = 131, std::vector<std::pair<int, std::string>> texts = {}) {
@@ -414,13 +426,7 @@ TEST_F(AttachTest, ACrossingFieldWithTwoTrainsTakesTheEndpointsTimingIntoItsSeco
     field.slotDuration = {2, 2, 2};
     record(797, field);
     chooser("MXField");
-    NewEndpoint e;
-    e.lat = formatAngleText(50 * TWO_PI_APPROX / 360);
-    e.lon = formatAngleText(-15 * TWO_PI_APPROX / 360);
-    e.rails = 2;
-    e.primaryStartSlot = 3, e.primaryReturnSlot = 2, e.primaryTrain = 4;
-    e.secondaryStartSlot = 5, e.secondaryReturnSlot = 9, e.secondaryTrain = 2;
-    ASSERT_EQ(addEndpoint(p, e), ENDPOINT_ADDED);
+    timedEndpoint();
     answerEnd(242, 3);
     t.platform.answer(211, DialogAnswer{{}, BUTTON_OK, {}, {}, [](const Dialog& d) {
                           EXPECT_EQ(getControlText(d, 1018), "    0");   // the primary train moves on
@@ -473,13 +479,7 @@ TEST_F(AttachTest, ASymmetricSwitchTakesOneTrainAtEachEnd) {
     sw.slotDuration = {2, 2, 2};
     record(925, sw);
     chooser("MSym");
-    NewEndpoint e;
-    e.lat = formatAngleText(50 * TWO_PI_APPROX / 360);
-    e.lon = formatAngleText(-15 * TWO_PI_APPROX / 360);
-    e.rails = 2;
-    e.primaryStartSlot = 3, e.primaryReturnSlot = 2, e.primaryTrain = 4;
-    e.secondaryStartSlot = 5, e.secondaryReturnSlot = 9, e.secondaryTrain = 2;
-    ASSERT_EQ(addEndpoint(p, e), ENDPOINT_ADDED);
+    timedEndpoint();
     // At end 1 an endpoint with a secondary train is refused.
     t.platform.answer(245, {}, 1003);
     t.platform.answer(205, {}, BUTTON_OK);
