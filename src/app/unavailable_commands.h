@@ -13,8 +13,6 @@ enum class UnavailableCommand {
     EditRailwayDialog,
     PlaceSwitchTower,
     BrowsePlacedObjects,    // argument: first line shown, 0 = the first placed object
-    CreateDem,
-    ReadDem,
     ModifyEndpoint,         // argument: endpoint index, 0 = ask
     CleanupEndpoints,
     MeasureEndpointDistance,

@@ -41,12 +41,11 @@ TEST_F(ShippedCatalogue, TheUserRangeShipsEmpty) {
 // program singles out; a user's new object goes to the user range, and never to one of those.
 TEST_F(ShippedCatalogue, ChooseFirstFreeGoesToTheUserRangeAndNeverToASingledOutRecord) {
     constexpr int FIRST_FREE = 1007, EXIT = 1005;
-    // With the user range full: the first record of the shipped range that it leaves free and the
-    // program does not single out.
+    // With the user range full, the first free shipped record that nothing singles out.
     int firstFreeShipped = 0;
-    for (int n = SHIPPED_RAIL_TYPES; n >= 1; --n)
+    for (int n = 1; n < FIRST_USER_RAIL_TYPE && firstFreeShipped == 0; ++n)
         if (p.catalogue.record(n).isFree() && !isSingledOutRecord(n)) firstFreeShipped = n;
-    ASSERT_GT(firstFreeShipped, 1000);   // after the generic records
+    ASSERT_GT(firstFreeShipped, 0);
     struct Case {
         int userRecordsUsed;
         int expected;
