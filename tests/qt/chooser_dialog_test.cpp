@@ -2,6 +2,7 @@
 // covers another, and a click on one returns its object name.
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
@@ -86,8 +87,13 @@ TEST(ChooserDialogs, TheLargestFamiliesShowEveryButtonAndAClickReturnsItsName) {
         SCOPED_TRACE(c.title);
         Seen seen;
         whenDialogOpens(QStringLiteral("Type of object"), [&](QWidget* main) {
-            seen.pictures = !main->findChildren<QLabel*>().isEmpty() &&
-                            !main->findChild<QLabel*>(QStringLiteral("control2000"))->pixmap().isNull();
+            // The straight rail beside its family, drawn in the map's red.
+            if (const QLabel* picture = main->findChild<QLabel*>(QStringLiteral("control2000"))) {
+                const QImage image = picture->pixmap().toImage();
+                for (int y = 0; y < image.height() && !seen.pictures; ++y)
+                    for (int x = 0; x < image.width(); ++x)
+                        if ((image.pixel(x, y) & 0xFFFFFF) == 0xFF0000) seen.pictures = true;
+            }
             whenDialogOpens(QString::fromUtf8(c.title), [&](QWidget* family) {
                 lookAtButtons(family, seen);
                 if (QPushButton* b = buttonCaptioned(family, QString::fromUtf8(c.caption))) {
