@@ -225,10 +225,12 @@ void QtPlatform::openTextWindow(int number, const std::string& title) {
 void QtPlatform::closeTextWindow(int number) {
     auto it = windows_.find(number);
     if (it == windows_.end() || !it->second.text) return;
-    QMdiSubWindow* subWindow = it->second.subWindow;
+    QWidget* pane = it->second.widget;
     windows_.erase(it);
-    mdi_->removeSubWindow(subWindow);
-    subWindow->deleteLater();
+    pane->hide();
+    pane->setParent(nullptr);   // out of the splitter at once
+    pane->deleteLater();
+    arrangePanes();
 }
 
 void QtPlatform::openMapWindow(int number) {
