@@ -15,6 +15,7 @@
 #include "document/railway_save.h"
 #include "document/scenery_header.h"
 #include "help/help_pages.h"
+#include "map/ground_polygons.h"
 #include "map/markers.h"
 #include "map/picking.h"
 #include "map/roads.h"
@@ -129,7 +130,7 @@ const std::vector<MenuTable>& menuTables() {
             {"", "", S, S, nullptr},
             {"&Road or River ", "St&raßen oder Flüße ", G, G, drawRoadOrRiverWithMouse},
             {"Pol&y Roads / River", "Pol&y Straßen / Flüße", G, G, drawPolyRoadWithMouse},
-            {"&Polygon ", "&Polygon ", G, G, unavailable<U::DrawPolygon>},
+            {"&Polygon ", "&Polygon ", G, G, drawPolygonWithMouse},
             {"&Airport Macro ", "&Airport Makro ", G, G, unavailable<U::PlaceAirportMacro>},
             {"&Town ", "&Kleinsta&dt ", G, G, unavailable<U::PlaceTown>},
             {"Create &flatten area ", "Erzeuge &flatten area ", G, G, unavailable<U::CreateFlattenArea>},

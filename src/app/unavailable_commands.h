@@ -33,7 +33,6 @@ enum class UnavailableCommand {
     EditObjectPropertiesAtLine,   // argument: line number
     EditObjectAtLine,             // argument: line number
     MoveObjectAtLine,             // argument: line number
-    DrawPolygon,
     PlaceAirportMacro,
     PlaceTown,
     CreateFlattenArea,
