@@ -34,9 +34,6 @@ enum class UnavailableCommand {
     EditObjectAtLine,             // argument: line number
     MoveObjectAtLine,             // argument: line number
     PlaceAirportMacro,
-    PlaceTown,
-    CreateFlattenArea,
-    DrawElevationArea,
     LoadBackgroundBitmap,
     ChooseObjectType,
     EditPlacedObject,       // argument: line number
