@@ -11,10 +11,12 @@
 #include "document/macro_defaults.h"
 #include "document/remove_last_object.h"
 #include "document/railway_edits.h"
+#include "document/railway_import.h"
 #include "document/railway_reader.h"
 #include "document/railway_save.h"
 #include "document/scenery_header.h"
 #include "help/help_pages.h"
+#include "map/background_bitmap.h"
 #include "map/elevation_areas.h"
 #include "map/flatten_areas.h"
 #include "map/ground_polygons.h"
@@ -23,6 +25,7 @@
 #include "map/roads.h"
 #include "map/view_commands.h"
 #include "platform/files.h"
+#include "terrain/trig_points.h"
 #include "track/attach_rail.h"
 #include "track/endpoint_commands.h"
 #include "track/endpoint_table.h"
@@ -51,6 +54,10 @@ void attachRailAskingEndpoint(Program& p) { attachRailAtEndpoint(p, 0); }
 void browseFromFirstObject(Program& p) { browsePlacedObjects(p, 0); }
 void modifyEndpointAskingWhich(Program& p) { modifyEndpoint(p, 0); }
 void measureDistanceAskingEndpoints(Program& p) { measureEndpointDistance(p, 0); }
+void exportEndpointAskingWhich(Program& p) {
+    int index = 0;
+    exportEndpoint(p, index);
+}
 
 // The item of one language: its text, or NO_ITEM when that language's menu lacks the item.
 constexpr std::string_view NO_ITEM = "\x01";
@@ -84,7 +91,7 @@ const std::vector<MenuTable>& menuTables() {
             {"&Read Railway", "&Lese Bahn", E, E, readRailwayFile},
             {"&Save Railway", "&Speichere Bahn", G, G, saveRailwayAskingName},
             {"Save and &compile", "Speichern und &compilieren", G, G, saveAndCompileRailway},
-            {"Import from Velto", "Import von Velto", G, G, unavailable<U::ImportFromOlderRailway>},
+            {"Import from Velto", "Import von Velto", G, G, importFromOlderRailway},
             {"Close", "Schließen", G, G, closeRailway},
         }},
         {menu::DIALOGS, "&Dialogs", "D&ialoge", {
@@ -93,10 +100,10 @@ const std::vector<MenuTable>& menuTables() {
             {"Modify &Macro settings", "Ändere &Makroeinstellungen", E, E, editMacroSettings},
             {"Map &options ", "Karteno&ptionen ", E, E, editMapOptions},
             {"Change &Header ", "Ändere &Header ", G, G, changeSceneryHeader},
-            {"&Global Changes", NO_ITEM, G, G, unavailable<U::GlobalChange>},
+            {"&Global Changes", NO_ITEM, G, G, applyGlobalChange},
         }},
         {menu::RAILWAY, "&Railway/Mesh", "&Bahn/Mesh", {
-            {"&Lay down a rail", "&Lege Gleis", E, E, layDownRail},
+            {"&Lay down a rail", "&Lege Gleis", E, E, layDownRailAndRedraw},
             {"&Attach a rail", "&Anfügen Gleis", G, G, attachRailAskingEndpoint},
             {"&Remove last object", "&Entferne letztes Objekt", E, E, removeLastObject},
             {"&Switower", "&Stellwerk", E, E, placeSwitchTower},
@@ -105,18 +112,17 @@ const std::vector<MenuTable>& menuTables() {
             {"Place &Comment", "&Kommentar anfügen", E, E, placeComment},
             {"Lift &up 25 cm", "An&heben 25 cm", G, G, liftRailwayUp},
             {"&Lift down 25 cm", "Absen&ken 25 cm", G, G, liftRailwayDown},
-            {"Shift &North-South", "Verschieben &Nord-Süd", E, E, unavailable<U::ShiftRailwayNorthSouth>},
-            {"Shift &West-East", "Verschieben &West-Ost", E, E, unavailable<U::ShiftRailwayWestEast>},
+            {"Shift &North-South", "Verschieben &Nord-Süd", E, E, shiftRailwayNorthSouth},
+            {"Shift &West-East", "Verschieben &West-Ost", E, E, shiftRailwayWestEast},
             {"", "", S, S, nullptr},
-            {"Altitude value", "H&öhenwert wählen", E, E, unavailable<U::ChooseAltitude>},
-            {"Trigonometrical point", "&Trigonometrischen Punkt setzen", E, E,
-             unavailable<U::PlaceTrigPoint>},
+            {"Altitude value", "H&öhenwert wählen", E, E, chooseAltitude},
+            {"Trigonometrical point", "&Trigonometrischen Punkt setzen", E, E, placeTrigPointWithMouse},
             {"Create FS DEM", "Erzeuge FS DEM", E, E, unavailable<U::CreateDem>},
             {"Read FS DEM", "Lese FS DEM", E, E, unavailable<U::ReadDem>},
         }},
         {menu::ENDPOINTS, "&Endpoints", "End&punkte", {
             {"&Modify endpoint", "&Modifiziere Endpunkt", G, G, modifyEndpointAskingWhich},
-            {"E&xport endpoint", "E&xportiere Endpunkt", G, G, unavailable<U::ExportEndpointAskingWhich>},
+            {"E&xport endpoint", "E&xportiere Endpunkt", G, G, exportEndpointAskingWhich},
             {"&Cleanup endpoints", "&Aufräumen", G, G, cleanupEndpoints},
             {"&Reimport ", "&Reimportieren ", G, G, reimportEndpoints},
             {"&Calculate distance", "&Berechne Abstand", G, G, measureDistanceAskingEndpoints},
@@ -124,7 +130,7 @@ const std::vector<MenuTable>& menuTables() {
         {menu::MAP_COMMANDS, "&Map commands", "&Kartenbefehle", {
             {"Selec&t Endpoint ", "&Endpunkt wählen", G, G, selectEndpointWithMouse},
             {"Se&lect Object ", "&Objekt wählen ", G, G, selectObjectWithMouse},
-            {"", "Globale &Änderungen", S, G, unavailable<U::GlobalChange>},
+            {"", "Globale &Änderungen", S, G, applyGlobalChange},
             {"Scale = &1 ", "Maßstab = &1 ", G, G, resetScale},
             {"Zoom &in ", "Ver&größerung ", G, G, zoomInToRegion},
             {"Zoom in to &mouse", "Vergrößerung zu &Maus", G, G, zoomInAtMouse},
@@ -141,7 +147,7 @@ const std::vector<MenuTable>& menuTables() {
             {"P&ut mark", "Marke setzen", G, G, putMarkWithMouse},
             {"Reac&tivate marks", "Marken reakti&vieren", G, G, reactivateMarkers},
             {"Re&move marks of one color", "Marken einer Farbe l&öschen", G, G, removeMarkersOfColour},
-            {"Load &bitmap", "Lade &bitmap", G, G, unavailable<U::LoadBackgroundBitmap>},
+            {"Load &bitmap", "Lade &bitmap", G, G, loadBackgroundBitmap},
         }},
         {menu::WINDOWS, "&Windows", "&Windows", {
             {"Full Screen", "Full Screen", E, E, toggleFullScreen},

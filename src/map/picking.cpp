@@ -42,6 +42,13 @@ int findNearestObjectLine(Program& p, double x, double y) {
     return chosen;
 }
 
+void showPointerInStatusBar(Program& p, const MouseEvent& e) {
+    if (std::optional<GeoPoint> at = pixelToGeo(p.transform, e.x, e.y)) {
+        p.platform.setStatusText(STATUS_SLOT_MOUSE,
+                                 pointerStatusText(formatAngleText(at->lon), formatAngleText(at->lat)));
+    }
+}
+
 MouseEvent waitForMapClick(Program& p) { return waitForMapEvent(p, CLICK_WAIT_EVENTS); }
 
 MouseEvent waitForMapEvent(Program& p, int eventSet, MouseEvent* lastMove) {
@@ -49,10 +56,7 @@ MouseEvent waitForMapEvent(Program& p, int eventSet, MouseEvent* lastMove) {
     if (lastMove) *lastMove = e;
     while (e.keyState == 0) {
         if (lastMove) *lastMove = e;
-        if (std::optional<GeoPoint> at = pixelToGeo(p.transform, e.x, e.y)) {
-            p.platform.setStatusText(STATUS_SLOT_MOUSE,
-                                     pointerStatusText(formatAngleText(at->lon), formatAngleText(at->lat)));
-        }
+        showPointerInStatusBar(p, e);
         e = p.platform.waitForMouseEvent(eventSet);
     }
     return e;

@@ -23,6 +23,10 @@ int findNearestEndpoint(Program& p, int x, int y);
 // line's squared distance into PickTables.objectDist2.
 int findNearestObjectLine(Program& p, double x, double y);
 
+// Shows the longitude and latitude of the pointer of `e` in the status bar's mouse slot, as every
+// mouse wait does while it waits; nothing while no pixel stands for a place.
+void showPointerInStatusBar(Program& p, const MouseEvent& e);
+
 // Waits for the first mouse event with a button or modifier key held, showing the pointer's
 // position in the status bar on every plain move before it. Run between beginMouseTool and
 // endMouseTool.
