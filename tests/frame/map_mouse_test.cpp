@@ -111,6 +111,7 @@ TEST_F(MapMouseTest, ALeftClickAttachesNearAnEndpointAndLaysDownAwayFromIt) {
         forget();
         p.defaults.scale = 0.25f;
         if (!c.attaches) t.platform.answer(124, {}, BUTTON_CANCEL);   // the rail laid down at the click
+        if (c.attaches) t.platform.answer(125, {}, BUTTON_CANCEL);   // no object chosen: nothing attached
         handleMapMouse(p, press(x, y, c.keyState));
         EXPECT_EQ(position(), c.attaches ? before : atClick);
         EXPECT_EQ(redraws(), 1);

@@ -18,7 +18,6 @@
 namespace quenda {
 namespace {
 
-const std::string NOT_AVAILABLE = "This command is not part of this version of the program yet.";
 const std::string LIMITS[4] = {" 045:10:00", " 045:00:00", " 008:00:00", " 008:10:00"};   // N S W E
 
 // An answer that also looks at the dialog as the program filled it.
@@ -42,6 +41,7 @@ protected:
         enableMenusWithRailway(p);
         p.paths.startDirectory = folder.programFolder().string();
         folder.write("map.bmp", bmpHeader(640, 480));
+        p.mapOptions.currentMarkerColour = 1;   // markers placed on the picture take colour 1
         forget();
     }
 
@@ -348,13 +348,8 @@ TEST_F(BackgroundBitmapTest, ShiftLeftRemovesTheLastMarkerAndReloadsThePicture) 
     click(KEY_STATE_SHIFT + KEY_STATE_LEFT);
     endWithRightClick();
     loadBackgroundBitmap(p);
-    // Two left clicks add two markers (while their command is not part of the program, they say so).
-    const std::vector<std::string> messages = t.platform.messageLines();
-    const int placed = messages.empty() ? 2 : 0;
-    if (!messages.empty()) {
-        EXPECT_EQ(messages, std::vector<std::string>(2, NOT_AVAILABLE));
-    }
-    EXPECT_EQ(markers(), 2 + placed - 1);
+    // Two left clicks add two markers; shift+left removes the second.
+    EXPECT_EQ(markers(), 2 + 2 - 1);
     EXPECT_EQ(shows(), 2) << "shown, then reloaded after the removal";
 }
 

@@ -402,5 +402,39 @@ TEST_F(AttachTest, AMovingObjectHandsItsTimingToTheNewEnds) {
     EXPECT_EQ(line(13).substr(90, 11), "    4   316");
 }
 
+TEST_F(AttachTest, ACrossingFieldWithTwoTrainsTakesTheEndpointsTimingIntoItsSecondPair) {
+    p.options.cycleLength = 20;
+    RailType field = railType("MXField", KIND_SWITCH + MOVING_KIND_OFFSET, 4, {0, 0, 40, 40}, {200, -200, 200, -200},
+                              {0, 180, 0, 180}, {2, 2, 2, 2});
+    field.slotDuration = {2, 2, 2};
+    record(797, field);
+    chooser("MXField");
+    NewEndpoint e;
+    e.lat = formatAngleText(50 * TWO_PI_APPROX / 360);
+    e.lon = formatAngleText(-15 * TWO_PI_APPROX / 360);
+    e.rails = 2;
+    e.primaryStartSlot = 3, e.primaryReturnSlot = 2, e.primaryTrain = 4;
+    e.secondaryStartSlot = 5, e.secondaryReturnSlot = 9, e.secondaryTrain = 2;
+    ASSERT_EQ(addEndpoint(p, e), ENDPOINT_ADDED);
+    answerEnd(242, 3);
+    t.platform.answer(211, DialogAnswer{{}, BUTTON_OK, {}, {}, [](const Dialog& d) {
+                          EXPECT_EQ(getControlText(d, 1018), "    0");   // the primary train moves on
+                          EXPECT_EQ(getControlText(d, 1057), "    4");
+                          EXPECT_EQ(getControlText(d, 1019), "0");
+                          EXPECT_EQ(getControlText(d, 1042), "  316");   // Ps 3, Pr - D wrapped 16
+                          EXPECT_EQ(getControlText(d, 1058), "  503");   // Ss 5, Sr - D 3
+                      }});
+    attachRailAtEndpoint(p, 1);
+    ASSERT_EQ(p.lines.lineCount, 15);
+    // End 3 (line 13), the attached one: primary start Z1 = 6 + 16 - 20, return 3, train %14; secondary
+    // start Z3 = 6 + 3, return 5.
+    EXPECT_TRUE(p.lines.line(13).startsWith(";Velto MidEP"));
+    EXPECT_EQ(line(13).substr(59, 33), "  2    3   10    4    9    5    0");
+    // End 1 and end 2 hand on no train.
+    EXPECT_EQ(line(11).substr(59, 33), "  0    0   10    0    0    0    0");
+    // %9 is 0 for a moving object at height 0.
+    EXPECT_EQ(line(15).substr(85, 67), "   3     0     0     0   7000   0.000   0     0     4   316   503 )");
+}
+
 }  // namespace
 }  // namespace quenda::track_test

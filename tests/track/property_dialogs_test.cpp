@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <filesystem>
+#include <set>
+
 #include "track/property_dialogs.h"
 #include "track_fixture.h"
 
@@ -324,6 +328,31 @@ TEST_F(PropertyDialogTest, TheMiddleDurationOfACurveAndOfOtherObjects) {
     EXPECT_EQ(askSwitchDirection(p), SwitchDirection::Left);
     t.platform.answer(206, {}, BUTTON_CANCEL);
     EXPECT_EQ(askSwitchDirection(p), SwitchDirection::Cancelled);
+}
+
+}  // namespace
+}  // namespace quenda::track_test
+
+namespace quenda::track_test {
+namespace {
+
+// Every page a property or start-times dialog opens is shipped in both languages (the program finds
+// a page whatever the case of its name).
+TEST(PropertyDialogPages, EveryPageTheDialogsOpenIsShippedInBothLanguages) {
+    std::vector<std::string> pages = {"Train.htm", "Moving.htm", "Rails.htm"};
+    for (int kind : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16, 17, 20})
+        pages.push_back(propertyHelpPage(kind, "        "));
+    auto lower = [](std::string s) {
+        for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return s;
+    };
+    for (const char* folder : {"Documentation", "Dokumentation"}) {
+        std::set<std::string> shipped;
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::filesystem::path(QUENDA_SOURCE_DIR) / "resources" / folder))
+            shipped.insert(lower(entry.path().filename().string()));
+        for (const std::string& page : pages) EXPECT_TRUE(shipped.count(lower(page))) << folder << "/" << page;
+    }
 }
 
 }  // namespace

@@ -44,6 +44,11 @@ constexpr int COMMAND_NO_INTERPRETER = -2;
 constexpr int PROCESS_START_TIMEOUT_MS = 30000;
 constexpr int PROCESS_KILL_TIMEOUT_MS = 3000;
 
+// A key held with Alt or Ctrl is meant for the menus (Alt+H opens Help), never for the key loop.
+bool keyForTheMenus(const QKeyEvent& key) {
+    return key.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier);
+}
+
 int keyState(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
     int state = 0;
     if (buttons & Qt::LeftButton) state |= KEY_STATE_LEFT;
@@ -95,7 +100,13 @@ protected:
         report(e, e->button() == Qt::RightButton ? EVENT_RIGHT_DOUBLE : EVENT_LEFT_DOUBLE);
     }
     void mouseMoveEvent(QMouseEvent* e) override { report(e, EVENT_MOVE); }
-    void keyPressEvent(QKeyEvent* e) override { platform_.keyTyped(e->key(), e->text()); }
+    void keyPressEvent(QKeyEvent* e) override {
+        if (keyForTheMenus(*e)) {
+            e->ignore();   // on to the frame, whose menu bar takes it
+            return;
+        }
+        platform_.keyTyped(e->key(), e->text());
+    }
 
 private:
     static QRgb canvasBackground() {
@@ -124,6 +135,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
+            if (keyForTheMenus(*key)) return false;
             platform_.keyTyped(key->key(), key->text());
             return true;
         }
