@@ -11,7 +11,6 @@ enum class UnavailableCommand {
     CloseRailway,
     RemoveLastObject,
     EditRailwayDialog,
-    PlaceSwitchTower,
     BrowsePlacedObjects,    // argument: first line shown, 0 = the first placed object
     CreateDem,
     ReadDem,
@@ -19,10 +18,8 @@ enum class UnavailableCommand {
     CleanupEndpoints,
     MeasureEndpointDistance,
     OpenEndpointDialog,     // argument: endpoint index, 0 = ask
-    PlaceAirportMacro,
     EditPlacedObject,       // argument: line number
     CreateEndpointByHand,
-    InsertVillage,
 };
 
 // Says in the message window that the command's operation is not part of the program yet.

@@ -234,9 +234,9 @@ TEST_F(MenusTest, ItemsOfCommandsTheProgramLacksStayAndOnlySaySo) {
     railway();
     enableMenusWithRailway(p);
     forget();
-    // Remove last object, Switower, Modify rails, Read FS DEM;
+    // Remove last object, Modify rails, Read FS DEM;
     // Modify and Cleanup endpoints, Calculate distance.
-    const std::vector<std::pair<int, int>> items = {{3, 3}, {3, 4}, {3, 5}, {3, 16},
+    const std::vector<std::pair<int, int>> items = {{3, 3}, {3, 5}, {3, 16},
                                                     {4, 1}, {4, 3}, {4, 5}};
     for (auto [m, item] : items) {
         t.platform.chooseMenu(m, item);
