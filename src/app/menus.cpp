@@ -25,6 +25,8 @@
 #include "map/roads.h"
 #include "map/view_commands.h"
 #include "platform/files.h"
+#include "terrain/dem_commands.h"
+#include "terrain/dem_files.h"
 #include "terrain/trig_points.h"
 #include "track/attach_rail.h"
 #include "track/endpoint_commands.h"
@@ -117,8 +119,8 @@ const std::vector<MenuTable>& menuTables() {
             {"", "", S, S, nullptr},
             {"Altitude value", "H&öhenwert wählen", E, E, chooseAltitude},
             {"Trigonometrical point", "&Trigonometrischen Punkt setzen", E, E, placeTrigPointWithMouse},
-            {"Create FS DEM", "Erzeuge FS DEM", E, E, unavailable<U::CreateDem>},
-            {"Read FS DEM", "Lese FS DEM", E, E, unavailable<U::ReadDem>},
+            {"Create FS DEM", "Erzeuge FS DEM", E, E, createDem},
+            {"Read FS DEM", "Lese FS DEM", E, E, readDem},
         }},
         {menu::ENDPOINTS, "&Endpoints", "End&punkte", {
             {"&Modify endpoint", "&Modifiziere Endpunkt", G, G, modifyEndpointAskingWhich},

@@ -12,8 +12,6 @@ enum class UnavailableCommand {
     RemoveLastObject,
     EditRailwayDialog,
     BrowsePlacedObjects,    // argument: first line shown, 0 = the first placed object
-    CreateDem,
-    ReadDem,
     ModifyEndpoint,         // argument: endpoint index, 0 = ask
     CleanupEndpoints,
     MeasureEndpointDistance,

@@ -35,6 +35,9 @@ private:
         return buckets_[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
                         static_cast<std::size_t>(column)];
     }
+    // The buckets next to the position's own and that one, for all quadrants at once.
+    void visitNeighbourhood(float lon, float lat, int column, int row, QuadrantBest (&best)[4]) const;
+    // The quadrant's rings of buckets from the second on, until no further point can be nearer.
     template <int Quadrant>
     void searchQuadrant(float lon, float lat, int column, int row, QuadrantBest& best) const;
 

@@ -51,10 +51,15 @@ TEST_F(ShippedCatalogue, TheUserRangeShipsEmpty) {
 // program singles out; a user's new object goes to the user range, and never to one of those.
 TEST_F(ShippedCatalogue, ChooseFirstFreeGoesToTheUserRangeAndNeverToASingledOutRecord) {
     constexpr int FIRST_FREE = 1007, EXIT = 1005;
+    // With the user range full, the first free shipped record that nothing singles out.
+    int firstFreeShipped = 0;
+    for (int n = 1; n < FIRST_USER_RAIL_TYPE && firstFreeShipped == 0; ++n)
+        if (p.catalogue.record(n).isFree() && !isSingledOutRecord(n)) firstFreeShipped = n;
+    ASSERT_GT(firstFreeShipped, 0);
     struct Case {
         int userRecordsUsed;
         int expected;
-    } cases[] = {{0, FIRST_USER_RAIL_TYPE}, {5, FIRST_USER_RAIL_TYPE + 5}, {USER_RAIL_TYPES, 2058}};
+    } cases[] = {{0, FIRST_USER_RAIL_TYPE}, {5, FIRST_USER_RAIL_TYPE + 5}, {USER_RAIL_TYPES, firstFreeShipped}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.userRecordsUsed);
         for (int n = FIRST_USER_RAIL_TYPE; n < FIRST_USER_RAIL_TYPE + c.userRecordsUsed; ++n)
