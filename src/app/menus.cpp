@@ -17,6 +17,9 @@
 #include "document/scenery_header.h"
 #include "help/help_pages.h"
 #include "map/background_bitmap.h"
+#include "map/elevation_areas.h"
+#include "map/flatten_areas.h"
+#include "map/ground_polygons.h"
 #include "map/markers.h"
 #include "map/picking.h"
 #include "map/roads.h"
@@ -137,11 +140,11 @@ const std::vector<MenuTable>& menuTables() {
             {"", "", S, S, nullptr},
             {"&Road or River ", "St&raßen oder Flüße ", G, G, drawRoadOrRiverWithMouse},
             {"Pol&y Roads / River", "Pol&y Straßen / Flüße", G, G, drawPolyRoadWithMouse},
-            {"&Polygon ", "&Polygon ", G, G, unavailable<U::DrawPolygon>},
-            {"&Airport Macro ", "&Airport Makro ", G, G, unavailable<U::PlaceAirportMacro>},
-            {"&Town ", "&Kleinsta&dt ", G, G, unavailable<U::PlaceTown>},
-            {"Create &flatten area ", "Erzeuge &flatten area ", G, G, unavailable<U::CreateFlattenArea>},
-            {"&Elevation area", "Ele&vation area", G, G, unavailable<U::DrawElevationArea>},
+            {"&Polygon ", "&Polygon ", G, G, drawPolygonWithMouse},
+            {"&Airport Macro ", "&Airport Makro ", G, G, placeAirportMacroWithMouse},
+            {"&Town ", "&Kleinsta&dt ", G, G, placeTownWithMouse},
+            {"Create &flatten area ", "Erzeuge &flatten area ", G, G, createFlattenArea},
+            {"&Elevation area", "Ele&vation area", G, G, drawElevationAreaWithMouse},
             {"Color of mar&ks", "Farbe der Marke&n", G, G, chooseMarkerColour},
             {"P&ut mark", "Marke setzen", G, G, putMarkWithMouse},
             {"Reac&tivate marks", "Marken reakti&vieren", G, G, reactivateMarkers},

@@ -26,6 +26,7 @@
 #include "track/endpoint_table.h"
 #include "track/property_dialogs.h"
 #include "track/rail_catalogue.h"
+#include "track/single_objects.h"
 
 namespace quenda {
 
@@ -66,6 +67,7 @@ struct Program {
     // track design
     RailCatalogue catalogue;
     EndpointTable endpoints;
+    SingleObjectMemory singleObjects;
     PlacementMemory placement;
     CurveChooserMemory curveChooser;
 

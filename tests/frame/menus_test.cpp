@@ -237,7 +237,6 @@ TEST_F(MenusTest, ItemsOfCommandsTheProgramLacksStayAndOnlySaySo) {
     // The commands not built yet, one a line.
     const std::vector<std::pair<int, int>> items = {
         {3, 3},   // Remove last object
-        {3, 4},   // Switower
         {3, 5},   // Modify rails
         {4, 1},   // Modify endpoint
         {4, 3},   // Cleanup endpoints
