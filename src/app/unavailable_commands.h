@@ -10,7 +10,6 @@ struct Program;
 enum class UnavailableCommand {
     CloseRailway,
     RemoveLastObject,
-    EditRailwayDialog,
     BrowsePlacedObjects,    // argument: first line shown, 0 = the first placed object
     ModifyEndpoint,         // argument: endpoint index, 0 = ask
     CleanupEndpoints,
