@@ -8,45 +8,23 @@ namespace quenda {
 struct Program;
 
 enum class UnavailableCommand {
-    ImportFromOlderRailway,
     CloseRailway,
     RemoveLastObject,
     EditRailwayDialog,
-    GlobalChange,
-    LayDownRail,            // at the current position
-    AttachRailAtEndpoint,   // argument: endpoint index, 0 = ask, ATTACH_AGAIN_SELECTOR + index
     PlaceSwitchTower,
     BrowsePlacedObjects,    // argument: first line shown, 0 = the first placed object
-    LiftRailwayUp,
-    LiftRailwayDown,
-    ShiftRailwayNorthSouth,
-    ShiftRailwayWestEast,
     ModifyEndpoint,         // argument: endpoint index, 0 = ask
-    ExportEndpointAskingWhich,   // needs the endpoint chooser to ask for the endpoint
     CleanupEndpoints,
     MeasureEndpointDistance,
     OpenEndpointDialog,     // argument: endpoint index, 0 = ask
-    EditObjectPropertiesAtLine,   // argument: line number
-    EditObjectAtLine,             // argument: line number
-    MoveObjectAtLine,             // argument: line number
-    DrawRoadOrRiver,
-    DrawPolyRoad,
     DrawPolygon,
     PlaceAirportMacro,
     PlaceTown,
     CreateFlattenArea,
     DrawElevationArea,
-    ChooseMarkerColour,
-    PutMark,
-    ReactivateMarkers,
-    RemoveMarkersOfColour,
-    LoadBackgroundBitmap,
-    ChooseObjectType,
     EditPlacedObject,       // argument: line number
     CreateEndpointByHand,
     InsertVillage,
-    EditMarker,             // argument: line number
-    ExportFlattenSwitches,
 };
 
 // Says in the message window that the command's operation is not part of the program yet.

@@ -3,6 +3,7 @@
 // the column layout of every line kind the program writes or reads. Columns are 1-based and
 // inclusive; every line is exactly LINE_WIDTH characters, blank padded, without terminator.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -65,6 +66,9 @@ bool appendLine(Program& p, std::string_view text);
 void deleteLine(Program& p, int n);
 // The same on a buffer alone.
 void deleteLine(RailLineBuffer& lines, int n);
+// Removes every line for which `drop` holds, in one pass over the buffer, leaving the lines and the
+// stored line numbers exactly as deleting them one by one, first to last, with deleteLine would.
+void deleteLinesWhere(RailLineBuffer& lines, const std::function<bool(const SourceLine&)>& drop);
 
 // ---- Directive texts -------------------------------------------------------------------------
 // Every directive begins ";Velto " (columns 1-7); its keyword starts in column 8.
@@ -107,7 +111,7 @@ bool isLineCountRecord(const SourceLine& line);   // ";Velto nscs=" in columns 1
 bool isDirectiveLine(const SourceLine& line);     // ";Velto" in 1-6 and a blank in 7
 // A directive whose keyword (from column 8) begins with `keyword` ("nslot=", "3D", "AddEP", ...).
 bool isDirective(const SourceLine& line, std::string_view keyword);
-bool isEndpointLine(const SourceLine& line);      // a directive with "EP" in 11-12, blank in 13
+bool isEndpointLine(const SourceLine& line);      // one of the four endpoint tags in columns 1-12
 bool isMacroLine(const SourceLine& line);         // "Macro(" in 1-6
 bool isObjectMacroLine(const SourceLine& line);   // "Macro( ..\" in 1-10
 bool isInactiveMacroLine(const SourceLine& line); // ";acro( ..\" in 1-10

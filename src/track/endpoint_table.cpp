@@ -7,6 +7,7 @@
 #include "document/railway_reader.h"
 #include "help/message_dialogs.h"
 #include "map/map_transform.h"
+#include "track/endpoint_chooser.h"
 
 namespace quenda {
 
@@ -147,6 +148,10 @@ bool removeEndpoint(Program& p, int index) {
 }
 
 bool exportEndpoint(Program& p, int& index) {
+    if (index == 0) {
+        index = chooseEndpoint(p, 0);
+        if (index == 0) return false;
+    }
     return retagEndpoint(p, index, EndpointKind::Exp, false,
                          "Please try again and report if it works the scond time");
 }

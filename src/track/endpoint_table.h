@@ -105,8 +105,8 @@ int addEndpoint(Program& p, NewEndpoint& end);
 bool removeEndpoint(Program& p, int index);
 
 // The same with ExpEP: the end is set aside for export to another railway file. The index is
-// passed by reference so that a chooser asked for index 0 can write its choice back; an index not
-// in use (0 included, until the endpoint chooser exists) is refused with false.
+// passed by reference: index 0 asks with the endpoint chooser and the choice is written back; a
+// cancelled choice or an index not in use is refused with false.
 bool exportEndpoint(Program& p, int& index);
 
 // Every ExpEP line becomes AddEP again while the table has room; the table is rebuilt and the map

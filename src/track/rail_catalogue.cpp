@@ -12,6 +12,12 @@ namespace cols = rail_record_columns;
 
 namespace {
 
+// The folder's closing backslash of a Macro line's path lies in these columns.
+constexpr int MACRO_NAME_SLASH_FIRST = 14;
+constexpr int MACRO_NAME_SLASH_LAST = 19;
+// A point from this character of the name on ends it.
+constexpr int MACRO_NAME_SHORTEST_CUT = 5;
+
 // The index: a power of two at least twice the record count keeps the probe chains short.
 constexpr std::size_t INDEX_SLOTS = 8192;
 constexpr int INDEX_SHIFT = 64 - 13;
@@ -234,6 +240,19 @@ int findRailType(const Program& p, std::string_view name8) {
     RailName name(name8);
     if (isBlankName(name)) return 0;
     return p.catalogue.find(name);
+}
+
+std::optional<RailName> macroObjectName(std::string_view line) {
+    int slash = 0;
+    for (int c = MACRO_NAME_SLASH_LAST; c >= MACRO_NAME_SLASH_FIRST; --c) {
+        if (c <= static_cast<int>(line.size()) && line[static_cast<std::size_t>(c - 1)] == '\\') slash = c;
+    }
+    if (slash == 0) return std::nullopt;
+    RailName name(fieldSlice(line, {slash + 1, slash + RAIL_NAME_WIDTH}));
+    for (int i = RAIL_NAME_WIDTH; i >= MACRO_NAME_SHORTEST_CUT; --i) {
+        if (name.column(i) == '.') name.put({i, RAIL_NAME_WIDTH}, "");
+    }
+    return name;
 }
 
 int findRailTypeOrAsk(Program& p, std::string_view name8) {

@@ -172,6 +172,10 @@ bool writeRailCatalogue(Program& p);
 // The record number 1 to 4,000 of the first record named `name8` (cut or blank padded to 8
 // characters), 0 for a blank name, -1 when no record has it. Never shows a dialog.
 int findRailType(const Program& p, std::string_view name8);
+// The object name of a Macro line: the 8 characters after the folder's backslash, the leftmost one in
+// columns 14-19, cut at a point in characters 5 to 8 (the rest blanks); nothing when the path holds
+// no backslash there.
+std::optional<RailName> macroObjectName(std::string_view line);
 // The same, but a name that is not found leads through dialog 128 to the record editor: "Enter
 // now" edits, writes and searches again; "Ignore" gives -1.
 int findRailTypeOrAsk(Program& p, std::string_view name8);

@@ -72,7 +72,7 @@ struct TypedNumber {
 };
 
 TypedNumber readNumber(const Dialog& d, int control) {
-    return {readInt(getControlText(d, control), NUMBER_FIELD_WIDTH)};
+    return {readTypedInt(getControlText(d, control), NUMBER_FIELD_WIDTH)};
 }
 
 void showInvalidParameter(Program& p) {

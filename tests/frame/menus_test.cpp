@@ -234,10 +234,10 @@ TEST_F(MenusTest, ItemsOfCommandsTheProgramLacksStayAndOnlySaySo) {
     railway();
     enableMenusWithRailway(p);
     forget();
-    // Lay down a rail, Remove last object, Switower, Modify rails, Shift North-South;
-    // Modify, Export and Cleanup endpoints, Calculate distance; Road or River.
-    const std::vector<std::pair<int, int>> items = {{3, 1}, {3, 3}, {3, 4}, {3, 5}, {3, 10},
-                                                    {4, 1}, {4, 2}, {4, 3}, {4, 5}, {5, 9}};
+    // Remove last object, Switower, Modify rails;
+    // Modify and Cleanup endpoints, Calculate distance.
+    const std::vector<std::pair<int, int>> items = {{3, 3}, {3, 4}, {3, 5},
+                                                    {4, 1}, {4, 3}, {4, 5}};
     for (auto [m, item] : items) {
         t.platform.chooseMenu(m, item);
         EXPECT_EQ(t.platform.messageLines().back(),

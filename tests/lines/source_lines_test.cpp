@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "app/program.h"
@@ -24,7 +25,12 @@ TEST(LineKinds, AreRecognisedByTheirLeadingColumns) {
         {";Velto MidEP", true, true, false, false, false, false, false},
         {";Velto TrigPt  048:00:00.0000", true, false, false, false, false, false, false},
         {";Velto Comment EP here", true, false, false, false, false, false, false},
-        {";Velto AddEPx", true, false, false, false, false, false, false},   // column 13 not blank
+        // Column 13 begins the latitude: its "-" south of the equator leaves the line an endpoint line.
+        {";Velto AddEP-048:00:00.0000-011:00:00.0000", true, true, false, false, false, false, false},
+        {";Velto DelEP-033:52:00.0000 151:12:00.0000", true, true, false, false, false, false, false},
+        {";Velto ExpEP 051:28:00.0000-000:27:00.0000", true, true, false, false, false, false, false},
+        {";Velto XyzEP-048:00:00.0000", true, false, false, false, false, false, false},  // no endpoint tag
+        {";Velto AddE  048:00:00.0000", true, false, false, false, false, false, false},
         {";VeltoxAddEP ", false, false, false, false, false, false, false},  // column 7 not blank
         {";Velto nscs=   120", true, false, false, false, false, false, true},
         {"Macro( ..\\Rails\\R1.api ", false, false, true, true, false, false, false},
@@ -102,6 +108,32 @@ TEST(EndpointLine, IsWrittenToTheColumnAndReadsBackTheSameValues) {
     EXPECT_EQ(read->objectEnd, 1);
     EXPECT_EQ(read->attachedObjectLine, 205);
     EXPECT_EQ(formatEndpointLine(*read), line);
+}
+
+TEST(EndpointLine, EveryKindReadsInBothHemispheresAndOnBothSidesOfGreenwich) {
+    const char* positions[][2] = {
+        {" 048:07:30.2500", " 011:34:00.0000"},
+        {" 048:07:30.2500", "-011:59:59.9999"},
+        {"-033:52:10.0000", " 151:12:30.0000"},
+        {"-034:36:00.0000", "-058:22:00.0000"},
+    };
+    for (const auto& at : positions) {
+        for (EndpointKind kind : {EndpointKind::Add, EndpointKind::Mid, EndpointKind::Exp, EndpointKind::Del}) {
+            EndpointLineValues v = sampleEndpoint();
+            v.kind = kind;
+            v.lat = AngleText(at[0]);
+            v.lon = AngleText(at[1]);
+            SourceLine line = formatEndpointLine(v);
+            EXPECT_TRUE(isEndpointLine(line)) << line.view();
+            EXPECT_EQ(endpointKind(line), kind) << line.view();
+            std::optional<EndpointLineValues> read = readEndpointLine(line);
+            ASSERT_TRUE(read) << line.view();
+            EXPECT_EQ(read->lat.view(), at[0]);
+            EXPECT_EQ(read->lon.view(), at[1]);
+            EXPECT_EQ(read->parentEndpointLine, 100);
+            EXPECT_EQ(read->attachedObjectLine, 205);
+        }
+    }
 }
 
 TEST(EndpointLine, HeightsThatDoNotFitSevenColumnsUseTheReadersEight) {
@@ -280,9 +312,26 @@ TEST(DeftrainLine, EveryAcceptedValueReadsBackAsWritten) {
     EXPECT_EQ(readDeftrainValue(SourceLine(";Velto deftrain 12345")), 2345);
 }
 
+// Where the endpoints of a railway stand: the hemisphere decides column 13 (the latitude's sign),
+// the side of Greenwich column 28.
+struct EndpointPlace {
+    const char* name;
+    const char* lat;
+    const char* lon;
+};
+void PrintTo(const EndpointPlace& place, std::ostream* os) { *os << place.name; }
+const EndpointPlace ENDPOINT_PLACES[] = {
+    {"NorthEast", " 048:07:30.0000", " 011:34:00.0000"},
+    {"NorthWest", " 051:28:40.0000", "-000:27:10.0000"},
+    {"SouthEast", "-033:52:10.0000", " 151:12:30.0000"},
+    {"SouthWest", "-034:36:00.0000", "-058:22:00.0000"},
+};
+
 // A small railway: header lines 1-9, then an object with two endpoint lines and its macro line,
-// an attached object, and a trig point whose columns 98-102 happen to hold digits.
-class DeleteLineTest : public ::testing::Test {
+// an attached object, and a trig point whose columns 98-102 happen to hold digits. Each test runs
+// with the endpoints in every hemisphere and on both sides of Greenwich and expects the same
+// renumbering.
+class DeleteLineTest : public ::testing::TestWithParam<EndpointPlace> {
 protected:
     RailLineBuffer lines;
 
@@ -304,6 +353,8 @@ protected:
     static SourceLine endpoint(EndpointKind kind, long long parent, long long attached) {
         EndpointLineValues v;
         v.kind = kind;
+        v.lat = AngleText(GetParam().lat);
+        v.lon = AngleText(GetParam().lon);
         v.parentEndpointLine = parent;
         v.attachedObjectLine = attached;
         return formatEndpointLine(v);
@@ -313,7 +364,7 @@ protected:
     long long parent(int n) const { return *readIntField(lines.line(n), endpoint_columns::parentEndpointLine); }
 };
 
-TEST_F(DeleteLineTest, RenumbersTheReferencesOfTheLinesThatMoveUp) {
+TEST_P(DeleteLineTest, RenumbersTheReferencesOfTheLinesThatMoveUp) {
     SourceLine trig = lines.line(16);
     deleteLine(lines, 12);
     EXPECT_EQ(lines.lineCount, 15);
@@ -327,7 +378,7 @@ TEST_F(DeleteLineTest, RenumbersTheReferencesOfTheLinesThatMoveUp) {
     EXPECT_EQ(lines.line(16), SourceLine());
 }
 
-TEST_F(DeleteLineTest, DeletingTheLastLineMovesNothingAndClearsReferencesToIt) {
+TEST_P(DeleteLineTest, DeletingTheLastLineMovesNothingAndClearsReferencesToIt) {
     lines.line(10).put(endpoint_columns::attachedObjectLine, "   16");
     deleteLine(lines, 16);
     EXPECT_EQ(lines.lineCount, 15);
@@ -336,13 +387,13 @@ TEST_F(DeleteLineTest, DeletingTheLastLineMovesNothingAndClearsReferencesToIt) {
     EXPECT_EQ(lines.line(16), SourceLine());
 }
 
-TEST_F(DeleteLineTest, AParentReferenceEqualToTheDeletedLineIsLeftToTheCaller) {
+TEST_P(DeleteLineTest, AParentReferenceEqualToTheDeletedLineIsLeftToTheCaller) {
     lines.line(16) = endpoint(EndpointKind::Add, 12, 0);
     deleteLine(lines, 12);
     EXPECT_EQ(parent(15), 12);
 }
 
-TEST_F(DeleteLineTest, BlankAndUnreadableReferencesStayAsTheyAre) {
+TEST_P(DeleteLineTest, BlankAndUnreadableReferencesStayAsTheyAre) {
     lines.line(11).put(endpoint_columns::attachedObjectLine, "");
     lines.line(14).put(endpoint_columns::attachedObjectLine, " 1x3 ");
     lines.line(15).put(endpoint_columns::parentEndpointLine, "");
@@ -353,12 +404,60 @@ TEST_F(DeleteLineTest, BlankAndUnreadableReferencesStayAsTheyAre) {
     EXPECT_EQ(attached(14), 14);
 }
 
-TEST_F(DeleteLineTest, LineNumbersOutsideTheRailwayDoNothing) {
+TEST_P(DeleteLineTest, LineNumbersOutsideTheRailwayDoNothing) {
     std::vector<SourceLine> before(lines.data(), lines.data() + 17);
     for (int n : {0, -1, 17, MAX_LINES}) {
         deleteLine(lines, n);
         EXPECT_EQ(lines.lineCount, 16) << n;
         EXPECT_TRUE(std::equal(before.begin(), before.end(), lines.data())) << n;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryHemisphere, DeleteLineTest, ::testing::ValuesIn(ENDPOINT_PLACES),
+                         [](const ::testing::TestParamInfo<EndpointPlace>& info) { return info.param.name; });
+
+// Dropping many lines in one pass leaves what deleting them one by one leaves: the same lines, the
+// same references, also references to dropped lines, beyond the railway, blank or unreadable.
+TEST(DeleteLinesWhere, GivesWhatDeletingTheLinesOneByOneGives) {
+    std::mt19937 random(12);
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        RailLineBuffer one;
+        const int count = 1 + static_cast<int>(random() % 60);
+        for (int n = 1; n <= count; ++n) {
+            SourceLine line;
+            switch (random() % 4) {
+                case 0: line = SourceLine(";Velto Window=   1.000      0.00      0.00"); break;
+                case 1: line = SourceLine("Macro( ..\\Rails\\R" + std::to_string(n) + ".api"); break;
+                default: {
+                    EndpointLineValues v;
+                    v.kind = random() % 2 ? EndpointKind::Add : EndpointKind::Mid;
+                    v.lat = AngleText(random() % 2 ? "-033:52:10.0000" : " 048:07:30.0000");
+                    v.parentEndpointLine = static_cast<long long>(random() % (count + 5));
+                    v.attachedObjectLine = static_cast<long long>(random() % (count + 5));
+                    line = formatEndpointLine(v);
+                    if (random() % 8 == 0) line.put(endpoint_columns::attachedObjectLine, "  x  ");
+                    if (random() % 8 == 0) line.put(endpoint_columns::parentEndpointLine, "");
+                }
+            }
+            one.line(n) = line;
+        }
+        one.lineCount = count;
+        RailLineBuffer all;
+        std::copy(one.data(), one.data() + count, all.data());
+        all.lineCount = count;
+
+        auto isView = [](const SourceLine& line) { return line.startsWith(directive_text::WINDOW); };
+        for (int n = 1; n <= one.lineCount;) {
+            if (isView(one.line(n))) {
+                deleteLine(one, n);
+            } else {
+                ++n;
+            }
+        }
+        deleteLinesWhere(all, isView);
+        ASSERT_EQ(all.lineCount, one.lineCount);
+        for (int n = 1; n <= count; ++n) EXPECT_EQ(all.line(n), one.line(n)) << "line " << n;
     }
 }
 

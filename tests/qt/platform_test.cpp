@@ -137,6 +137,24 @@ TEST_F(FrameTest, MapWindowGetsItsImageAndMessagesAreAppended) {
     EXPECT_TRUE(shown);
 }
 
+TEST_F(FrameTest, AClosedTextWindowGoesAndOpensAgainEmpty) {
+    platform.openTextWindow(18, "Flatten Switches");
+    platform.writeMessageLine(18, "Flatten.0=1000");
+    ASSERT_NE(platform.windowWidget(18), nullptr);
+    platform.closeTextWindow(18);
+    EXPECT_EQ(platform.windowWidget(18), nullptr);
+    platform.writeMessageLine(18, "goes nowhere");
+    platform.closeTextWindow(18);
+    platform.closeTextWindow(MAP_WINDOW);   // not a text window: stays
+    EXPECT_NE(map(), nullptr);
+
+    platform.openTextWindow(18, "Flatten Switches");
+    auto* text = static_cast<QPlainTextEdit*>(platform.windowWidget(18));
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->toPlainText().isEmpty());
+    EXPECT_NE(messages(), nullptr);
+}
+
 TEST_F(FrameTest, MouseEventsReachTheHandlerAndTheWaitGetsTheNextOne) {
     std::vector<MouseEvent> handled;
     std::optional<MouseEvent> waited;

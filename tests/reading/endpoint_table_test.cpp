@@ -180,6 +180,33 @@ TEST_F(EndpointTableTest, RemovingTurnsTheLineIntoMidEpAndMovesTheLaterEntriesDo
     }
 }
 
+TEST_F(EndpointTableTest, EndsInEveryHemisphereAreReadRemovedExportedAndReimported) {
+    // Column 13 holds the latitude's sign, column 28 the longitude's.
+    auto placed = [](int seed, bool south, bool west, std::string_view tag = ";Velto AddEP") {
+        std::string text = addEndpointText(seed, tag);
+        if (south) text[12] = '-';
+        if (west) text[27] = '-';
+        return text;
+    };
+    railwayWith(0, {placed(1, false, false), placed(2, false, true), placed(3, true, false),
+                    placed(4, true, true), placed(5, true, true, ";Velto ExpEP")});
+    ASSERT_EQ(p().endpoints.count, 4);
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(p().endpoints.entry(i).ownLine, 9 + i) << i;
+    EXPECT_EQ(p().endpoints.entry(3).lat.view(), "-048:05:13.0000");
+    EXPECT_EQ(p().endpoints.entry(4).lon.view(), "-011:05:14.0000");
+
+    ASSERT_TRUE(removeEndpoint(p(), 3));
+    EXPECT_EQ(line(12).substr(0, 13), ";Velto MidEP-");
+    int index = 3;   // the south-western end, now third
+    ASSERT_TRUE(exportEndpoint(p(), index));
+    EXPECT_EQ(line(13).substr(0, 13), ";Velto ExpEP-");
+    reimportEndpoints(p());
+    ASSERT_EQ(p().endpoints.count, 4);
+    EXPECT_EQ(p().endpoints.entry(3).ownLine, 13);
+    EXPECT_EQ(p().endpoints.entry(4).ownLine, 14);
+    EXPECT_EQ(tableOfTheLines(), p().endpoints);
+}
+
 TEST_F(EndpointTableTest, IndexesNotInUseAreRefusedWithoutTouchingAnything) {
     railwayWith(2);
     p().endpoints.count = 0;   // as Close leaves the table

@@ -11,12 +11,12 @@
 namespace quenda::saving {
 namespace {
 
-TEST_F(SavingTest, FirstSaveProposesTheStartFolderAndWritesEveryLineWhole) {
+TEST_F(SavingTest, FirstSaveProposesTheDefaultNameInTheStartFolderAndWritesEveryLineWhole) {
     fillRailway(p, {"Macro( ..\\Rails\\Rail1.api      048:00:00.0000  011:00:00.0000"});
     DialogAnswer a;
     a.texts = {{1002, "RAILS.SCM"}};
     a.inspect = [&](const Dialog& d) {
-        EXPECT_EQ(getControlText(d, 1002), trimRight(p.paths.startDirectory) + "\\");
+        EXPECT_EQ(getControlText(d, 1002), trimRight(p.paths.startDirectory) + "/NEWRAILS.SCM");
         EXPECT_FALSE(getControlFlag(d, 1012));
     };
     platform.answer(120, a);
@@ -36,10 +36,71 @@ TEST_F(SavingTest, FirstSaveProposesTheStartFolderAndWritesEveryLineWhole) {
     // The next save proposes the saved name in the start folder.
     DialogAnswer again;
     again.inspect = [&](const Dialog& d) {
-        EXPECT_EQ(getControlText(d, 1002), trimRight(p.paths.startDirectory) + "\\RAILS.SCM");
+        EXPECT_EQ(getControlText(d, 1002), trimRight(p.paths.startDirectory) + "/RAILS.SCM");
     };
     platform.answer(120, again);
     EXPECT_EQ(saveRailway(p, SAVE_ASK_NAME), SAVE_DONE);
+}
+
+TEST_F(SavingTest, TheUnchangedFirstProposalSaves) {
+    fillRailway(p, {"Macro( ..\\Rails\\Rail1.api"});
+    platform.answer(120, {}, BUTTON_OK);
+    EXPECT_EQ(saveRailway(p, SAVE_ASK_NAME), SAVE_DONE);
+    EXPECT_EQ(crlfRecords(folder.read("NEWRAILS.SCM")).size(), 12u);
+    EXPECT_TRUE(platform.fileErrors().empty());
+}
+
+TEST_F(SavingTest, AFolderOrAnEmptyNameIsRefusedAndTheNameIsAskedAgain) {
+    fillRailway(p, {"Macro( ..\\Rails\\Rail1.api"});
+    folder.write("sub/keep.txt", "x");
+    answerName("sub");
+    DialogAnswer again;
+    again.texts = {{1002, "   "}};
+    again.inspect = [](const Dialog& d) { EXPECT_EQ(getControlText(d, 1002), "sub"); };   // as typed
+    platform.answer(120, again);
+    answerName("RAILS.SCM");
+    EXPECT_EQ(saveRailway(p, SAVE_ASK_NAME), SAVE_DONE);
+    EXPECT_EQ(platform.shownDialogIds(), std::vector<int>({120, 120, 120}));
+    ASSERT_EQ(platform.fileErrors().size(), 2u);
+    EXPECT_NE(platform.fileErrors()[0].find("\"sub\" is a folder"), std::string::npos);
+    EXPECT_EQ(platform.fileErrors()[1], "Please enter a file name for the railway.");
+    EXPECT_TRUE(folder.exists("RAILS.SCM"));
+}
+
+TEST_F(SavingTest, DroppedViewLinesRenumberEndpointReferencesInEveryHemisphere) {
+    struct Place {
+        const char* lat;
+        const char* lon;
+    } places[] = {
+        {" 048:07:30.0000", " 011:34:00.0000"},
+        {" 051:28:40.0000", "-000:27:10.0000"},
+        {"-033:52:10.0000", " 151:12:30.0000"},
+        {"-034:36:00.0000", "-058:22:00.0000"},
+    };
+    for (const Place& at : places) {
+        auto endpoint = [&](EndpointKind kind, long long parent, long long attached) {
+            EndpointLineValues v;
+            v.kind = kind;
+            v.lat = AngleText(at.lat);
+            v.lon = AngleText(at.lon);
+            v.parentEndpointLine = parent;
+            v.attachedObjectLine = attached;
+            return std::string(formatEndpointLine(v).view());
+        };
+        fillRailway(p, {";Velto Window=   2.000     10.00     20.00",   // 10
+                        endpoint(EndpointKind::Mid, 0, 16),            // 11: used by the object at 16
+                        endpoint(EndpointKind::Add, 0, 0),             // 12
+                        "Macro( ..\\Rails\\A.api",                     // 13
+                        endpoint(EndpointKind::Mid, 11, 0),            // 14: meets line 11
+                        endpoint(EndpointKind::Add, 0, 0),             // 15
+                        "Macro( ..\\Rails\\B.api"});                   // 16
+        answerName("RAILS.SCM");
+        ASSERT_EQ(saveRailway(p, SAVE_ASK_NAME), SAVE_DONE) << at.lat << at.lon;
+        ASSERT_EQ(p.lines.lineCount, 16) << at.lat << at.lon;
+        EXPECT_EQ(readEndpointLine(p.lines.line(10))->attachedObjectLine, 15) << at.lat << at.lon;
+        EXPECT_EQ(readEndpointLine(p.lines.line(13))->parentEndpointLine, 10) << at.lat << at.lon;
+        EXPECT_EQ(lineText(p, 15), "Macro( ..\\Rails\\B.api");
+    }
 }
 
 TEST_F(SavingTest, ThreeViewLinesBecomeOneForTheCurrentViewAtTheEnd) {
@@ -139,7 +200,7 @@ TEST_F(SavingTest, DoNotAskAgainIsKeptOnlyBySaveAndCompileMode) {
     // Mode 1 saves under the proposal without a dialog.
     appendLine(p, "Macro( ..\\Rails\\Later.api");
     ASSERT_EQ(saveRailway(p, SAVE_KEEP_NAME_CHOICE), SAVE_DONE);
-    EXPECT_EQ(p.paths.railwayPath, trimRight(p.paths.startDirectory) + "\\RAILS.SCM");
+    EXPECT_EQ(p.paths.railwayPath, trimRight(p.paths.startDirectory) + "/RAILS.SCM");
     EXPECT_NE(folder.read("RAILS.SCM").find("Later.api"), std::string::npos);
 
     // Any other mode clears the choice and asks again.

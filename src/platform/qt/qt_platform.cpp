@@ -207,6 +207,15 @@ void QtPlatform::openTextWindow(int number, const std::string& title) {
     window.subWindow->show();
 }
 
+void QtPlatform::closeTextWindow(int number) {
+    auto it = windows_.find(number);
+    if (it == windows_.end() || !it->second.text) return;
+    QMdiSubWindow* subWindow = it->second.subWindow;
+    windows_.erase(it);
+    mdi_->removeSubWindow(subWindow);
+    subWindow->deleteLater();
+}
+
 void QtPlatform::openMapWindow(int number) {
     ChildWindow& window = windows_[number];
     if (!window.subWindow) {

@@ -52,6 +52,7 @@ public:
 
     // --- Platform ---
     void openTextWindow(int number, const std::string& title) override;
+    void closeTextWindow(int number) override;
     void openMapWindow(int number) override;
     void maximizeWindow(int number) override;
     std::optional<WindowExtent> configureMapWindow(int number, const std::string& title) override;
