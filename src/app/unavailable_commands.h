@@ -9,8 +9,6 @@ struct Program;
 
 enum class UnavailableCommand {
     ImportFromOlderRailway,
-    CloseRailway,
-    RemoveLastObject,
     EditRailwayDialog,
     GlobalChange,
     LayDownRail,            // at the current position
@@ -25,10 +23,6 @@ enum class UnavailableCommand {
     PlaceTrigPoint,
     CreateDem,
     ReadDem,
-    ModifyEndpoint,         // argument: endpoint index, 0 = ask
-    CleanupEndpoints,
-    MeasureEndpointDistance,
-    OpenEndpointDialog,     // argument: endpoint index, 0 = ask
     EditObjectPropertiesAtLine,   // argument: line number
     EditObjectAtLine,             // argument: line number
     MoveObjectAtLine,             // argument: line number
@@ -46,7 +40,6 @@ enum class UnavailableCommand {
     LoadBackgroundBitmap,
     ChooseObjectType,
     EditPlacedObject,       // argument: line number
-    CreateEndpointByHand,
     InsertVillage,
     EditMarker,             // argument: line number
     EditTrigPoint,          // argument: line number
