@@ -20,6 +20,7 @@
 #include "terrain/dem_grid.h"
 #include "terrain/trig_points.h"
 #include "track/endpoint_table.h"
+#include "track/placed_objects.h"
 #include "track/rail_catalogue.h"
 
 namespace quenda {
@@ -60,6 +61,7 @@ struct Program {
     // track design
     RailCatalogue catalogue;
     EndpointTable endpoints;
+    ObjectBrowserMemory objectBrowser;
 
     // map view
     MapTransform transform;

@@ -14,7 +14,6 @@ enum class UnavailableCommand {
     LayDownRail,            // at the current position
     AttachRailAtEndpoint,   // argument: endpoint index, 0 = ask, ATTACH_AGAIN_SELECTOR + index
     PlaceSwitchTower,
-    BrowsePlacedObjects,    // argument: first line shown, 0 = the first placed object
     LiftRailwayUp,
     LiftRailwayDown,
     ShiftRailwayNorthSouth,

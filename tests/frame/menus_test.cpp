@@ -234,8 +234,8 @@ TEST_F(MenusTest, ItemsOfCommandsTheProgramLacksStayAndOnlySaySo) {
     railway();
     enableMenusWithRailway(p);
     forget();
-    // Lay down a rail, Switower, Modify rails, Shift North-South, Read FS DEM; Road or River.
-    const std::vector<std::pair<int, int>> items = {{3, 1}, {3, 4}, {3, 5}, {3, 10}, {3, 16}, {5, 9}};
+    // Lay down a rail, Switower, Shift North-South, Read FS DEM; Road or River.
+    const std::vector<std::pair<int, int>> items = {{3, 1}, {3, 4}, {3, 10}, {3, 16}, {5, 9}};
     for (auto [m, item] : items) {
         t.platform.chooseMenu(m, item);
         EXPECT_EQ(t.platform.messageLines().back(),
