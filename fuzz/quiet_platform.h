@@ -20,6 +20,7 @@ public:
     int messageLines = 0;
 
     void openTextWindow(int, const std::string&) override {}
+    void closeTextWindow(int) override {}
     void openMapWindow(int) override {}
     void maximizeWindow(int) override {}
     std::optional<WindowExtent> configureMapWindow(int, const std::string&) override {

@@ -11,13 +11,20 @@
 #include "document/macro_defaults.h"
 #include "document/remove_last_object.h"
 #include "document/railway_edits.h"
+#include "document/railway_import.h"
 #include "document/railway_reader.h"
 #include "document/railway_save.h"
 #include "document/scenery_header.h"
 #include "help/help_pages.h"
+#include "map/background_bitmap.h"
+#include "map/markers.h"
 #include "map/picking.h"
+#include "map/roads.h"
 #include "map/view_commands.h"
 #include "platform/files.h"
+#include "terrain/dem_commands.h"
+#include "terrain/dem_files.h"
+#include "terrain/trig_points.h"
 #include "track/attach_rail.h"
 #include "track/endpoint_commands.h"
 #include "track/endpoint_table.h"
@@ -83,7 +90,7 @@ const std::vector<MenuTable>& menuTables() {
             {"&Read Railway", "&Lese Bahn", E, E, readRailwayFile},
             {"&Save Railway", "&Speichere Bahn", G, G, saveRailwayAskingName},
             {"Save and &compile", "Speichern und &compilieren", G, G, saveAndCompileRailway},
-            {"Import from Velto", "Import von Velto", G, G, unavailable<U::ImportFromOlderRailway>},
+            {"Import from Velto", "Import von Velto", G, G, importFromOlderRailway},
             {"Close", "Schließen", G, G, closeRailway},
         }},
         {menu::DIALOGS, "&Dialogs", "D&ialoge", {
@@ -92,10 +99,10 @@ const std::vector<MenuTable>& menuTables() {
             {"Modify &Macro settings", "Ändere &Makroeinstellungen", E, E, editMacroSettings},
             {"Map &options ", "Karteno&ptionen ", E, E, editMapOptions},
             {"Change &Header ", "Ändere &Header ", G, G, changeSceneryHeader},
-            {"&Global Changes", NO_ITEM, G, G, unavailable<U::GlobalChange>},
+            {"&Global Changes", NO_ITEM, G, G, applyGlobalChange},
         }},
         {menu::RAILWAY, "&Railway/Mesh", "&Bahn/Mesh", {
-            {"&Lay down a rail", "&Lege Gleis", E, E, layDownRail},
+            {"&Lay down a rail", "&Lege Gleis", E, E, layDownRailAndRedraw},
             {"&Attach a rail", "&Anfügen Gleis", G, G, attachRailAskingEndpoint},
             {"&Remove last object", "&Entferne letztes Objekt", E, E, removeLastObject},
             {"&Switower", "&Stellwerk", E, E, placeSwitchTower},
@@ -104,14 +111,13 @@ const std::vector<MenuTable>& menuTables() {
             {"Place &Comment", "&Kommentar anfügen", E, E, placeComment},
             {"Lift &up 25 cm", "An&heben 25 cm", G, G, liftRailwayUp},
             {"&Lift down 25 cm", "Absen&ken 25 cm", G, G, liftRailwayDown},
-            {"Shift &North-South", "Verschieben &Nord-Süd", E, E, unavailable<U::ShiftRailwayNorthSouth>},
-            {"Shift &West-East", "Verschieben &West-Ost", E, E, unavailable<U::ShiftRailwayWestEast>},
+            {"Shift &North-South", "Verschieben &Nord-Süd", E, E, shiftRailwayNorthSouth},
+            {"Shift &West-East", "Verschieben &West-Ost", E, E, shiftRailwayWestEast},
             {"", "", S, S, nullptr},
-            {"Altitude value", "H&öhenwert wählen", E, E, unavailable<U::ChooseAltitude>},
-            {"Trigonometrical point", "&Trigonometrischen Punkt setzen", E, E,
-             unavailable<U::PlaceTrigPoint>},
-            {"Create FS DEM", "Erzeuge FS DEM", E, E, unavailable<U::CreateDem>},
-            {"Read FS DEM", "Lese FS DEM", E, E, unavailable<U::ReadDem>},
+            {"Altitude value", "H&öhenwert wählen", E, E, chooseAltitude},
+            {"Trigonometrical point", "&Trigonometrischen Punkt setzen", E, E, placeTrigPointWithMouse},
+            {"Create FS DEM", "Erzeuge FS DEM", E, E, createDem},
+            {"Read FS DEM", "Lese FS DEM", E, E, readDem},
         }},
         {menu::ENDPOINTS, "&Endpoints", "End&punkte", {
             {"&Modify endpoint", "&Modifiziere Endpunkt", G, G, modifyEndpointAskingWhich},
@@ -123,25 +129,24 @@ const std::vector<MenuTable>& menuTables() {
         {menu::MAP_COMMANDS, "&Map commands", "&Kartenbefehle", {
             {"Selec&t Endpoint ", "&Endpunkt wählen", G, G, selectEndpointWithMouse},
             {"Se&lect Object ", "&Objekt wählen ", G, G, selectObjectWithMouse},
-            {"", "Globale &Änderungen", S, G, unavailable<U::GlobalChange>},
+            {"", "Globale &Änderungen", S, G, applyGlobalChange},
             {"Scale = &1 ", "Maßstab = &1 ", G, G, resetScale},
             {"Zoom &in ", "Ver&größerung ", G, G, zoomInToRegion},
             {"Zoom in to &mouse", "Vergrößerung zu &Maus", G, G, zoomInAtMouse},
             {"&Zoom out ", "Verk&leinerung ", G, G, zoomOut},
             {"", "", S, S, nullptr},
-            {"&Road or River ", "St&raßen oder Flüße ", G, G, unavailable<U::DrawRoadOrRiver>},
-            {"Pol&y Roads / River", "Pol&y Straßen / Flüße", G, G, unavailable<U::DrawPolyRoad>},
+            {"&Road or River ", "St&raßen oder Flüße ", G, G, drawRoadOrRiverWithMouse},
+            {"Pol&y Roads / River", "Pol&y Straßen / Flüße", G, G, drawPolyRoadWithMouse},
             {"&Polygon ", "&Polygon ", G, G, unavailable<U::DrawPolygon>},
             {"&Airport Macro ", "&Airport Makro ", G, G, unavailable<U::PlaceAirportMacro>},
             {"&Town ", "&Kleinsta&dt ", G, G, unavailable<U::PlaceTown>},
             {"Create &flatten area ", "Erzeuge &flatten area ", G, G, unavailable<U::CreateFlattenArea>},
             {"&Elevation area", "Ele&vation area", G, G, unavailable<U::DrawElevationArea>},
-            {"Color of mar&ks", "Farbe der Marke&n", G, G, unavailable<U::ChooseMarkerColour>},
-            {"P&ut mark", "Marke setzen", G, G, unavailable<U::PutMark>},
-            {"Reac&tivate marks", "Marken reakti&vieren", G, G, unavailable<U::ReactivateMarkers>},
-            {"Re&move marks of one color", "Marken einer Farbe l&öschen", G, G,
-             unavailable<U::RemoveMarkersOfColour>},
-            {"Load &bitmap", "Lade &bitmap", G, G, unavailable<U::LoadBackgroundBitmap>},
+            {"Color of mar&ks", "Farbe der Marke&n", G, G, chooseMarkerColour},
+            {"P&ut mark", "Marke setzen", G, G, putMarkWithMouse},
+            {"Reac&tivate marks", "Marken reakti&vieren", G, G, reactivateMarkers},
+            {"Re&move marks of one color", "Marken einer Farbe l&öschen", G, G, removeMarkersOfColour},
+            {"Load &bitmap", "Lade &bitmap", G, G, loadBackgroundBitmap},
         }},
         {menu::WINDOWS, "&Windows", "&Windows", {
             {"Full Screen", "Full Screen", E, E, toggleFullScreen},

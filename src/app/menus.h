@@ -52,6 +52,7 @@ inline constexpr int GLOBAL_CHANGES_ENGLISH = 6;   // the German menu has it as 
 }  // namespace dialogs_item
 
 namespace railway_item {
+inline constexpr int SWITCH_TOWER = 4;
 inline constexpr int LIFT_UP = 8;
 inline constexpr int LIFT_DOWN = 9;
 inline constexpr int ALTITUDE_VALUE = 13;
@@ -70,6 +71,17 @@ inline constexpr int SCALE_ONE = 4;
 inline constexpr int ZOOM_IN = 5;
 inline constexpr int ZOOM_IN_TO_MOUSE = 6;
 inline constexpr int ZOOM_OUT = 7;
+inline constexpr int ROAD_OR_RIVER = 9;
+inline constexpr int POLY_ROAD = 10;
+inline constexpr int POLYGON = 11;
+inline constexpr int AIRPORT_MACRO = 12;
+inline constexpr int TOWN = 13;
+inline constexpr int FLATTEN_AREA = 14;
+inline constexpr int ELEVATION_AREA = 15;
+inline constexpr int MARKER_COLOUR = 16;
+inline constexpr int PUT_MARK = 17;
+inline constexpr int REACTIVATE_MARKS = 18;
+inline constexpr int REMOVE_MARKS = 19;
 inline constexpr int LAST = 21;   // the state operations reach this far (the menu has 20)
 }  // namespace map_item
 

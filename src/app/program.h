@@ -10,17 +10,22 @@
 #include "build/macro_settings.h"
 #include "document/macro_defaults.h"
 #include "document/rail_line_buffer.h"
+#include "document/railway_import.h"
 #include "document/railway_options.h"
 #include "document/railway_save.h"
 #include "document/scenery_header.h"
 #include "help/help_pages.h"
+#include "map/area_blocks.h"
+#include "map/background_bitmap.h"
 #include "map/map_options.h"
 #include "map/map_transform.h"
 #include "platform/platform.h"
 #include "terrain/dem_grid.h"
 #include "terrain/trig_points.h"
+#include "track/curve_chooser.h"
 #include "track/endpoint_table.h"
 #include "track/placed_objects.h"
+#include "track/property_dialogs.h"
 #include "track/rail_catalogue.h"
 
 namespace quenda {
@@ -48,6 +53,7 @@ struct Program {
     MacroDefaults defaults;
     HeaderDialogMemory headerDialog;
     SaveState saving;
+    ImportChoices importChoices;
     // The staging copy of a railway being read: it becomes the railway by a swap when the whole file
     // was read, and is kept for the next read.
     RailLineBuffer readStaging;
@@ -62,11 +68,16 @@ struct Program {
     RailCatalogue catalogue;
     EndpointTable endpoints;
     ObjectBrowserMemory objectBrowser;
+    PlacementMemory placement;
+    CurveChooserMemory curveChooser;
 
     // map view
     MapTransform transform;
     PickTables picks;
     MapOptions mapOptions;
+    ClickedPointList clickedPoints;
+    AreaToolMemory areaTools;
+    BackgroundBitmapState bitmap;
 
     // terrain
     TrigPointTable trigPoints;

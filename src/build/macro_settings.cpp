@@ -51,12 +51,20 @@ void fillDialog(Dialog& dialog, const MacroSettings& s, bool procedureEnabled) {
     setControlFlag(dialog, d::COMPILE_PROCEDURE, procedureEnabled, PART_ENABLED);
 }
 
+// A box's value: an item chosen from the list is its first two characters; a value typed into the
+// edit field is read as typed, its blanks dropped, and a text longer than two is unreadable.
+std::optional<long long> readBoxValue(const Dialog& dialog, int control) {
+    const std::string text = getControlText(dialog, control, PART_COMBO_EDIT);
+    const int item = getListSelection(dialog, control);
+    if (item >= 1 && getControlText(dialog, control, item) == text) return readInt(text, VALUE_WIDTH);
+    return readTypedInt(text, VALUE_WIDTH);
+}
+
 // The fields in their order; the first value that cannot be read ends the reading, and it and
 // the later fields keep what they held.
 void readDialog(const Dialog& dialog, MacroSettings& s) {
     for (const NumberBox& box : NUMBER_BOXES) {
-        std::optional<long long> value =
-            readInt(getControlText(dialog, box.control, PART_COMBO_EDIT), VALUE_WIDTH);
+        std::optional<long long> value = readBoxValue(dialog, box.control);
         if (!value) return;
         s.*box.member = static_cast<int>(*value);
     }

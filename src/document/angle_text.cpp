@@ -219,15 +219,30 @@ bool normaliseCoordinateText(AngleText& text) {
     return true;
 }
 
+namespace {
+
+constexpr int REAL_POINT_WIDTH = 8;      // F8.2 for a text with a point
+constexpr int REAL_POINT_DECIMALS = 2;
+constexpr int REAL_WHOLE_WIDTH = 7;      // I7 for one without
+
+}  // namespace
+
 std::optional<float> parseRealField(std::string_view text) {
     if (text.find('.') != std::string_view::npos) {
-        std::optional<double> value = readFixed(text, 8, 2);
+        std::optional<double> value = readFixed(text, REAL_POINT_WIDTH, REAL_POINT_DECIMALS);
         if (!value) return std::nullopt;
         return static_cast<float>(*value);
     }
-    std::optional<long long> value = readInt(text, 7);
+    std::optional<long long> value = readInt(text, REAL_WHOLE_WIDTH);
     if (!value) return std::nullopt;
     return static_cast<float>(*value);
+}
+
+std::optional<float> readTypedReal(std::string_view typed) {
+    const bool point = typed.find('.') != std::string_view::npos;
+    std::optional<std::string> aligned = alignTypedNumber(typed, point ? REAL_POINT_WIDTH : REAL_WHOLE_WIDTH);
+    if (!aligned) return std::nullopt;
+    return parseRealField(*aligned);
 }
 
 }  // namespace quenda

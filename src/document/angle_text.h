@@ -58,5 +58,8 @@ bool normaliseCoordinateText(AngleText& text);
 // A typed number: read F8.2 when the text holds a point anywhere, otherwise I7 (at most the first
 // 8 or 7 columns are looked at). Nothing when it cannot be read.
 std::optional<float> parseRealField(std::string_view text);
+// The same for a number typed into a dialog: its blanks dropped and right-aligned into F8.2 or I7,
+// so that it reads as typed wherever it stands in the field; longer than that field, unreadable.
+std::optional<float> readTypedReal(std::string_view typed);
 
 }  // namespace quenda

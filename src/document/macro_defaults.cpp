@@ -55,8 +55,16 @@ void setField(Dialog& dialog, int control, const std::string& text) {
     setControlText(dialog, control, padRight(text, FIELD_TEXT_WIDTH));
 }
 
-std::string fieldOf(const Dialog& dialog, int control) {
-    return padRight(getControlText(dialog, control), FIELD_TEXT_WIDTH);
+// The text as typed: the typed-number readers drop its blanks and refuse one too long for the
+// field, so nothing beyond the field is silently cut away.
+std::string fieldOf(const Dialog& dialog, int control) { return getControlText(dialog, control); }
+
+// The integers are read without a width, over the whole typed text; one longer than the field is
+// refused like any other unreadable number.
+std::optional<long long> typedInteger(const Dialog& dialog, int control) {
+    const std::string text = fieldOf(dialog, control);
+    if (!alignTypedNumber(text, FIELD_TEXT_WIDTH)) return std::nullopt;
+    return readIntFree(text);
 }
 
 void fillDialog(Dialog& dialog, const MacroDefaults& d, long long defaultTrain) {
@@ -77,23 +85,23 @@ std::optional<DefaultsEntry> readDialog(const Dialog& dialog) {
     DefaultsEntry entry;
     MacroDefaults& d = entry.defaults;
 
-    std::optional<float> height = parseRealField(fieldOf(dialog, CONTROL_HEIGHT));
+    std::optional<float> height = readTypedReal(fieldOf(dialog, CONTROL_HEIGHT));
     if (!height || !fitsFixed(*height, c::height, c::HEIGHT_DECIMALS)) return std::nullopt;
     d.height = *height;
 
     std::optional<double> scale =
-        readFixed(fieldOf(dialog, CONTROL_SCALE), FIELD_TEXT_WIDTH, SCALE_READ_DECIMALS);
+        readTypedFixed(fieldOf(dialog, CONTROL_SCALE), FIELD_TEXT_WIDTH, SCALE_READ_DECIMALS);
     if (!scale) return std::nullopt;
     d.scale = static_cast<float>(*scale);
     if (!fitsFixed(d.scale, c::scale, c::SCALE_DECIMALS)) return std::nullopt;
 
     for (int k = 0; k < c::PARAMETER_COUNT; ++k) {
-        std::optional<long long> value = readIntFree(fieldOf(dialog, CONTROL_PARAMETERS[k]));
+        std::optional<long long> value = typedInteger(dialog, CONTROL_PARAMETERS[k]);
         if (!value || !fitsInt(*value, c::parameters[k])) return std::nullopt;
         d.*PARAMETER_FIELDS[k] = static_cast<int>(*value);
     }
 
-    std::optional<long long> train = readIntFree(fieldOf(dialog, CONTROL_DEFAULT_TRAIN));
+    std::optional<long long> train = typedInteger(dialog, CONTROL_DEFAULT_TRAIN);
     if (!train || !formatDeftrainLine(*train)) return std::nullopt;
     entry.defaultTrain = *train;
     return entry;

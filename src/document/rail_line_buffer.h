@@ -3,6 +3,7 @@
 // the column layout of every line kind the program writes or reads. Columns are 1-based and
 // inclusive; every line is exactly LINE_WIDTH characters, blank padded, without terminator.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -65,6 +66,9 @@ bool appendLine(Program& p, std::string_view text);
 void deleteLine(Program& p, int n);
 // The same on a buffer alone.
 void deleteLine(RailLineBuffer& lines, int n);
+// Removes every line for which `drop` holds, in one pass over the buffer, leaving the lines and the
+// stored line numbers exactly as deleting them one by one, first to last, with deleteLine would.
+void deleteLinesWhere(RailLineBuffer& lines, const std::function<bool(const SourceLine&)>& drop);
 
 // ---- Directive texts -------------------------------------------------------------------------
 // Every directive begins ";Velto " (columns 1-7); its keyword starts in column 8.

@@ -1,13 +1,197 @@
 #include "document/railway_edits.h"
 
+#include <string>
+
 #include "app/program.h"
-#include "app/unavailable_commands.h"
+#include "document/angle_text.h"
+#include "document/rail_line_buffer.h"
+#include "document/railway_reader.h"
+#include "help/message_dialogs.h"
+#include "map/renderer.h"
+#include "track/rail_catalogue.h"
 
 namespace quenda {
 
-// Until this operation is built it says so in the message window.
-void liftRailwayUp(Program& p) { runUnavailableCommand(p, UnavailableCommand::LiftRailwayUp); }
+const ShiftedField SHIFTED_FIELDS[4] = {
+    {line_text::OBJECT_MACRO, false, macro_columns::longitude, macro_columns::latitude},
+    {"", true, endpoint_columns::longitude, endpoint_columns::latitude},
+    {"Area( b", false, {25, 39}, {9, 23}},         // the first line of a road, river or polygon block
+    {"RefPoint( 7", false, {40, 54}, {24, 38}},    // the block's reference point
+};
 
-void liftRailwayDown(Program& p) { runUnavailableCommand(p, UnavailableCommand::LiftRailwayDown); }
+namespace {
+
+// The heights that a lift changes. An object's height is read and written F8.2 over columns 64-71,
+// the blank column before its F7.2 included, so a height that has grown past F7.2 still reads back.
+namespace lift_columns {
+inline constexpr Field objectHeight{64, 71};
+inline constexpr int OBJECT_HEIGHT_DECIMALS = 2;
+inline constexpr Field endpointHeight = endpoint_columns::heightRead;   // F8.2, quarter metres
+inline constexpr int ENDPOINT_HEIGHT_DECIMALS = endpoint_columns::HEIGHT_DECIMALS;
+inline constexpr float QUARTER_METRES_PER_METRE = 4.0f;
+}  // namespace lift_columns
+
+// Objects that stand on the ground whatever the railway's height: switch towers and villages
+// (columns 1-21 of their Macro line).
+inline constexpr std::string_view SWITCH_TOWER_LEAD = "Macro( ..\\Moving\\Swit";
+inline constexpr std::string_view VILLAGE_LEAD = "Macro( ..\\Details\\Vil";
+
+// The fields of a global change. Every line beginning "Macro" is looked at.
+namespace global_change_columns {
+inline constexpr std::string_view MACRO_LEAD = "Macro";
+inline constexpr Field macroTrains[2] = {macro_columns::p7, macro_columns::p14};
+inline constexpr Field endpointTrains[2] = {endpoint_columns::primaryTrain, endpoint_columns::secondaryTrain};
+inline constexpr Field visibility{110, 114};   // the last five columns of %10
+}  // namespace global_change_columns
+// Catalogue kinds whose Macro lines carry train numbers: moving objects and highways.
+inline constexpr int FIRST_TRAIN_KIND = MOVING_KIND_OFFSET;
+
+// Button order of the shift dialogs: 10, 1 and 0.1 seconds to the west (north), then 0.1, 1 and 10
+// seconds to the east (south).
+constexpr double SHIFT_AMOUNTS[shift_dialog::LAST_AMOUNT - shift_dialog::FIRST_AMOUNT + 1] = {
+    -SHIFT_TEN_SECONDS, -SHIFT_ONE_SECOND, -SHIFT_TENTH_SECOND,
+    SHIFT_TENTH_SECOND, SHIFT_ONE_SECOND,  SHIFT_TEN_SECONDS};
+
+bool isShiftedKind(const ShiftedField& kind, const SourceLine& line) {
+    return kind.endpoint ? isEndpointLine(line) : line.startsWith(kind.lead);
+}
+
+void runPassAndRedraw(Program& p) {
+    writeTempRailwayFile(p);
+    reloadTempRailwayFile(p);
+    refreshMap(p);
+}
+
+void shiftAskingAmount(Program& p, int dialogId, ShiftAxis axis) {
+    Dialog dialog = p.platform.loadDialog(dialogId);
+    for (int id = shift_dialog::FIRST_AMOUNT; id <= shift_dialog::LAST_AMOUNT; ++id) setControlFlag(dialog, id, false);
+    setControlFlag(dialog, shift_dialog::NO_SHIFT, true);
+    const int button = p.platform.runDialog(dialog);
+    if (button == BUTTON_CANCEL || button == DIALOG_NOT_SHOWN) return;
+    double radians = 0.0;
+    for (int id = shift_dialog::FIRST_AMOUNT; id <= shift_dialog::LAST_AMOUNT; ++id) {
+        if (getControlFlag(dialog, id)) radians = shiftForButton(axis, id);
+    }
+    if (radians == 0.0) return;
+    shiftRailway(p, axis, radians);
+}
+
+void replaceField(SourceLine& line, Field field, std::string_view from, std::string_view to) {
+    if (line.columns(field) == from) line.put(field, to);
+}
+
+// True for a Macro line of an object in the catalogue whose kind carries train numbers. A line
+// without a folder backslash names no object and is passed over.
+bool carriesTrainNumbers(const Program& p, const SourceLine& line) {
+    std::optional<RailName> name = macroObjectName(line);
+    if (!name) return false;
+    const int record = findRailType(p, name->view());
+    return record >= 1 && p.catalogue.record(record).kind >= FIRST_TRAIN_KIND;
+}
+
+}  // namespace
+
+double shiftForButton(ShiftAxis axis, int button) {
+    if (button < shift_dialog::FIRST_AMOUNT || button > shift_dialog::LAST_AMOUNT) return 0.0;
+    const double amount = SHIFT_AMOUNTS[button - shift_dialog::FIRST_AMOUNT];
+    // The north-south dialog offers north first, where the west-east dialog offers west.
+    return axis == ShiftAxis::NorthSouth ? -amount : amount;
+}
+
+void shiftRailwayWestEast(Program& p) { shiftAskingAmount(p, DIALOG_SHIFT_WEST_EAST, ShiftAxis::WestEast); }
+
+void shiftRailwayNorthSouth(Program& p) { shiftAskingAmount(p, DIALOG_SHIFT_NORTH_SOUTH, ShiftAxis::NorthSouth); }
+
+void shiftRailway(Program& p, ShiftAxis axis, double radians) {
+    for (int n = 1; n <= p.lines.lineCount; ++n) {
+        SourceLine& line = p.lines.line(n);
+        for (const ShiftedField& kind : SHIFTED_FIELDS) {
+            if (!isShiftedKind(kind, line)) continue;
+            const Field field = axis == ShiftAxis::WestEast ? kind.longitude : kind.latitude;
+            // Read from a copy: the reader moves a misplaced minus within its text, and a field that
+            // cannot be read stays exactly as it is rather than becoming 0 degrees.
+            AngleText text(line.columns(field));
+            std::optional<double> value = readAngleText(text);
+            if (value) line.put(field, formatAngleText(*value + radians).view());
+        }
+    }
+    runPassAndRedraw(p);
+}
+
+void liftRailwayUp(Program& p) { liftRailway(p, LIFT_STEP); }
+
+void liftRailwayDown(Program& p) { liftRailway(p, -LIFT_STEP); }
+
+void liftRailway(Program& p, float step) {
+    using namespace lift_columns;
+    for (int n = 1; n <= p.lines.lineCount; ++n) {
+        SourceLine& line = p.lines.line(n);
+        if (isEndpointLine(line)) {
+            std::optional<double> height = readFixedField(line, endpointHeight, ENDPOINT_HEIGHT_DECIMALS);
+            if (height) {
+                putFixedField(line, endpointHeight, *height + QUARTER_METRES_PER_METRE * step,
+                              ENDPOINT_HEIGHT_DECIMALS);
+            }
+        } else if (isMacroLine(line) && !line.startsWith(SWITCH_TOWER_LEAD) && !line.startsWith(VILLAGE_LEAD)) {
+            // An object on the ground (height 0.0) stays there.
+            std::optional<double> height = readFixedField(line, objectHeight, OBJECT_HEIGHT_DECIMALS);
+            if (height && *height != 0.0) putFixedField(line, objectHeight, *height + step, OBJECT_HEIGHT_DECIMALS);
+        }
+    }
+    writeTempRailwayFile(p);
+    reloadTempRailwayFile(p);
+}
+
+void applyGlobalChange(Program& p) {
+    Dialog dialog = p.platform.loadDialog(DIALOG_GLOBAL_CHANGE);
+    const int button = p.platform.runDialog(dialog);
+    GlobalChangeField field;
+    if (button == global_change_dialog::TRAIN_NUMBER) {
+        field = GlobalChangeField::TrainNumber;
+    } else if (button == global_change_dialog::VISIBILITY) {
+        field = GlobalChangeField::Visibility;
+    } else {
+        return;
+    }
+    std::optional<ValueChange> change = askOldAndNewValue(p);
+    if (!change) return;
+    changeEverywhere(p, field, *change);
+}
+
+std::optional<ValueChange> askOldAndNewValue(Program& p) {
+    using namespace change_values_dialog;
+    Dialog dialog = p.platform.loadDialog(DIALOG_CHANGE_VALUES);
+    setControlText(dialog, OLD_VALUE, PRESET);
+    setControlText(dialog, NEW_VALUE, PRESET);
+    // Cancel and the close box change nothing.
+    if (p.platform.runDialog(dialog) != BUTTON_OK) return std::nullopt;
+    std::optional<long long> oldValue = readTypedInt(getControlText(dialog, OLD_VALUE), VALUE_WIDTH);
+    std::optional<long long> newValue = readTypedInt(getControlText(dialog, NEW_VALUE), VALUE_WIDTH);
+    if (!oldValue || !newValue) {
+        reportUnreadableNumber(p);
+        return std::nullopt;
+    }
+    return ValueChange{*oldValue, *newValue};
+}
+
+void changeEverywhere(Program& p, GlobalChangeField field, const ValueChange& change) {
+    using namespace global_change_columns;
+    const std::string from = formatInt(change.oldValue, change_values_dialog::VALUE_WIDTH);
+    const std::string to = formatInt(change.newValue, change_values_dialog::VALUE_WIDTH);
+    for (int n = 1; n <= p.lines.lineCount; ++n) {
+        SourceLine& line = p.lines.line(n);
+        const bool macro = line.startsWith(MACRO_LEAD);
+        if (field == GlobalChangeField::Visibility) {
+            if (macro) replaceField(line, visibility, from, to);
+        } else if (macro) {
+            if (carriesTrainNumbers(p, line)) {
+                for (Field train : macroTrains) replaceField(line, train, from, to);
+            }
+        } else if (isEndpointLine(line)) {
+            for (Field train : endpointTrains) replaceField(line, train, from, to);
+        }
+    }
+    runPassAndRedraw(p);
+}
 
 }  // namespace quenda

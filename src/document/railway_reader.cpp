@@ -48,18 +48,16 @@ bool readDefaults(MacroDefaults& d, const SourceLine& line) {
     return true;
 }
 
-bool readView(SavedView& view, const SourceLine& line) {
+// A saved view is only where the map was last looked at: a view line that cannot be read (a value
+// saved as asterisks, a damaged line) is passed over and the view in force stays, so it never
+// refuses a railway.
+void readView(SavedView& view, const SourceLine& line) {
     namespace c = window_columns;
     std::optional<double> zoom = readFixedField(line, c::zoom, c::ZOOM_DECIMALS);
-    if (!zoom) return false;
-    view.zoom = *zoom;
     std::optional<double> panX = readFixedField(line, c::panX, c::PAN_DECIMALS);
-    if (!panX) return false;
-    view.panX = *panX;
     std::optional<double> panY = readFixedField(line, c::panY, c::PAN_DECIMALS);
-    if (!panY) return false;
-    view.panY = *panY;
-    return true;
+    if (!zoom || !panX || !panY) return;
+    view = {*zoom, *panX, *panY};
 }
 
 // One line of the railway: what the tables take from it. False for an unreadable value.
@@ -92,7 +90,7 @@ bool examineLine(RailwayTables& t, const SourceLine& line, int number, ParseMode
         t.options.defaultTrain = static_cast<std::int32_t>(*train);
     } else if (hasKeyword(line, "Window=")) {
         // The pass keeps the view the user has now.
-        if (mode == ParseMode::RailwayFile) return readView(t.view, line);
+        if (mode == ParseMode::RailwayFile) readView(t.view, line);
     } else if (hasKeyword(line, "AddEP")) {
         // Only the first MAX_ENDPOINTS open ends enter the table; later AddEP lines stay lines. An
         // entry needs the whole tag (a blank in column 7), as removing and exporting it test its

@@ -25,25 +25,38 @@ std::string cut(std::string_view text, int width) {
     return std::string(text.substr(0, std::min<std::size_t>(text.size(), static_cast<std::size_t>(width))));
 }
 
-// The name offered in the save dialog: the railway's file name in the start directory.
+// The name offered in the save dialog: the railway's file name in the start directory, or the
+// default name there for a railway that was never saved (a folder alone would only end in a write
+// error). The separator is the start directory's own, so a Linux folder shows "/".
 std::string proposedRailwayName(const Program& p) {
-    std::string proposal = trimRight(p.paths.startDirectory) + "\\" +
-                           fileNameOfPath(trimRight(p.paths.railwayPath));
-    proposal = cut(proposal, RAILWAY_PATH_WIDTH);
+    const std::string folder = trimRight(p.paths.startDirectory);
+    std::string fileName = fileNameOfPath(trimRight(p.paths.railwayPath));
+    if (fileName.empty()) fileName = DEFAULT_RAILWAY_NAME;
+    const char separator = folder.find('/') != std::string::npos ? '/' : '\\';
+    std::string proposal = cut(folder + separator + fileName, RAILWAY_PATH_WIDTH);
     if (trimRight(proposal).empty() || proposal.front() == ' ') return std::string(DEFAULT_RAILWAY_NAME);
     return proposal;
 }
 
+// A name the railway cannot be saved under: empty, or a folder. Said in a message box.
+bool refuseNameThatIsNoFile(Program& p, const std::string& name) {
+    if (!name.empty() && !directoryExists(name)) return false;
+    const bool german = showsGerman(p.platform);
+    std::string text;
+    if (name.empty()) {
+        text = german ? "Bitte geben Sie einen Dateinamen f\xfc" "r die Bahnanlage ein."
+                      : "Please enter a file name for the railway.";
+    } else {
+        text = german ? "\"" + name + "\" ist ein Ordner. Bitte geben Sie einen Dateinamen f\xfc" "r die Bahnanlage ein."
+                      : "\"" + name + "\" is a folder. Please enter a file name for the railway.";
+    }
+    p.platform.showFileError(text);
+    return true;
+}
+
 // The one view line, for the view shown now, at the end of the buffer; earlier view lines go.
 void replaceViewLines(Program& p) {
-    for (int n = 1; n <= p.lines.lineCount;) {
-        if (p.lines.line(n).startsWith(directive_text::WINDOW)) {
-            // The lines before n keep their leads, so the scan goes on at n.
-            deleteLine(p, n);
-        } else {
-            ++n;
-        }
-    }
+    deleteLinesWhere(p.lines, [](const SourceLine& line) { return line.startsWith(directive_text::WINDOW); });
     if (p.lines.lineCount >= MAX_LINES) return;   // no room: the view is not saved, silently
     SourceLine view(directive_text::WINDOW);
     putFixedField(view, window_columns::zoom, p.transform.zoom, window_columns::ZOOM_DECIMALS);
@@ -166,13 +179,17 @@ int saveRailway(Program& p, int mode) {
 
     std::string name = proposedRailwayName(p);
     if (!p.paths.doNotAskFileName) {
-        Dialog dialog = p.platform.loadDialog(DIALOG_SAVE_FILE_NAME);
-        setControlText(dialog, save_dialog::FILE_NAME, name);
-        setControlFlag(dialog, save_dialog::DO_NOT_ASK, p.paths.doNotAskFileName);
-        int button = p.platform.runDialog(dialog);
-        p.paths.doNotAskFileName = getControlFlag(dialog, save_dialog::DO_NOT_ASK);
-        if (button != BUTTON_OK) return SAVE_CANCELLED;
-        name = getControlText(dialog, save_dialog::FILE_NAME);
+        // Asked again, with the text as typed, until the name is one a file can have.
+        for (;;) {
+            Dialog dialog = p.platform.loadDialog(DIALOG_SAVE_FILE_NAME);
+            setControlText(dialog, save_dialog::FILE_NAME, name);
+            setControlFlag(dialog, save_dialog::DO_NOT_ASK, p.paths.doNotAskFileName);
+            int button = p.platform.runDialog(dialog);
+            p.paths.doNotAskFileName = getControlFlag(dialog, save_dialog::DO_NOT_ASK);
+            if (button != BUTTON_OK) return SAVE_CANCELLED;
+            name = getControlText(dialog, save_dialog::FILE_NAME);
+            if (!refuseNameThatIsNoFile(p, trimRight(cut(name, RAILWAY_PATH_WIDTH)))) break;
+        }
     }
     name = trimRight(cut(name, RAILWAY_PATH_WIDTH));
 

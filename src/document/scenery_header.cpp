@@ -123,7 +123,7 @@ struct HeaderEntry {
 bool acceptLimits(Program& p, HeaderEntry& entry) {
     for (std::string& limit : entry.limit) {
         AngleText text(limit);
-        if (!normaliseCoordinateText(text)) {
+        if (limit.size() > LIMIT_TEXT_WIDTH || !normaliseCoordinateText(text)) {
             runNoticeDialog(p, DIALOG_INVALID_LIMITS);
             return false;
         }
@@ -166,7 +166,9 @@ bool runHeaderDialog(Program& p, HeaderEntry& entry) {
         int button = p.platform.runDialog(dialog);
         if (button == DIALOG_NOT_SHOWN) return false;
         for (int k = 0; k < LIMIT_COUNT; ++k) {
-            entry.limit[k] = padRight(getControlText(dialog, LIMIT_CONTROLS[k]), LIMIT_TEXT_WIDTH);
+            // Kept as typed (trailing blanks aside) so that a text too long for its limit is refused,
+            // not cut, and shows again as it was.
+            entry.limit[k] = trimRight(getControlText(dialog, LIMIT_CONTROLS[k]));
         }
         entry.movingTrains = getControlFlag(dialog, CONTROL_MOVING_TRAINS);
         entry.is3D = getControlFlag(dialog, CONTROL_3D);
@@ -220,7 +222,7 @@ CycleLengthAnswer askCycleLength(Program& p) {
         setControlText(dialog, CONTROL_CYCLE_LENGTH, text);
         if (p.platform.runDialog(dialog) == DIALOG_NOT_SHOWN) return CycleLengthAnswer::NotShown;
         text = getControlText(dialog, CONTROL_CYCLE_LENGTH);
-        std::optional<long long> value = readInt(text, CYCLE_LENGTH_DIALOG_WIDTH);
+        std::optional<long long> value = readTypedInt(text, CYCLE_LENGTH_DIALOG_WIDTH);
         if (!value) {
             reportUnreadableNumber(p);
             return CycleLengthAnswer::Unreadable;

@@ -13,5 +13,8 @@ void showBufferFull(Program& p);
 // "Error message" for a typed number that cannot be read; shown only while the reporting of
 // unreadable numbers ("Extense Info") is switched on.
 void reportUnreadableNumber(Program& p);
+// A line in the message window for a typed value that a command refuses because it cannot be read
+// or does not fit its field; the command then asks again.
+void reportRefusedNumber(Program& p);
 
 }  // namespace quenda

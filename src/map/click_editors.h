@@ -1,9 +1,87 @@
 #pragma once
 // Editing the drawn object under a click: its properties, its lines, or its position.
+//
+// The dispatchers choose by the text at the start of the picked line; the editors show fixed column
+// ranges of the block's lines in dialog edits and write the texts back into the same columns as
+// typed. Every line they look at lies within 1 to lineCount: a block cut short by the end (or the
+// start) of the railway is left alone. None of them redraws; the caller does.
+
+#include <string_view>
+
+#include "platform/fixed_field.h"
 
 namespace quenda {
 
 struct Program;
+
+inline constexpr int DIALOG_ROAD = 276;
+inline constexpr int DIALOG_POLYLINE_ROAD = 323;
+inline constexpr int DIALOG_ELEVATION = 307;
+inline constexpr int DIALOG_ELEVATION_AREA = 308;
+inline constexpr int DIALOG_GROUND_POLYGON_POINTS = 317;
+inline constexpr int DIALOG_GROUND_POLYGON = 318;
+inline constexpr int DIALOG_OBJECT_TEXT = 344;
+
+inline constexpr int BUTTON_REMOVE_ROAD = 1003;
+inline constexpr int BUTTON_DELETE_OBJECT = 1004;
+
+// The leading texts the dispatchers recognise, counted from column 1.
+namespace click_lead {
+inline constexpr std::string_view MACRO = "Macro";
+inline constexpr std::string_view MARKER = ";Velto Marker";
+inline constexpr std::string_view TRIG_POINT = ";Velto TrigPt";
+inline constexpr std::string_view TEXTURE = "Bitmap(";
+inline constexpr std::string_view SURFACE_COLOUR = "SurfaceColor(";
+inline constexpr std::string_view ROAD_MOVE = "RoadMoveTo";
+inline constexpr std::string_view ROAD_LINE = "RoadLineTo";
+inline constexpr std::string_view ROAD = "Road";
+inline constexpr std::string_view STRAIGHT_ROAD_LABEL = ":R1";
+inline constexpr std::string_view ELEVATION_END = "End16";
+inline constexpr std::string_view ELEVATION_START = "Area16N";
+inline constexpr std::string_view ELEVATION = "Elevation(";
+inline constexpr std::string_view LIST_END = " )";
+inline constexpr std::string_view POINTS = "Points( 1";
+inline constexpr std::string_view REF_POINT = "RefPoint( 7 :End";
+inline constexpr std::string_view BLOCK_END = "EndA";
+}  // namespace click_lead
+
+// The columns the editors show and write back.
+namespace click_columns {
+// The reference-point line of an area block.
+inline constexpr Field refLatitude{24, 38};
+inline constexpr Field refLongitude{40, 54};
+// Road lines: the whole offset fields (sign and every digit).
+inline constexpr Field surfaceColour{15, 16};
+inline constexpr Field textureName{9, 20};
+inline constexpr Field roadWidth{13, 16};
+inline constexpr Field straightMoveX{18, 23};   // I6
+inline constexpr Field polylineMoveX{17, 23};   // I7
+inline constexpr Field moveY{27, 32};
+inline constexpr Field lineX{13, 18};
+inline constexpr Field lineY{22, 27};
+// Ground polygons: the colour and " F0", and the last two characters of the layer priority.
+inline constexpr Field polygonColour{15, 19};
+inline constexpr Field polygonLayer{18, 19};
+inline constexpr Field polygonRow{1, 17};
+// Elevation areas.
+inline constexpr Field elevation{12, 19};
+inline constexpr Field elevationPoint{1, 32};
+// Marker and trig point lines.
+inline constexpr Field markLatitude{15, 29};
+inline constexpr Field markLongitude{31, 45};
+}  // namespace click_columns
+
+// Rows an editor shows at most: the point rows of 308 and 317, the extra points of 323, the lines
+// of 344.
+inline constexpr int MAX_SHOWN_POINT_ROWS = 14;
+inline constexpr int MAX_EXTRA_ROAD_POINTS = 12;
+inline constexpr int MAX_OBJECT_TEXT_LINES = 19;
+// The reference-point search of a drag goes no higher than this line.
+inline constexpr int FIRST_REF_POINT_SEARCH_LINE = 7;
+// The elevation line search goes no higher than this line.
+inline constexpr int FIRST_ELEVATION_SEARCH_LINE = 8;
+// What the move and drag waits listen to: right release and moves.
+inline constexpr int DRAG_WAIT_EVENTS = 80;
 
 // Right click: the editor of the object whose line is `line`.
 void editObjectPropertiesAtLine(Program& p, int line);
@@ -11,5 +89,12 @@ void editObjectPropertiesAtLine(Program& p, int line);
 void editObjectAtLine(Program& p, int line);
 // Control + right click: moves a marker, a trig point or an area's reference point.
 void moveObjectAtLine(Program& p, int line);
+
+// Moves the marker or trig point of `line` to where the right button is released.
+void moveMarkerLineWithMouse(Program& p, int line);
+// Drags the reference point of the area whose texture line is `line` while the right button is held.
+void dragAreaReferencePoint(Program& p, int line);
+// Dialog 344 with the lines of the tab-indented object block of `line`.
+void editObjectText(Program& p, int line);
 
 }  // namespace quenda

@@ -1,9 +1,11 @@
 // Placed objects ("Macro(" lines): looked up by name in the rail catalogue and drawn by record.
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/program.h"
 #include "document/angle_text.h"
+#include "map/object_picture.h"
 #include "map/renderer.h"
 #include "track/rail_catalogue.h"
 
@@ -12,9 +14,6 @@ namespace quenda {
 namespace {
 
 namespace object_columns {
-inline constexpr int nameSlashLast = 19;  // the folder's closing backslash lies in 14-19
-inline constexpr int nameSlashFirst = 14;
-inline constexpr int nameLength = 8;
 inline constexpr Field lat = macro_columns::latitude;
 inline constexpr Field lon = macro_columns::longitude;
 inline constexpr Field heading = macro_columns::heading;
@@ -33,23 +32,6 @@ constexpr double GRID_CELL_CORNER = 200.0;        // quarter metres from a cell 
 constexpr long long GRID_MAX_SIZE = 100;
 constexpr int UNCATALOGUED_HALF_SIDE = 4;  // pixels
 constexpr int SMALL_SQUARE_HALF_SIDE = 2;
-
-// The 8-character object name out of the path columns, cut at a point in characters 5 to 8;
-// false when the path holds no folder backslash.
-bool objectName(std::string_view line, std::array<char, 8>& name) {
-    int slash = 0;
-    for (int c = object_columns::nameSlashLast; c >= object_columns::nameSlashFirst; --c)
-        if (c <= static_cast<int>(line.size()) && line[c - 1] == '\\') slash = c;
-    if (slash == 0) return false;
-    for (int i = 0; i < object_columns::nameLength; ++i) {
-        const int c = slash + 1 + i;
-        name[i] = c <= static_cast<int>(line.size()) ? line[c - 1] : ' ';
-    }
-    for (int i = object_columns::nameLength; i >= 5; --i)
-        if (name[i - 1] == '.')
-            for (int k = i - 1; k < object_columns::nameLength; ++k) name[k] = ' ';
-    return true;
-}
 
 // The heading in radians; an unreadable heading counts as 0 rather than another line's value.
 float headingRadians(std::string_view line) {
@@ -182,16 +164,10 @@ std::uint32_t railColour(int kind) {
     }
 }
 
-void drawRailObject(DrawContext& dc, int n, const ObjectFrame& of, const RailType& r) {
-    const PixelPoint refPixel = dc.toWholePixel(of.ref);
-    dc.storePick(n, refPixel.x, refPixel.y);
+// The small square at the reference point and the connections between the ends (1-based), in
+// the colour already set.
+void drawRailShape(Canvas& c, const RailType& r, PixelPoint refPixel, const PixelPoint (&end)[MAX_RAIL_ENDS + 1]) {
     const int endCount = r.endCount;
-    if (endCount <= 0) return;
-    PixelPoint end[5];
-    for (int e = 1; e <= MAX_RAIL_ENDS; ++e) end[e] = of.place(r.endEast[e - 1], r.endNorth[e - 1]);
-    Canvas& c = dc.canvas;
-    c.setDrawColour(railColour(r.kind));
-    if (!dc.frame.strictlyInside(refPixel.x, refPixel.y)) return;
     // The small square gets a solid style of its own, so it never depends on what came before.
     c.setLineStyle(map_style::SOLID);
     c.drawRectangle(DRAW_OUTLINE, refPixel.x + SMALL_SQUARE_HALF_SIDE,
@@ -221,13 +197,25 @@ void drawRailObject(DrawContext& dc, int n, const ObjectFrame& of, const RailTyp
     }
 }
 
+void drawRailObject(DrawContext& dc, int n, const ObjectFrame& of, const RailType& r) {
+    const PixelPoint refPixel = dc.toWholePixel(of.ref);
+    dc.storePick(n, refPixel.x, refPixel.y);
+    const int endCount = r.endCount;
+    if (endCount <= 0) return;
+    PixelPoint end[MAX_RAIL_ENDS + 1];
+    for (int e = 1; e <= MAX_RAIL_ENDS; ++e) end[e] = of.place(r.endEast[e - 1], r.endNorth[e - 1]);
+    Canvas& c = dc.canvas;
+    c.setDrawColour(railColour(r.kind));
+    if (!dc.frame.strictlyInside(refPixel.x, refPixel.y)) return;
+    drawRailShape(c, r, refPixel, end);
+}
+
 }  // namespace
 
 void drawObjectLine(DrawContext& dc, int n, std::string_view line) {
     Program& p = dc.p;
-    std::array<char, 8> name;
-    const int record =
-        objectName(line, name) ? findRailType(p, std::string_view(name.data(), name.size())) : -1;
+    const std::optional<RailName> name = macroObjectName(line);
+    const int record = name ? findRailType(p, name->view()) : -1;
     const GeoPoint ref{angleAt(p, line, object_columns::lat.first),
                        angleAt(p, line, object_columns::lon.first)};
     if (record < 1) {
@@ -254,6 +242,34 @@ void drawObjectLine(DrawContext& dc, int n, std::string_view line) {
         }
     }
     drawRailObject(dc, n, of, r);
+}
+
+
+void drawObjectPicture(Program& p, Canvas& canvas, std::string_view name, int width, int height) {
+    const int record = findRailType(p, name);
+    if (record < 1) return;
+    const RailType& r = p.catalogue.record(record);
+    if (r.endCount <= 0) return;
+    // The reference point and the ends fill the picture, less a margin for the square.
+    double west = 0.0, east = 0.0, south = 0.0, north = 0.0;
+    for (int e = 0; e < r.endCount; ++e) {
+        west = std::min(west, static_cast<double>(r.endEast[e]));
+        east = std::max(east, static_cast<double>(r.endEast[e]));
+        south = std::min(south, static_cast<double>(r.endNorth[e]));
+        north = std::max(north, static_cast<double>(r.endNorth[e]));
+    }
+    constexpr int margin = SMALL_SQUARE_HALF_SIDE + 2;
+    const double span = std::max({east - west, north - south, 1.0});
+    const double scale = (std::min(width, height) - 2 * margin) / span;
+    const double midEast = (west + east) / 2.0, midNorth = (south + north) / 2.0;
+    auto place = [&](double e, double n) {
+        return PixelPoint{static_cast<int>(std::lround(width / 2.0 + (e - midEast) * scale)),
+                          static_cast<int>(std::lround(height / 2.0 - (n - midNorth) * scale))};
+    };
+    PixelPoint end[MAX_RAIL_ENDS + 1];
+    for (int e = 1; e <= MAX_RAIL_ENDS; ++e) end[e] = place(r.endEast[e - 1], r.endNorth[e - 1]);
+    canvas.setDrawColour(railColour(r.kind));
+    drawRailShape(canvas, r, place(0.0, 0.0), end);
 }
 
 }  // namespace quenda

@@ -10,6 +10,9 @@ inline constexpr int MARKER_COLOURS = 7;   // 1 White ... 7 Light blue
 inline constexpr double PAN_STEP = 200.0;  // pixels
 inline constexpr float ZOOM_MIN = 0.1f;
 inline constexpr float ZOOM_MAX = 400.0f;
+// The pans the view commands reach: the saved view line holds each pan as F10.2, whose ten columns
+// take -999999.99 at the most, so a larger pan would be saved as asterisks.
+inline constexpr double PAN_LIMIT = 999999.0;  // pixels, either way
 
 struct MapOptions {
     int currentMarkerColour = 0;  // 1..7, 0 = none chosen

@@ -42,14 +42,22 @@ int findNearestObjectLine(Program& p, double x, double y) {
     return chosen;
 }
 
-MouseEvent waitForMapClick(Program& p) {
-    MouseEvent e = p.platform.waitForMouseEvent(CLICK_WAIT_EVENTS);
+void showPointerInStatusBar(Program& p, const MouseEvent& e) {
+    if (std::optional<GeoPoint> at = pixelToGeo(p.transform, e.x, e.y)) {
+        p.platform.setStatusText(STATUS_SLOT_MOUSE,
+                                 pointerStatusText(formatAngleText(at->lon), formatAngleText(at->lat)));
+    }
+}
+
+MouseEvent waitForMapClick(Program& p) { return waitForMapEvent(p, CLICK_WAIT_EVENTS); }
+
+MouseEvent waitForMapEvent(Program& p, int eventSet, MouseEvent* lastMove) {
+    MouseEvent e = p.platform.waitForMouseEvent(eventSet);
+    if (lastMove) *lastMove = e;
     while (e.keyState == 0) {
-        if (std::optional<GeoPoint> at = pixelToGeo(p.transform, e.x, e.y)) {
-            p.platform.setStatusText(STATUS_SLOT_MOUSE,
-                                     pointerStatusText(formatAngleText(at->lon), formatAngleText(at->lat)));
-        }
-        e = p.platform.waitForMouseEvent(CLICK_WAIT_EVENTS);
+        if (lastMove) *lastMove = e;
+        showPointerInStatusBar(p, e);
+        e = p.platform.waitForMouseEvent(eventSet);
     }
     return e;
 }

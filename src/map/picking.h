@@ -23,10 +23,17 @@ int findNearestEndpoint(Program& p, int x, int y);
 // line's squared distance into PickTables.objectDist2.
 int findNearestObjectLine(Program& p, double x, double y);
 
+// Shows the longitude and latitude of the pointer of `e` in the status bar's mouse slot, as every
+// mouse wait does while it waits; nothing while no pixel stands for a place.
+void showPointerInStatusBar(Program& p, const MouseEvent& e);
+
 // Waits for the first mouse event with a button or modifier key held, showing the pointer's
 // position in the status bar on every plain move before it. Run between beginMouseTool and
 // endMouseTool.
 MouseEvent waitForMapClick(Program& p);
+// The same wait over the given event set. When `lastMove` is given it receives the last plain move
+// before the event, or the event itself when that came first.
+MouseEvent waitForMapEvent(Program& p, int eventSet, MouseEvent* lastMove = nullptr);
 
 // One click in the map, then the endpoint rule: the endpoint's index, 0 when none is near (or when
 // the railway was replaced during the wait). No redraw.

@@ -1,5 +1,6 @@
 #include "map/view_commands.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/menus.h"
@@ -42,10 +43,21 @@ MapTransform& zoomable(Program& p) {
     return t;
 }
 
+// Every view command leaves its pans within what the saved view line can hold.
+void boundPans(MapTransform& t) {
+    t.panX = std::clamp(t.panX, -PAN_LIMIT, PAN_LIMIT);
+    t.panY = std::clamp(t.panY, -PAN_LIMIT, PAN_LIMIT);
+}
+
+void redrawView(Program& p) {
+    boundPans(p.transform);
+    refreshMap(p);
+}
+
 void pan(Program& p, double dx, double dy) {
     p.transform.panX += dx;
     p.transform.panY += dy;
-    refreshMap(p);
+    redrawView(p);
 }
 
 struct RegionOffsets {
@@ -121,7 +133,7 @@ void zoomOut(Program& p) {
         setZoomIn(p, MENU_ENABLED);
     }
     if (belowZoomMin(t.zoom)) setZoomOut(p, MENU_GREY);
-    refreshMap(p);
+    redrawView(p);
 }
 
 void zoomInAtCentre(Program& p) {
@@ -133,7 +145,7 @@ void zoomInAtCentre(Program& p) {
         t.panY = 2.0 * t.panY + t.viewMaxY * 0.5;
     }
     afterZoomIn(p);
-    refreshMap(p);
+    redrawView(p);
 }
 
 void zoomInToRegion(Program& p) {
@@ -148,7 +160,7 @@ void zoomInToRegion(Program& p) {
         t.panY = 2.0 * t.panY + t.viewMaxY * region.heightShare;
     }
     afterZoomIn(p);
-    refreshMap(p);
+    redrawView(p);
 }
 
 void zoomInAtMouse(Program& p) {
@@ -162,7 +174,7 @@ void zoomInAtMouse(Program& p) {
     t.panX = 2.0 * t.panX + click.x;
     t.panY = 2.0 * t.panY + t.viewMaxY - click.y;
     afterZoomIn(p);
-    refreshMap(p);
+    redrawView(p);
 }
 
 void showClickedCoordinates(Program& p) {

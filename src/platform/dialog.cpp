@@ -343,7 +343,7 @@ Dialog::Dialog(const DialogResource* resource, Language language)
         state.kind = r.kind;
         state.text = r.text[lang];
         state.checked = r.checked;
-        state.enabled = r.enabled;
+        state.enabled = r.enabled && !(r.kind == ControlKind::Push && state.text.empty());
         state.radioGroup = r.radioGroup;
         for (const auto& item : r.items) state.items.push_back(lang == 0 ? item.first : item.second);
         controls_.push_back(std::move(state));
@@ -368,6 +368,10 @@ const ControlState* Dialog::control(int controlId) const {
     }
     if (onUnknownControl) onUnknownControl(id_, controlId);
     return nullptr;
+}
+
+void setControlPicture(Dialog& dialog, int controlId, PictureDrawing picture) {
+    if (ControlState* c = dialog.control(controlId)) c->picture = std::move(picture);
 }
 
 void setControlText(Dialog& dialog, int controlId, std::string_view text, int part) {

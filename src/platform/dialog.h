@@ -24,6 +24,8 @@
 
 namespace quenda {
 
+class Canvas;
+
 enum class Language { English = 0, German = 1 };
 
 inline constexpr int LANGUAGE_ID_GERMAN = 0x407;   // exactly this identifier chooses German
@@ -75,6 +77,13 @@ const DialogResource* findDialogResource(int id);
 std::string utf8ToLatin1(std::string_view utf8);
 std::string latin1ToUtf8(std::string_view latin1);
 
+// What a picture control shows: drawn by the program on a surface of this size (black at first).
+struct PictureDrawing {
+    int width = 0;    // pixels
+    int height = 0;
+    std::function<void(Canvas&)> draw;
+};
+
 struct ControlState {
     int id = 0;
     ControlKind kind = ControlKind::Text;
@@ -84,9 +93,12 @@ struct ControlState {
     int radioGroup = 0;
     std::vector<std::string> items;   // list and combo entries
     int selected = 0;                 // list/combo: selected item, 1-based; 0 = none
+    PictureDrawing picture;           // picture controls: what they show (nothing when unset)
 };
 
-// The dialog record: a resource's controls with their current values, in the shown language.
+// The dialog record: a resource's controls with their current values, in the shown language. A push
+// button without a caption in the shown language belongs to the other language only: the record
+// holds it disabled and the dialog does not show it.
 class Dialog {
 public:
     Dialog() = default;
@@ -114,6 +126,7 @@ private:
 };
 
 // The control operations of the dialog services.
+void setControlPicture(Dialog& dialog, int controlId, PictureDrawing picture);
 void setControlText(Dialog& dialog, int controlId, std::string_view text, int part = PART_CONTROL);
 // The control's text (part 0; for a list the selected item), item n (part n), or a combo's edit text.
 std::string getControlText(const Dialog& dialog, int controlId, int part = PART_CONTROL);

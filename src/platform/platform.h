@@ -69,6 +69,8 @@ public:
 
     // Windows and text.
     virtual void openTextWindow(int number, const std::string& title) = 0;
+    // Closes a text window opened by openTextWindow (its lines go with it); nothing for another number.
+    virtual void closeTextWindow(int number) = 0;
     virtual void openMapWindow(int number) = 0;
     virtual void maximizeWindow(int number) = 0;
     // Gives the map window's pixel extents, or nothing when it cannot be configured.

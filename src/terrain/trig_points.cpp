@@ -1,17 +1,159 @@
 #include "terrain/trig_points.h"
 
+#include <optional>
+#include <string>
+
 #include "app/program.h"
-#include "app/unavailable_commands.h"
+#include "document/angle_text.h"
+#include "document/rail_line_buffer.h"
+#include "help/message_dialogs.h"
+#include "map/map_transform.h"
+#include "map/picking.h"
 
 namespace quenda {
 
-// Until this operation is built it says so in the message window.
-void appendTrigPoint(Program& p, std::string_view, std::string_view) {
-    runUnavailableCommand(p, UnavailableCommand::PlaceTrigPoint);
+namespace {
+
+namespace d = altitude_dialog;
+namespace c = trig_point_columns;
+
+// Collecting compares the first 13 columns (a 14th that is not blank still counts); dropping the
+// last point compares 14.
+constexpr std::string_view TRIG_POINT_LEAD = directive_text::TRIG_POINT.substr(0, 13);
+constexpr int MIN_LINES_TO_DROP = 3;
+// The height the point dialog writes back: F8.2 over the reader's columns.
+constexpr Field EDITED_HEIGHT = c::heightRead;
+
+// Texts inside the program are Latin-1.
+constexpr const char* TOO_MANY_POINTS_ENGLISH =
+    "More than 10000 trigonometric points - the further ones are ignored";
+constexpr const char* TOO_MANY_POINTS_GERMAN =
+    "Mehr als 10000 trigonometrische Punkte - die weiteren werden nicht beachtet";
+
+// The typed height in metres, read as a point line's height is: F8.2 with a point, otherwise as
+// a whole number of at most seven digits (the reader looks at seven columns then, so the number is
+// right-aligned into those); nothing when it cannot be read or is longer than its field.
+std::optional<float> readTypedHeight(const Dialog& dialog) {
+    const std::string typed = getControlText(dialog, d::HEIGHT);
+    const bool point = typed.find('.') != std::string::npos;
+    std::optional<std::string> aligned =
+        alignTypedNumber(typed, point ? d::HEIGHT_WIDTH : d::HEIGHT_WIDTH - 1);
+    if (!aligned) return std::nullopt;
+    std::optional<float> height = parseRealField(*aligned);
+    if (height && getControlFlag(dialog, d::FEET)) *height *= METRES_PER_FOOT;
+    return height;
 }
 
-void dropTrailingTrigPoint(Program& p) { runUnavailableCommand(p, UnavailableCommand::PlaceTrigPoint); }
+// Takes the typed height as the altitude. An unreadable one is reported and leaves the altitude
+// as it was: in feet it is not converted a second time.
+void takeTypedAltitude(Program& p, const Dialog& dialog) {
+    if (std::optional<float> height = readTypedHeight(dialog)) {
+        p.trigPoints.altitude = *height;
+    } else {
+        reportUnreadableNumber(p);
+    }
+}
 
-void editTrigPoint(Program& p, int line) { runUnavailableCommand(p, UnavailableCommand::EditTrigPoint, line); }
+}  // namespace
+
+void chooseAltitude(Program& p) {
+    p.mapOptions.showTrigPoints = true;
+    Dialog dialog = p.platform.loadDialog(DIALOG_ALTITUDE);
+    setControlText(dialog, d::HEIGHT, formatFixed(p.trigPoints.altitude, d::HEIGHT_WIDTH, d::HEIGHT_DECIMALS));
+    setControlFlag(dialog, d::FEET, false);
+    if (p.platform.runDialog(dialog) != BUTTON_OK) {
+        p.trigPoints.altitudeChosen = false;
+        return;
+    }
+    takeTypedAltitude(p, dialog);
+    p.trigPoints.altitudeChosen = true;
+}
+
+void placeTrigPointWithMouse(Program& p) {
+    MouseToolGuard tool(p);
+    const MouseEvent click = waitForMapClick(p);
+    // The command that replaced the railway has drawn it.
+    if (tool.railwayReplaced()) return;
+    if (click.keyState == KEY_STATE_LEFT) {
+        if (std::optional<GeoPoint> at = pixelToGeo(p.transform, click.x, click.y)) {
+            appendTrigPoint(p, formatAngleText(at->lat), formatAngleText(at->lon));
+        }
+    }
+    refreshMap(p);
+}
+
+void appendTrigPoint(Program& p, std::string_view latitude, std::string_view longitude) {
+    if (p.lines.freeLines() == 0) {
+        showBufferFull(p);
+        return;
+    }
+    // The point goes in whatever the dialog's ending, with the altitude it leaves.
+    if (!p.trigPoints.altitudeChosen) chooseAltitude(p);
+    SourceLine line(directive_text::TRIG_POINT);
+    line.put(c::latitude, latitude);
+    line.put(c::longitude, longitude);
+    putFixedField(line, c::heightWritten, p.trigPoints.altitude, c::HEIGHT_DECIMALS);
+    appendLine(p, line);
+}
+
+void dropTrailingTrigPoint(Program& p) {
+    RailLineBuffer& lines = p.lines;
+    if (lines.lineCount < MIN_LINES_TO_DROP) return;
+    SourceLine& last = lines.line(lines.lineCount);
+    if (!last.startsWith(directive_text::TRIG_POINT)) return;
+    // Point lines are never referenced by other lines: nothing is renumbered.
+    last.clear();
+    --lines.lineCount;
+}
+
+void editTrigPoint(Program& p, int line) {
+    if (!p.lines.holds(line)) return;
+    Dialog dialog = p.platform.loadDialog(DIALOG_EDIT_TRIG_POINT);
+    {
+        const SourceLine& text = p.lines.line(line);
+        setControlText(dialog, d::HEIGHT, text.columns(c::heightRead));
+        setControlFlag(dialog, d::FEET, false);
+        setControlText(dialog, d::LATITUDE, text.columns(c::latitude));
+        setControlText(dialog, d::LONGITUDE, text.columns(c::longitude));
+    }
+    const int button = p.platform.runDialog(dialog);
+    if (button == d::DELETE) {
+        deleteLine(p, line);
+        return;
+    }
+    if (button != BUTTON_OK) return;
+    SourceLine& text = p.lines.line(line);
+    // The position is written as typed; the height becomes the altitude of the next points too.
+    text.put(c::latitude, getControlText(dialog, d::LATITUDE));
+    text.put(c::longitude, getControlText(dialog, d::LONGITUDE));
+    takeTypedAltitude(p, dialog);
+    putFixedField(text, EDITED_HEIGHT, p.trigPoints.altitude, c::HEIGHT_DECIMALS);
+}
+
+void collectTrigPoints(Program& p) {
+    TrigPointTable& table = p.trigPoints;
+    table.count = 0;
+    // A height that cannot be read is the one read last before it.
+    float height = 0.0f;
+    bool leftOut = false;
+    for (int n = 1; n <= p.lines.lineCount; ++n) {
+        const SourceLine& line = p.lines.line(n);
+        if (!line.startsWith(TRIG_POINT_LEAD)) continue;
+        if (table.count == MAX_TRIG_POINTS) {
+            leftOut = true;
+            continue;
+        }
+        if (std::optional<float> read = parseRealField(line.columns(c::heightRead))) height = *read;
+        TrigPoint& point = table.points[static_cast<std::size_t>(table.count)];
+        point.lat = static_cast<float>(parseAngleText(p, line.columns(c::latitude)));
+        point.lon = static_cast<float>(parseAngleText(p, line.columns(c::longitude)));
+        point.height = height;
+        ++table.count;
+    }
+    if (leftOut) {
+        p.platform.writeMessageLine(MESSAGE_WINDOW,
+                                    showsGerman(p.platform) ? TOO_MANY_POINTS_GERMAN : TOO_MANY_POINTS_ENGLISH);
+    }
+}
 
 }  // namespace quenda

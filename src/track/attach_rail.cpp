@@ -1,15 +1,298 @@
 #include "track/attach_rail.h"
 
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "app/map_mouse.h"
 #include "app/program.h"
-#include "app/unavailable_commands.h"
+#include "document/angle_text.h"
+#include "document/scenery_header.h"
+#include "help/help_pages.h"
+#include "help/message_dialogs.h"
+#include "track/attach_end.h"
+#include "track/endpoint_chooser.h"
+#include "track/new_ends.h"
+#include "track/object_chooser.h"
+#include "track/property_dialogs.h"
 
 namespace quenda {
 
-// Until this operation is built it says so in the message window.
-void attachRailAtEndpoint(Program& p, int selector) {
-    runUnavailableCommand(p, UnavailableCommand::AttachRailAtEndpoint, selector);
+namespace {
+
+inline constexpr int DIALOG_NO_ENDPOINT = 132;
+inline constexpr int DIALOG_RAILS_MISMATCH = 136;
+inline constexpr int BUTTON_IGNORE_RAILS = 1003;
+inline constexpr int PARTIAL_ROAD_NAME_LENGTH = 7;
+inline constexpr int PARTIAL_ROAD_LETTER_COLUMN = 8;
+
+// Widths of the property dialog's proposals.
+inline constexpr int HEIGHT_WIDTH = 7;
+inline constexpr int HEIGHT_DECIMALS = 2;
+inline constexpr int SCALE_WIDTH = 5;
+inline constexpr int SCALE_DECIMALS = 3;
+inline constexpr int HEADING_WIDTH = 6;
+inline constexpr int HEADING_DECIMALS = 2;
+inline constexpr int I5_WIDTH = 5;
+inline constexpr int TILT_WIDTH = 7;
+inline constexpr int TILT_DECIMALS = 3;
+inline constexpr int BRIDGE_EMBANKMENT_LIMIT = 100;
+inline constexpr std::string_view BRIDGE_EMBANKMENT = "18";
+
+bool isSixToFour(const RailName& name) { return name.startsWith("M2H6to4") || name.startsWith("M2H6Ex4"); }
+
+// The width letter of a partial moving road from the endpoint's rails code; nothing when the road
+// does not fit the endpoint (dialog 331).
+std::optional<char> partialRoadLetter(const RailName& name, int rails) {
+    auto letterOf = [](int code, int base) -> std::optional<char> {
+        for (int k = 0; k < 4; ++k)
+            if (code == base - 10 * k) return static_cast<char>('a' + k);
+        return std::nullopt;
+    };
+    if (name.startsWith("M2H")) {
+        if (std::optional<char> l = letterOf(rails, -2)) return l;
+        if (std::optional<char> l = letterOf(rails, -3)) {
+            return isSixToFour(name) ? static_cast<char>('d' - (*l - 'a')) : *l;
+        }
+        return std::nullopt;
+    }
+    return letterOf(rails, -1);   // "M2r"
 }
 
-void layDownRail(Program& p) { runUnavailableCommand(p, UnavailableCommand::LayDownRail); }
+bool isPartialRoad(const RailName& name) {
+    return trimRight(name.view()).size() == PARTIAL_ROAD_NAME_LENGTH && (name.startsWith("M2H") || name.startsWith("M2r"));
+}
+
+std::string chosenObjectName(Program& p, int rails) {
+    if (p.placement.chooseObject) return p.placement.chooseObject(p, rails);
+    return chooseObjectType(p, rails);
+}
+
+// The static proposal of %7 or %8 at the end that meets the endpoint: the endpoint's height.
+std::string endpointHeightProposal(const Endpoint& e, double height3D, bool is3D) {
+    double h = e.height;
+    if (is3D) h -= QUARTER_METRES_PER_METRE_3D * height3D;
+    return formatInt(static_cast<long long>(std::trunc(h)), I5_WIDTH);
+}
+
+PropertyDialogTexts attachTexts(const Program& p, const PlacementValues& v, const Endpoint& e, int chosenEnd,
+                                double height3D, const TimingProposal& timing) {
+    const MacroDefaults& d = p.defaults;
+    const int kind = v.kind;
+    const bool moving = kind > MOVING_KIND_OFFSET && kind < KIND_HIGHWAY;
+    PropertyDialogTexts t;
+    t.name = v.name.str();
+    t.lat = v.lat.str();
+    t.lon = v.lon.str();
+    t.height = formatFixed(p.options.is3D ? height3D : d.height, HEIGHT_WIDTH, HEIGHT_DECIMALS);
+    t.scale = formatFixed(d.scale, SCALE_WIDTH, SCALE_DECIMALS);
+    t.heading = formatFixed(v.heading, HEADING_WIDTH, HEADING_DECIMALS);
+    t.p6 = formatInt(d.pylons, I5_WIDTH);
+    if (moving) {
+        t.p7 = timing.p7;
+        t.p8 = timing.p8;
+        const double objectHeight = p.options.is3D ? height3D : p.placement.lastFlatHeight;
+        t.p9 = objectHeight == 0.0 ? "    0" : formatInt(d.embankment, I5_WIDTH);
+        t.p13 = timing.p13;
+        t.p14 = timing.p14;
+        t.p15 = timing.p15;
+        t.p16 = timing.p16;
+    } else if (kind >= KIND_HIGHWAY) {
+        t.p7 = formatInt(e.primaryStartSlot, I5_WIDTH);
+        t.p8 = formatInt(v.record == 991 || v.record == 1027 ? e.primaryStartSlot : 0, I5_WIDTH);
+        t.p9 = formatInt(d.embankment, I5_WIDTH);
+    } else {
+        t.p7 = chosenEnd == 1 ? endpointHeightProposal(e, height3D, p.options.is3D) : formatInt(d.northHeight, I5_WIDTH);
+        t.p8 = chosenEnd == 2 ? endpointHeightProposal(e, height3D, p.options.is3D) : formatInt(d.southHeight, I5_WIDTH);
+        t.p9 = formatInt(d.embankment, I5_WIDTH);
+    }
+    if (d.embankment >= BRIDGE_EMBANKMENT_LIMIT && (kind == KIND_BRIDGE || kind == KIND_BRIDGE + MOVING_KIND_OFFSET))
+        t.p9 = BRIDGE_EMBANKMENT;
+    t.p10 = formatInt(d.visibility, I5_WIDTH);
+    t.tilt = formatFixed(v.parameters.p11, TILT_WIDTH, TILT_DECIMALS);
+    return t;
+}
+
+// The 3-D height of the object (metres) when end `ec` sits on the endpoint.
+double heightAtEnd(const Program& p, const RailType& type, const Endpoint& e, int ec) {
+    int f = type.endHeight[static_cast<std::size_t>(ec - 1)];
+    if (ec == 1 && (f == 0 || f == -1)) f = p.defaults.southHeight;
+    if (ec > 1 && f == 0) f = 1;
+    return (e.height - f) * METRES_PER_QUARTER;
+}
+
+// Writes the object: the used endpoint consumed, an endpoint per end (the attached one consumed at
+// once), the Macro line and its number in the used endpoint's line. Room was checked before.
+void writeAttachedObject(Program& p, const RailType& type, PlacementValues& v, int s, const Endpoint& used,
+                         int ec, GeoRadians reference) {
+    if (!removeEndpoint(p, s)) return;
+    NewEndsContext c;
+    c.type = &type;
+    c.values = &v;
+    c.chosenEnd = ec;
+    c.moving = isMovingKind(type.kind);
+    if (c.moving) c.slots = newEndSlots(v, p.options.cycleLength);
+    EndTrains trains{static_cast<int>(v.parameters.p7), static_cast<int>(v.parameters.p14)};
+    const double h = degreesToRadians(v.heading);
+    for (int e = 1; e <= type.endCount; ++e) {
+        const std::size_t i = static_cast<std::size_t>(e - 1);
+        NewEndpoint n = newEndValues(c, e, trains);
+        GeoRadians at = endFromReference(reference, type.endEast[i], type.endNorth[i], h);
+        n.lat = formatAngleText(at.lat);
+        n.lon = formatAngleText(at.lon);
+        n.heading = endHeadingOf(type, e, v.heading);
+        n.rails = type.endRails[i];
+        n.parentEndpointLine = used.ownLine;
+        if (addEndpoint(p, n) != ENDPOINT_ADDED) return;
+        if (e == ec) removeEndpoint(p, p.endpoints.count);
+    }
+    if (!p.lines.holds(used.ownLine) || p.lines.freeLines() < 1) return;
+    const int m = p.lines.lineCount + 1;
+    putIntField(p.lines.line(used.ownLine), endpoint_columns::attachedObjectLine, m);
+    appendLine(p, composeMacroLine(v, MacroTailLayout::A));
+    p.position.lat = v.lat;
+    p.position.lon = v.lon;
+    p.position.heading = v.heading;
+}
+
+}  // namespace
+
+void attachRailAtEndpoint(Program& p, int selector) {
+    PlacementMemory& memory = p.placement;
+    bool repeat = false;
+    int s = selector;
+    if (selector == ATTACH_AGAIN_SELECTOR) {
+        repeat = memory.attachDone;
+        s = repeat ? p.endpoints.count : 0;
+    } else if (selector > ATTACH_AGAIN_SELECTOR) {
+        repeat = memory.attachDone;
+        s = selector - ATTACH_AGAIN_SELECTOR;
+    }
+
+    if (p.endpoints.count == 0) {
+        runNoticeDialog(p, DIALOG_NO_ENDPOINT);
+        return;
+    }
+    if (s == 0) s = chooseEndpoint(p, 0);
+    if (!p.endpoints.inUse(s)) return;
+    const Endpoint used = p.endpoints.entry(s);
+
+    RailName name = memory.previousName;
+    if (!repeat) {
+        name.assign(chosenObjectName(p, used.rails));
+        memory.previousName = name;
+    }
+    if (trimRight(name.view()).empty()) return;
+    if (!isSafeObjectName(name.view())) {
+        refuseUnsafeName(p, name.view());
+        return;
+    }
+    if (isPartialRoad(name)) {
+        std::optional<char> letter = partialRoadLetter(name, used.rails);
+        if (!letter) {
+            runNoticeDialog(p, DIALOG_PARTIAL_ROAD_WIDTH);
+            return;
+        }
+        name.column(PARTIAL_ROAD_LETTER_COLUMN) = *letter;
+    }
+
+    const int k = findRailTypeOrAsk(p, name.view());
+    if (k <= 0) return;
+    const RailType& stored = p.catalogue.record(k);
+    const bool moving = isMovingKind(stored.kind);
+    const bool movingCurve = stored.kind == KIND_CURVE + MOVING_KIND_OFFSET;
+
+    PlacementValues v;
+    v.name = name;
+    v.record = k;
+    v.kind = stored.kind;
+    RailType type = stored;   // the end heights of a tilted curve change for this placement only
+    int ec = 0;
+    GeoRadians reference;
+
+    for (;;) {   // the end choice; "<<" of the later dialogs comes back here
+        type = p.catalogue.record(k);
+        const AttachEnd end = chooseAttachEnd(p, k, s);
+        if (end.end == 0) return;
+        ec = end.end;
+        v.heading = end.heading;
+        v.tilt = end.tilt;
+        v.parameters.p11 = 0.0;
+        if (movingCurve) {
+            v.parameters.p11 = end.tiltAngle;
+            type.endHeight[0] -= 2 * end.tilt;
+            type.endHeight[1] += 2 * end.tilt;
+        }
+        const std::size_t i = static_cast<std::size_t>(ec - 1);
+
+        if (used.rails != type.endRails[i] && !(ec == 1 && isSixToFour(name))) {
+            Dialog d = p.platform.loadDialog(DIALOG_RAILS_MISMATCH);
+            if (p.platform.runDialog(d) != BUTTON_IGNORE_RAILS) return;
+        }
+        const GeoRadians at{parseAngleText(p, used.lat.view()), parseAngleText(p, used.lon.view())};
+        reference = referenceFromEnd(at, type.endEast[i], type.endNorth[i], degreesToRadians(v.heading));
+        const double height3D = p.options.is3D ? heightAtEnd(p, type, used, ec) : 0.0;
+        v.lat = formatAngleText(reference.lat);
+        v.lon = formatAngleText(reference.lon);
+        widenHeaderToPoint(p, reference.lat, reference.lon);
+
+        TimingProposal timing;
+        if (moving) {
+            v.d1 = type.slotDuration[0];
+            v.d3 = type.slotDuration[2];
+            v.middleAsked = type.slotDuration[1] == -1;
+            v.d2 = type.slotDuration[1];
+            if (v.middleAsked) {
+                if (repeat) {
+                    v.d2 = memory.previousMiddleDuration;
+                } else {
+                    const MiddleDuration middle = askMiddleDuration(p, type.kind, type.endEast[0]);
+                    if (middle.answer == MiddleDuration::Answer::Back) continue;
+                    if (middle.answer != MiddleDuration::Answer::Slots) return;
+                    v.d2 = middle.slots;
+                    memory.previousMiddleDuration = middle.slots;
+                }
+            }
+            computeDurationAndOffset(v);
+            SwitchDirection direction = SwitchDirection::Right;
+            if (isOneTrainPerEndObject(k)) {
+                const bool secondary = used.secondaryStartSlot >= 1 || used.secondaryReturnSlot >= 1;
+                if ((ec == 1 || ec == 3) && secondary) {
+                    showOneTrainPerEnd(p);
+                    return;
+                }
+                if (ec == 2) {
+                    direction = askSwitchDirection(p);
+                    if (direction == SwitchDirection::Cancelled) return;
+                }
+            }
+            timing = proposeTiming(v, used, ec, direction, p.options.cycleLength);
+        }
+
+        const PropertyDialogTexts texts = attachTexts(p, v, used, ec, height3D, timing);
+        PropertyReadRules rules;
+        rules.readTilt = movingCurve;
+        const int dialogId = choosePropertyDialog(type.kind, type.endCount, k, name.view());
+        const PropertyResult result = runPropertyDialog(p, dialogId, texts, rules, v);
+        memory.attachDone = true;
+        if (result == PropertyResult::Back) continue;
+        if (result != PropertyResult::Ok) return;
+        break;
+    }
+
+    if (movingCurve) {
+        // The tilt typed as an angle gives the rise over the curve's length, halves away from zero.
+        const RailType& original = p.catalogue.record(k);
+        const int dx = original.endEast[1] - original.endEast[0];
+        v.tilt = static_cast<int>(std::lround(dx * std::sin(v.parameters.p11 / DEGREES_PER_RADIAN) / 4.0));
+        type.endHeight[0] = original.endHeight[0] - 2 * v.tilt;
+        type.endHeight[1] = original.endHeight[1] + 2 * v.tilt;
+    }
+    if (!roomForObject(p, type.endCount, ec, 0)) return;
+    takePlacedHeight(p, v.height);
+    writeAttachedObject(p, type, v, s, used, ec, reference);
+}
+
+void repeatLastAttach(Program& p) { attachRailAtEndpoint(p, ATTACH_AGAIN_SELECTOR); }
 
 }  // namespace quenda

@@ -5,10 +5,15 @@ namespace quenda {
 
 struct Program;
 
-// selector: the endpoint index, 0 asks for it, ATTACH_AGAIN_SELECTOR + index attaches the previous
-// object again at that endpoint.
+// selector: the endpoint index, 0 asks for it, ATTACH_AGAIN_SELECTOR (alone: at the last endpoint)
+// + index attaches the previous object again at that endpoint, once an attach has been done.
+// Does not redraw.
 void attachRailAtEndpoint(Program& p, int selector);
-// A rail object placed at the current position, not attached to any endpoint.
+// The previous object again at the last endpoint.
+void repeatLastAttach(Program& p);
+// A rail object placed at a typed point, every end a new open endpoint. Does not redraw.
 void layDownRail(Program& p);
+// The menu command: the lay-down, then a redraw.
+void layDownRailAndRedraw(Program& p);
 
 }  // namespace quenda

@@ -1,8 +1,8 @@
 #pragma once
 // Every object name that the object choosers offer, family by family: the names that their object
 // buttons return, with the variants that their options make (climbing and descending track, the
-// 3-D version of a bridge, the crossing angle of a bridge, the parts of a curve name). The shipped
-// rail catalogue holds a record for each of them; the choosers can take their names from here.
+// 3-D version of a bridge, the crossing angle of a bridge, the parts of a curve name), derived from
+// the choosers' own table (chooser_table.h). The shipped rail catalogue holds a record for each.
 
 #include <string>
 #include <string_view>
@@ -31,5 +31,7 @@ std::vector<std::string> chooserLookupNames();
 // Option rules shared by several families.
 // Character `column` (1-based) of the name becomes 'c' (climbing) or 'd' (descending).
 std::string withSlopeLetter(std::string_view name, int column, char letter);
+// The angle letters of a bridge over another rail, 30 to 150 degrees; "e" is 90 degrees.
+inline constexpr std::string_view BRIDGE_ANGLE_LETTERS = "abcdefghi";
 
 }  // namespace quenda

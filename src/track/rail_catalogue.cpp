@@ -12,6 +12,12 @@ namespace cols = rail_record_columns;
 
 namespace {
 
+// The folder's closing backslash of a Macro line's path lies in these columns.
+constexpr int MACRO_NAME_SLASH_FIRST = 14;
+constexpr int MACRO_NAME_SLASH_LAST = 19;
+// A point from this character of the name on ends it.
+constexpr int MACRO_NAME_SHORTEST_CUT = 5;
+
 // The index: a power of two at least twice the record count keeps the probe chains short.
 constexpr std::size_t INDEX_SLOTS = 8192;
 constexpr int INDEX_SHIFT = 64 - 13;
@@ -236,6 +242,19 @@ int findRailType(const Program& p, std::string_view name8) {
     return p.catalogue.find(name);
 }
 
+std::optional<RailName> macroObjectName(std::string_view line) {
+    int slash = 0;
+    for (int c = MACRO_NAME_SLASH_LAST; c >= MACRO_NAME_SLASH_FIRST; --c) {
+        if (c <= static_cast<int>(line.size()) && line[static_cast<std::size_t>(c - 1)] == '\\') slash = c;
+    }
+    if (slash == 0) return std::nullopt;
+    RailName name(fieldSlice(line, {slash + 1, slash + RAIL_NAME_WIDTH}));
+    for (int i = RAIL_NAME_WIDTH; i >= MACRO_NAME_SHORTEST_CUT; --i) {
+        if (name.column(i) == '.') name.put({i, RAIL_NAME_WIDTH}, "");
+    }
+    return name;
+}
+
 int findRailTypeOrAsk(Program& p, std::string_view name8) {
     RailName name(name8);
     for (;;) {
@@ -247,6 +266,28 @@ int findRailTypeOrAsk(Program& p, std::string_view name8) {
         editRailCatalogueRecords(p);
         writeRailCatalogue(p);
     }
+}
+
+namespace {
+
+struct RecordRange {
+    int first;
+    int last;
+};
+// 295 and 303-305 take the train rules of the double dead ends when an object there is edited.
+constexpr RecordRange SINGLED_OUT_RECORDS[] = {
+    {82, 87},     {119, 122},   {226, 226},   {264, 265},   {273, 273},   {293, 293},
+    {295, 295},   {300, 305},   {784, 802},   {925, 925},   {930, 931},   {991, 991},
+    {1027, 1027}, {1038, 1039}, {1051, 1052}, {1057, 1136}, {1300, 1300}, {1317, 1317},
+    {1366, 1368}, {1374, 1376}, {1430, 1435}, {1598, 1607}, {1612, 1711},
+    {CATALOGUE_MARKER_RECORD, CATALOGUE_MARKER_RECORD}};
+
+}  // namespace
+
+bool isSingledOutRecord(int number) {
+    for (RecordRange r : SINGLED_OUT_RECORDS)
+        if (number >= r.first && number <= r.last) return true;
+    return false;
 }
 
 }  // namespace quenda

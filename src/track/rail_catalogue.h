@@ -62,6 +62,11 @@ inline constexpr int CATALOGUE_MARKER_RECORD = 3000;
 inline constexpr int CATALOGUE_MARKER_END = 4;
 inline constexpr int CATALOGUE_MARKER_VALUE = 31416;
 
+// The record numbers the placing, editing and drawing commands single out (their own end dialogs,
+// train and slot rules, drawings): only the objects meant for them may stand there, so a new
+// object of the user's never goes to one of them.
+bool isSingledOutRecord(int number);
+
 inline constexpr int DIALOG_UNKNOWN_RAIL = 128;
 inline constexpr int DIALOG_CATALOGUE_CHANGED = 291;
 inline constexpr int DIALOG_CATALOGUE_DAMAGED = 292;
@@ -172,6 +177,10 @@ bool writeRailCatalogue(Program& p);
 // The record number 1 to 4,000 of the first record named `name8` (cut or blank padded to 8
 // characters), 0 for a blank name, -1 when no record has it. Never shows a dialog.
 int findRailType(const Program& p, std::string_view name8);
+// The object name of a Macro line: the 8 characters after the folder's backslash, the leftmost one in
+// columns 14-19, cut at a point in characters 5 to 8 (the rest blanks); nothing when the path holds
+// no backslash there.
+std::optional<RailName> macroObjectName(std::string_view line);
 // The same, but a name that is not found leads through dialog 128 to the record editor: "Enter
 // now" edits, writes and searches again; "Ignore" gives -1.
 int findRailTypeOrAsk(Program& p, std::string_view name8);

@@ -195,6 +195,31 @@ TEST_F(Editor, AnUnreadableNumberEndsTheEditorAndLeavesTheWholeRecord) {
     EXPECT_EQ(findRailType(p, "Renamed1"), -1);
 }
 
+TEST_F(Editor, EndValuesReadAsTypedAndOneLongerThanItsFieldIsUnreadable) {
+    // Typed after the proposal's blanks, beyond column 6, the values still read as typed.
+    chooser(MODIFY, {{1002, "Typed1"}});
+    script.answer(DIALOG_RAIL_KIND, {}, 1003);
+    script.answer(DIALOG_RAIL_END_COUNT, {}, 1003);
+    script.answer(DIALOG_RAIL_FIRST_END,
+                  {{1013, "          96"}, {1014, "-12   "}, {1015, "  90  "}, {1017, "2"}}, BUTTON_OK);
+    chooser(EXIT);
+    editRailCatalogueRecords(p);
+    EXPECT_EQ(p.catalogue.record(1).endEast[0], 96);
+    EXPECT_EQ(p.catalogue.record(1).endNorth[0], -12);
+    EXPECT_EQ(p.catalogue.record(1).endHeading[0], 90);
+
+    // Seventeen characters do not fit the sixteen the field is read over: refused, never cut.
+    RailType before = p.catalogue.record(1);
+    chooser(MODIFY, {{1002, "Typed1"}});
+    script.answer(DIALOG_RAIL_KIND, {}, 1003);
+    script.answer(DIALOG_RAIL_END_COUNT, {}, 1003);
+    script.answer(DIALOG_RAIL_FIRST_END, {{1013, "00000000000000005"}}, BUTTON_OK);
+    script.answer(DIALOG_UNREADABLE_NUMBER, {}, BUTTON_OK);
+    editRailCatalogueRecords(p);
+    EXPECT_EQ(shownIds(script).back(), DIALOG_UNREADABLE_NUMBER);
+    EXPECT_EQ(p.catalogue.record(1), before);
+}
+
 TEST_F(Editor, UnreadableTimeSlotsLeaveTheRecordToo) {
     p.switches.reportUnreadableNumbers = false;   // no message then, the editor still ends
     chooser(MODIFY, {{1002, "M1st2100"}});

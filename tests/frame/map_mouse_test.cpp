@@ -60,6 +60,8 @@ TEST_F(FrameTest, TheHandlerWaitsForSevenLines) {
     for (int lines : {6, 7}) {
         railway(lines);
         p.mouse.mouseLoopRunning = true;
+        p.defaults.scale = 0.25f;
+        if (lines == 7) t.platform.answer(124, {}, BUTTON_CANCEL);   // the rail laid down at the click
         handleMapMouse(p, move(10, 20));
         handleMapMouse(p, press(500, 300));
         EXPECT_EQ(t.platform.statusText(STATUS_SLOT_RUNNING), lines == 7 ? "L:    7" : "") << lines;
@@ -107,6 +109,9 @@ TEST_F(MapMouseTest, ALeftClickAttachesNearAnEndpointAndLaysDownAwayFromIt) {
         const int x = 400 + c.dx, y = 300 + c.dy;
         const std::string atClick = clickPosition(x, y);
         forget();
+        p.defaults.scale = 0.25f;
+        if (!c.attaches) t.platform.answer(124, {}, BUTTON_CANCEL);   // the rail laid down at the click
+        if (c.attaches) t.platform.answer(125, {}, BUTTON_CANCEL);   // no object chosen: nothing attached
         handleMapMouse(p, press(x, y, c.keyState));
         EXPECT_EQ(position(), c.attaches ? before : atClick);
         EXPECT_EQ(redraws(), 1);
@@ -170,6 +175,8 @@ TEST_F(MapMouseTest, AMoveWithAButtonHeldRepeatsNoAction) {
     // A drag over an endpoint and a line: only the press acts.
     endpointAt(1, 400, 300);
     lineAt(5, 600, 300);
+    p.defaults.scale = 0.25f;
+    t.platform.answer(124, {}, BUTTON_CANCEL);   // the rail laid down at the press
     handleMapMouse(p, press(100, 100));
     EXPECT_EQ(redraws(), 1);
     forget();

@@ -234,8 +234,10 @@ TEST_F(MenusTest, ItemsOfCommandsTheProgramLacksStayAndOnlySaySo) {
     railway();
     enableMenusWithRailway(p);
     forget();
-    // Lay down a rail, Switower, Shift North-South, Read FS DEM; Road or River.
-    const std::vector<std::pair<int, int>> items = {{3, 1}, {3, 4}, {3, 10}, {3, 16}, {5, 9}};
+    // The commands not built yet, one a line.
+    const std::vector<std::pair<int, int>> items = {
+        {3, 4},   // Switower
+    };
     for (auto [m, item] : items) {
         t.platform.chooseMenu(m, item);
         EXPECT_EQ(t.platform.messageLines().back(),

@@ -8,6 +8,7 @@
 
 #include "app/main_routine.h"
 #include "app/menus.h"
+#include "document/rail_line_buffer.h"
 #include "document/railway_options.h"
 #include "frame_fixture.h"
 #include "map/map_options.h"
@@ -223,6 +224,26 @@ TEST_F(ViewTest, PansMoveByTwoHundredPixels) {
         EXPECT_EQ(p.transform.panY, -3 + c.dy);
         EXPECT_EQ(redraws(), 1);
     }
+}
+
+TEST_F(ViewTest, PansAndZoomsStopWhereTheSavedViewLineStillHoldsThePans) {
+    p.transform.panX = PAN_LIMIT - 50;
+    p.transform.panY = -PAN_LIMIT + 50;
+    panUpRight(p);
+    EXPECT_EQ(p.transform.panX, PAN_LIMIT);
+    EXPECT_EQ(p.transform.panY, -PAN_LIMIT + 250);
+    panDownLeft(p);
+    panDown(p);
+    EXPECT_EQ(p.transform.panY, -PAN_LIMIT);
+    p.transform.zoom = 100;
+    p.transform.panX = 600000;
+    p.transform.panY = -600000;
+    zoomInAtCentre(p);   // doubling the pans would pass the bound
+    EXPECT_EQ(p.transform.panX, PAN_LIMIT);
+    EXPECT_EQ(p.transform.panY, -PAN_LIMIT);
+    for (double pan : {p.transform.panX, p.transform.panY})
+        EXPECT_EQ(formatFixed(pan, window_columns::panX.width(), window_columns::PAN_DECIMALS).find('*'),
+                  std::string::npos);
 }
 
 TEST_F(ViewTest, ARestoredZoomThatCannotBeDrawnRecoversInEveryZoomCommand) {

@@ -53,21 +53,26 @@ TEST(DefineDefaults, FirstUseShowsTheFilledInDefaultsAndAppendsTwoLines) {
 }
 
 TEST(DefineDefaults, TypedValuesGoIntoTheLinesAndTheScaleReadsThreeDecimals) {
+    // A number reads as typed wherever it stands in its field: the height typed after the proposal's
+    // blanks, beyond the eight columns of F8.2, is still 2.5.
     struct Case {
+        const char* heightTyped;
         const char* scaleTyped;
         float scale;
         const char* defaultLine;
     } cases[] = {
-        {"1", 0.001f, ";Velto default=   2.50 0.00    -4     1     1   105  6000    11    12"},
-        {"1.0", 1.0f, ";Velto default=   2.50 1.00    -4     1     1   105  6000    11    12"},
-        {"  0.5", 0.5f, ";Velto default=   2.50 0.50    -4     1     1   105  6000    11    12"},
+        {"2.5", "1", 0.001f, ";Velto default=   2.50 0.00    -4     1     1   105  6000    11    12"},
+        {"2.5", "1.0", 1.0f, ";Velto default=   2.50 1.00    -4     1     1   105  6000    11    12"},
+        {"2.5", "  0.5", 0.5f, ";Velto default=   2.50 0.50    -4     1     1   105  6000    11    12"},
+        {"       2.5  ", "      0.5   ", 0.5f,
+         ";Velto default=   2.50 0.50    -4     1     1   105  6000    11    12"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scaleTyped);
         TestProgram t;
         Program& p = t.p();
         nineLines(p, false);
-        t.platform.answer(123, {{1002, "2.5"}, {1013, c.scaleTyped}, {1014, "-4"}, {1018, "6000"},
+        t.platform.answer(123, {{1002, c.heightTyped}, {1013, c.scaleTyped}, {1014, "-4"}, {1018, "6000"},
                                 {1019, "11"}, {1020, "   12"}, {1003, "7"}},
                           BUTTON_OK);
         t.platform.answer(306, {}, BUTTON_OK);   // a height in a railway that is not 3-D
@@ -94,6 +99,9 @@ TEST(DefineDefaults, AFieldThatCannotBeReadOrWrittenChangesNothing) {
         {1020, ""},           // %12 left empty
         {1003, "123456"},     // a default train the deftrain line cannot hold
         {1003, "two"},
+        {1014, "0000000000003"},      // longer than the 12 columns of the field: refused, not cut
+        {1013, " 0.25000000001"},
+        {1002, "000000002.5"},        // longer than F8.2
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.control << " " << c.typed);

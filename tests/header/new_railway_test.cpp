@@ -161,8 +161,8 @@ TEST(NewRailway, InvalidLimitShowsTheMessageAndTheDialogAgain) {
     t.platform.answer(258, {}, BUTTON_OK);
     t.platform.answer(119, inspected([](const Dialog& d) {
         EXPECT_EQ(getControlText(d, 1002), " 048:00:00");
-        EXPECT_EQ(getControlText(d, 1013), "48:60.5   ");
-        EXPECT_EQ(getControlText(d, 1014), "W11:30    ");
+        EXPECT_EQ(getControlText(d, 1013), "48:60.5");
+        EXPECT_EQ(getControlText(d, 1014), "W11:30");
     }, {{1013, "N48:10"}}));
     createNewRailway(t.p());
     EXPECT_EQ(t.platform.shownDialogIds(), std::vector<int>({119, 258, 119}));
@@ -171,7 +171,9 @@ TEST(NewRailway, InvalidLimitShowsTheMessageAndTheDialogAgain) {
 
 TEST(NewRailway, EveryTextThatIsNoReadableLimitIsRefused) {
     // A point or a letter in the degrees would give a header line that no reader takes back.
-    for (const char* typed : {"48:60.5", "1:2:3:4", "12345:00", "48.5", "4x", "48:3x", "N"}) {
+    // A text longer than the limit's ten columns is refused, never cut to a limit the user did not type.
+    for (const char* typed : {"48:60.5", "1:2:3:4", "12345:00", "48.5", "4x", "48:3x", "N", "-015:00:00.5",
+                              "  -015:00:00"}) {
         SCOPED_TRACE(typed);
         TestProgram t;
         t.platform.answer(119, {{1015, typed}}, BUTTON_OK);
@@ -188,7 +190,7 @@ TEST(NewRailway, HelpShowsItsPageAndKeepsTheTypedTexts) {
     t.platform.answer(119, {{1002, "47:30"}}, 1003);
     t.platform.answer(170, {}, BUTTON_OK);
     t.platform.answer(119, inspected([](const Dialog& d) {
-        EXPECT_EQ(getControlText(d, 1002), "47:30     ");
+        EXPECT_EQ(getControlText(d, 1002), "47:30");
     }));
     createNewRailway(t.p());
     EXPECT_EQ(t.platform.shownDialogIds(), std::vector<int>({119, 170, 119}));
@@ -212,6 +214,34 @@ TEST(NewRailway, CycleLengthOutsideWhatTheLineHoldsIsAskedAgain) {
     EXPECT_EQ(t.platform.shownDialogIds(), std::vector<int>({119, 150, 204, 150, 204, 150, 204, 150}));
     expectLine(t.p(), 10, ";Velto nslot=9999");
     EXPECT_EQ(t.p().options.cycleLength, 9999);
+}
+
+TEST(NewRailway, ACycleLengthReadsAsTypedWhereverItStandsInTheField) {
+    struct Case {
+        const char* typed;
+        const char* nslotLine;   // nothing: refused as unreadable
+    } cases[] = {
+        {"96", ";Velto nslot=  96"},
+        {"96   ", ";Velto nslot=  96"},   // typed at the left of a blank field
+        {"  96 ", ";Velto nslot=  96"},
+        {"000000000096", nullptr},        // longer than the field's five columns: never cut
+        {"   56  96", nullptr},           // typed after the proposal
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        TestProgram t;
+        t.p().options.cycleLength = 56;
+        t.platform.answer(119, headerAnswer(true, false, false));
+        t.platform.answer(150, {{1002, c.typed}}, BUTTON_OK);
+        if (!c.nslotLine) t.platform.answer(204, {}, BUTTON_OK);
+        createNewRailway(t.p());
+        if (c.nslotLine) {
+            expectLine(t.p(), 10, c.nslotLine);
+        } else {
+            EXPECT_EQ(t.p().lines.lineCount, 9);
+            EXPECT_EQ(t.p().options.cycleLength, 56);
+        }
+    }
 }
 
 TEST(NewRailway, UnreadableCycleLengthLeavesNineLinesAndTheMenus) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "app/program.h"
@@ -318,6 +319,7 @@ struct EndpointPlace {
     const char* lat;
     const char* lon;
 };
+void PrintTo(const EndpointPlace& place, std::ostream* os) { *os << place.name; }
 const EndpointPlace ENDPOINT_PLACES[] = {
     {"NorthEast", " 048:07:30.0000", " 011:34:00.0000"},
     {"NorthWest", " 051:28:40.0000", "-000:27:10.0000"},
@@ -413,6 +415,51 @@ TEST_P(DeleteLineTest, LineNumbersOutsideTheRailwayDoNothing) {
 
 INSTANTIATE_TEST_SUITE_P(EveryHemisphere, DeleteLineTest, ::testing::ValuesIn(ENDPOINT_PLACES),
                          [](const ::testing::TestParamInfo<EndpointPlace>& info) { return info.param.name; });
+
+// Dropping many lines in one pass leaves what deleting them one by one leaves: the same lines, the
+// same references, also references to dropped lines, beyond the railway, blank or unreadable.
+TEST(DeleteLinesWhere, GivesWhatDeletingTheLinesOneByOneGives) {
+    std::mt19937 random(12);
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        RailLineBuffer one;
+        const int count = 1 + static_cast<int>(random() % 60);
+        for (int n = 1; n <= count; ++n) {
+            SourceLine line;
+            switch (random() % 4) {
+                case 0: line = SourceLine(";Velto Window=   1.000      0.00      0.00"); break;
+                case 1: line = SourceLine("Macro( ..\\Rails\\R" + std::to_string(n) + ".api"); break;
+                default: {
+                    EndpointLineValues v;
+                    v.kind = random() % 2 ? EndpointKind::Add : EndpointKind::Mid;
+                    v.lat = AngleText(random() % 2 ? "-033:52:10.0000" : " 048:07:30.0000");
+                    v.parentEndpointLine = static_cast<long long>(random() % (count + 5));
+                    v.attachedObjectLine = static_cast<long long>(random() % (count + 5));
+                    line = formatEndpointLine(v);
+                    if (random() % 8 == 0) line.put(endpoint_columns::attachedObjectLine, "  x  ");
+                    if (random() % 8 == 0) line.put(endpoint_columns::parentEndpointLine, "");
+                }
+            }
+            one.line(n) = line;
+        }
+        one.lineCount = count;
+        RailLineBuffer all;
+        std::copy(one.data(), one.data() + count, all.data());
+        all.lineCount = count;
+
+        auto isView = [](const SourceLine& line) { return line.startsWith(directive_text::WINDOW); };
+        for (int n = 1; n <= one.lineCount;) {
+            if (isView(one.line(n))) {
+                deleteLine(one, n);
+            } else {
+                ++n;
+            }
+        }
+        deleteLinesWhere(all, isView);
+        ASSERT_EQ(all.lineCount, one.lineCount);
+        for (int n = 1; n <= count; ++n) EXPECT_EQ(all.line(n), one.line(n)) << "line " << n;
+    }
+}
 
 TEST(AppendLine, AddsTheWholeLineUntilTheBufferIsFull) {
     TestProgram t;

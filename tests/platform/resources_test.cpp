@@ -78,11 +78,15 @@ TEST(DialogResourceFiles, BothLanguagesAndDistinctButtons) {
         std::set<int> buttons;
         for (const ControlResource& c : dialog.controls) {
             SCOPED_TRACE("control " + std::to_string(c.id));
-            // An edit or list may start empty, in both languages alike.
-            EXPECT_EQ(c.text[0].empty(), c.text[1].empty());
+            // An edit or list may start empty, in both languages alike; a push button may belong
+            // to one language's dialog only.
+            const bool oneLanguageButton = c.kind == ControlKind::Push && c.text[0].empty() != c.text[1].empty();
+            if (!oneLanguageButton) {
+                EXPECT_EQ(c.text[0].empty(), c.text[1].empty());
+            }
             bool labelled = c.kind == ControlKind::Push || c.kind == ControlKind::Check ||
                             c.kind == ControlKind::Radio;
-            EXPECT_TRUE(!labelled || !c.text[0].empty()) << "a button or box needs its label";
+            EXPECT_TRUE(!labelled || !c.text[0].empty() || !c.text[1].empty()) << "a button or box needs its label";
             for (const auto& [english, german] : c.items) EXPECT_EQ(english.empty(), german.empty());
             if (c.kind == ControlKind::Push) {
                 EXPECT_GT(c.id, 0);

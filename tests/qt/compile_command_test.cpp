@@ -375,8 +375,8 @@ TEST(CompileCommand, ANewUsersFirstRailwayIsSavedAndCompiledInTheWorkingFolder) 
     processPendingEvents();
 
     EXPECT_EQ(dialogs.seen(), QStringList({"Coordinates of scenery", "Please enter filename"}));
-    // A railway never saved offers the start folder and a separator.
-    EXPECT_EQ(proposal.toStdString(), programFolder.string() + "\\");
+    // A railway never saved offers the default name in the start folder, with Linux separators.
+    EXPECT_EQ(proposal.toStdString(), programFolder.string() + "/NEWRAILS.SCM");
     RailLineBuffer saved;
     ASSERT_EQ(readRailwaySourceFile((programFolder / "RAILS.SCM").string(), saved), SourceFileRead::Read);
     ASSERT_EQ(saved.lineCount, p.lines.lineCount);
@@ -408,7 +408,7 @@ TEST(CompileCommand, ANewUsersFirstRailwayIsSavedAndCompiledInTheWorkingFolder) 
 
     EXPECT_EQ(dialogs.seen(),
               QStringList({"Coordinates of scenery", "Please enter filename", "Please enter filename"}));
-    EXPECT_EQ(proposal.toStdString(), programFolder.string() + "\\RAILS.SCM");
+    EXPECT_EQ(proposal.toStdString(), programFolder.string() + "/RAILS.SCM");
     RailLineBuffer savedAgain;
     ASSERT_EQ(readRailwaySourceFile((programFolder / "RAILS.SCM").string(), savedAgain), SourceFileRead::Read);
     EXPECT_EQ(savedAgain.lineCount, saved.lineCount);

@@ -97,6 +97,16 @@ TEST_F(FrameTest, KeysTypedInTheMapOrMessageWindowReachTheHandlerOneAtATime) {
     EXPECT_EQ(keys, (std::vector<int>{65, 224, 72, 43}));
 }
 
+TEST_F(FrameTest, KeysHeldWithAltOrCtrlGoToTheMenusNotToTheHandler) {
+    sendKey(map(), Qt::Key_H, QStringLiteral("h"), Qt::AltModifier);
+    sendKey(map(), Qt::Key_S, QStringLiteral("\x13"), Qt::ControlModifier);
+    sendKey(messages(), Qt::Key_H, QStringLiteral("h"), Qt::AltModifier);
+    sendKey(map(), Qt::Key_B, QStringLiteral("b"));   // a plain key still reaches the handler
+    ASSERT_TRUE(processEventsUntil([this] { return !keys.empty(); }));
+    processPendingEvents();
+    EXPECT_EQ(keys, (std::vector<int>{98}));
+}
+
 TEST_F(FrameTest, KeysTypedWhileTheProgramActsOnOneWaitForTheirTurn) {
     std::vector<std::string> order;
     platform.setKeyHandler([&](int code) {
@@ -135,6 +145,24 @@ TEST_F(FrameTest, MapWindowGetsItsImageAndMessagesAreAppended) {
         shown = shown || label->text() == QStringLiteral("L:    7");
     }
     EXPECT_TRUE(shown);
+}
+
+TEST_F(FrameTest, AClosedTextWindowGoesAndOpensAgainEmpty) {
+    platform.openTextWindow(18, "Flatten Switches");
+    platform.writeMessageLine(18, "Flatten.0=1000");
+    ASSERT_NE(platform.windowWidget(18), nullptr);
+    platform.closeTextWindow(18);
+    EXPECT_EQ(platform.windowWidget(18), nullptr);
+    platform.writeMessageLine(18, "goes nowhere");
+    platform.closeTextWindow(18);
+    platform.closeTextWindow(MAP_WINDOW);   // not a text window: stays
+    EXPECT_NE(map(), nullptr);
+
+    platform.openTextWindow(18, "Flatten Switches");
+    auto* text = static_cast<QPlainTextEdit*>(platform.windowWidget(18));
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->toPlainText().isEmpty());
+    EXPECT_NE(messages(), nullptr);
 }
 
 TEST_F(FrameTest, MouseEventsReachTheHandlerAndTheWaitGetsTheNextOne) {

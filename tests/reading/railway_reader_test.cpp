@@ -117,6 +117,29 @@ TEST_F(ReadingTest, TrailingWindowLinesAreAppliedLastOneWinningAndDropped) {
     EXPECT_EQ(line(13), padded(""));
 }
 
+TEST_F(ReadingTest, AViewLineThatCannotBeReadIsPassedOverAndTheViewInForceStays) {
+    struct Case {
+        const char* name;
+        const char* viewLine;
+    } cases[] = {
+        {"asterisks", ";Velto Window=   2.000**********     30.25"},
+        {"letters", ";Velto Window=   2.000    zz"},
+        {"a zoom of asterisks", ";Velto Window=********     10.00     20.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestProgram fresh;
+        folder.write("view.scm", railwayBytes(withHeader({";Velto Comment kept", c.viewLine})));
+        fresh.platform.answerFileDialog(folder.path("view.scm").string());
+        readRailwayFile(fresh.p());
+        EXPECT_TRUE(fresh.platform.shownDialogIds().empty());
+        EXPECT_EQ(fresh.p().lines.lineCount, 10);   // the trailing view line is dropped all the same
+        EXPECT_EQ(fresh.p().transform.zoom, 1.0);
+        EXPECT_EQ(fresh.p().transform.panX, 0.0);
+        EXPECT_EQ(fresh.p().transform.panY, 0.0);
+    }
+}
+
 TEST_F(ReadingTest, LaterDirectivesWin) {
     readLines(withHeader({DEFAULTS_LINE, ";Velto deftrain     7", ";Velto nslot=  20", LATER_DEFAULTS,
                           ";Velto deftrain    12", ";Velto nslot=  35"}));
@@ -271,7 +294,6 @@ TEST_F(FailedReadTest, EveryRefusedOrUnreadableFileShowsDialog121AndChangesNothi
         {"truncated", truncatedBytes},
         {"unreadable default=", railwayBytes(withHeader({";Velto default=   2.x0"}))},
         {"unreadable deftrain", railwayBytes(withHeader({";Velto deftrain    a7"}))},
-        {"unreadable Window=", railwayBytes(withHeader({";Velto Window=   2.000    zz"}))},
         {"unreadable nslot=", railwayBytes(withHeader({";Velto nslot= 2O"}))},
     };
     for (const Case& c : cases) {

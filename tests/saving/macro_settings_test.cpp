@@ -89,6 +89,18 @@ TEST_F(MacroSettingsTest, SaveWritesTheChosenAndTypedValues) {
     EXPECT_EQ(include(), expected);
 }
 
+TEST_F(MacroSettingsTest, ATypedValueReadsAsTypedAndOneLongerThanTwoIsUnreadable) {
+    DialogAnswer a;
+    a.texts = {{1100, "3 "}, {1101, "-1"}, {1102, "123"}, {1104, "96"}};   // "123" is not cut to 12
+    platform.answer(319, a);
+    editMacroSettings(p);
+
+    std::vector<std::string> expected = INCLUDE;
+    expected[3] = "Uvar( $arvis  3 )";
+    expected[5] = "Uvar( $mir -1 )";
+    EXPECT_EQ(include(), expected);
+}
+
 TEST_F(MacroSettingsTest, AnUnreadableValueKeepsItAndTheLaterFieldsButStillSaves) {
     DialogAnswer a;
     a.texts = {{1100, " 4"}, {1101, "-1"}, {1102, "7x"}, {1104, "96"}, {1108, "D:\\FS"}};

@@ -11,12 +11,12 @@
 namespace quenda::saving {
 namespace {
 
-TEST_F(SavingTest, FirstSaveProposesTheStartFolderAndWritesEveryLineWhole) {
+TEST_F(SavingTest, FirstSaveProposesTheDefaultNameInTheStartFolderAndWritesEveryLineWhole) {
     fillRailway(p, {"Macro( ..\\Rails\\Rail1.api      048:00:00.0000  011:00:00.0000"});
     DialogAnswer a;
     a.texts = {{1002, "RAILS.SCM"}};
     a.inspect = [&](const Dialog& d) {
-        EXPECT_EQ(getControlText(d, 1002), trimRight(p.paths.startDirectory) + "\\");
+        EXPECT_EQ(getControlText(d, 1002), trimRight(p.paths.startDirectory) + "/NEWRAILS.SCM");
         EXPECT_FALSE(getControlFlag(d, 1012));
     };
     platform.answer(120, a);
@@ -36,10 +36,35 @@ TEST_F(SavingTest, FirstSaveProposesTheStartFolderAndWritesEveryLineWhole) {
     // The next save proposes the saved name in the start folder.
     DialogAnswer again;
     again.inspect = [&](const Dialog& d) {
-        EXPECT_EQ(getControlText(d, 1002), trimRight(p.paths.startDirectory) + "\\RAILS.SCM");
+        EXPECT_EQ(getControlText(d, 1002), trimRight(p.paths.startDirectory) + "/RAILS.SCM");
     };
     platform.answer(120, again);
     EXPECT_EQ(saveRailway(p, SAVE_ASK_NAME), SAVE_DONE);
+}
+
+TEST_F(SavingTest, TheUnchangedFirstProposalSaves) {
+    fillRailway(p, {"Macro( ..\\Rails\\Rail1.api"});
+    platform.answer(120, {}, BUTTON_OK);
+    EXPECT_EQ(saveRailway(p, SAVE_ASK_NAME), SAVE_DONE);
+    EXPECT_EQ(crlfRecords(folder.read("NEWRAILS.SCM")).size(), 12u);
+    EXPECT_TRUE(platform.fileErrors().empty());
+}
+
+TEST_F(SavingTest, AFolderOrAnEmptyNameIsRefusedAndTheNameIsAskedAgain) {
+    fillRailway(p, {"Macro( ..\\Rails\\Rail1.api"});
+    folder.write("sub/keep.txt", "x");
+    answerName("sub");
+    DialogAnswer again;
+    again.texts = {{1002, "   "}};
+    again.inspect = [](const Dialog& d) { EXPECT_EQ(getControlText(d, 1002), "sub"); };   // as typed
+    platform.answer(120, again);
+    answerName("RAILS.SCM");
+    EXPECT_EQ(saveRailway(p, SAVE_ASK_NAME), SAVE_DONE);
+    EXPECT_EQ(platform.shownDialogIds(), std::vector<int>({120, 120, 120}));
+    ASSERT_EQ(platform.fileErrors().size(), 2u);
+    EXPECT_NE(platform.fileErrors()[0].find("\"sub\" is a folder"), std::string::npos);
+    EXPECT_EQ(platform.fileErrors()[1], "Please enter a file name for the railway.");
+    EXPECT_TRUE(folder.exists("RAILS.SCM"));
 }
 
 TEST_F(SavingTest, DroppedViewLinesRenumberEndpointReferencesInEveryHemisphere) {
@@ -175,7 +200,7 @@ TEST_F(SavingTest, DoNotAskAgainIsKeptOnlyBySaveAndCompileMode) {
     // Mode 1 saves under the proposal without a dialog.
     appendLine(p, "Macro( ..\\Rails\\Later.api");
     ASSERT_EQ(saveRailway(p, SAVE_KEEP_NAME_CHOICE), SAVE_DONE);
-    EXPECT_EQ(p.paths.railwayPath, trimRight(p.paths.startDirectory) + "\\RAILS.SCM");
+    EXPECT_EQ(p.paths.railwayPath, trimRight(p.paths.startDirectory) + "/RAILS.SCM");
     EXPECT_NE(folder.read("RAILS.SCM").find("Later.api"), std::string::npos);
 
     // Any other mode clears the choice and asks again.
@@ -255,6 +280,19 @@ TEST_F(SavingTest, AFailedWriteKeepsTheOldFileAndCompilesNothing) {
     EXPECT_EQ(p.paths.railwayPath, "RAILS.SCM");
     EXPECT_FALSE(folder.exists("Veltomaker.bat"));
     EXPECT_TRUE(platform.commandsRun().empty());
+    EXPECT_EQ(platform.shownDialogIds(), (std::vector<int>{120, 234}));
+}
+
+TEST_F(SavingTest, AReadOnlyRailwayFileIsLeftAsItWasAndTheSaveSaysSo) {
+    const std::string old = ";Velto nscs=     0\r\n";
+    folder.write("RAILS.SCM", old);
+    std::filesystem::permissions(folder.path("RAILS.SCM"), std::filesystem::perms::owner_read);
+    p.paths.railwayPath = p.paths.railwayPathCopy = "RAILS.SCM";
+    fillRailway(p, {"Macro( ..\\Rails\\Rail1.api"});
+    answerName("RAILS.SCM");
+    platform.answer(234, {}, BUTTON_OK);
+    EXPECT_EQ(saveRailway(p, SAVE_ASK_NAME), SAVE_WRITE_FAILED);
+    EXPECT_EQ(folder.read("RAILS.SCM"), old);
     EXPECT_EQ(platform.shownDialogIds(), (std::vector<int>{120, 234}));
 }
 

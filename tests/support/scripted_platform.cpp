@@ -190,6 +190,11 @@ void ScriptedPlatform::openTextWindow(int number, const std::string& title) {
     calls_.push_back("openTextWindow " + std::to_string(number) + " " + title);
 }
 
+// The window's lines stay in the record, so a test can read what it showed.
+void ScriptedPlatform::closeTextWindow(int number) {
+    calls_.push_back("closeTextWindow " + std::to_string(number));
+}
+
 void ScriptedPlatform::openMapWindow(int number) {
     windows_.push_back(number);
     calls_.push_back("openMapWindow " + std::to_string(number));

@@ -9,8 +9,9 @@
 //   program filled them, before the answer was applied), commands run, pages opened, file errors,
 //   and every drawing call (RecordingCanvas).
 // - calls() lists the window, menu-state, handler and dialog calls in the order the program made
-//   them ("openTextWindow 17 Debug window", "openMapWindow 16", "maximizeWindow 16",
-//   "activateWindow 16", "configureMapWindow 16  Railway map ", "setAboutText Velto 1.16",
+//   them ("openTextWindow 17 Debug window", "closeTextWindow 18", "openMapWindow 16",
+//   "maximizeWindow 16", "activateWindow 16", "configureMapWindow 16  Railway map ",
+//   "setAboutText Velto 1.16",
 //   "setMouseHandler 16 73", "clearMouseHandler 16 73", "setKeyHandler", "addMenu 1 File",
 //   "appendMenuItem 1 4 &New", "setMenuItemState 2 0 1", "dialog 328 1", "fileDialog TITLE",
 //   "command Veltomaker.bat", "browser PATH", "fileError MESSAGE"), for tests of an order of steps.
@@ -125,6 +126,7 @@ public:
 
     // --- Platform ---
     void openTextWindow(int number, const std::string& title) override;
+    void closeTextWindow(int number) override;
     void openMapWindow(int number) override;
     void maximizeWindow(int number) override;
     std::optional<WindowExtent> configureMapWindow(int number, const std::string& title) override;

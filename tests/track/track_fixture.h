@@ -39,6 +39,7 @@ inline RailType straight(std::string_view name = "Str100") {
 
 class TrackTest : public ::testing::Test {
 protected:
+    WorkingFolder folder;   // the current directory for the test: what a command writes stays there
     TestProgram t;
     Program& p = t.p();
 

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/qt/image_canvas.h"
 #include "platform/qt/latin1_text.h"
 
 namespace quenda {
@@ -46,6 +48,7 @@ DialogWindow::DialogWindow(const Dialog& dialog, QWidget* parent) : QDialog(pare
     const DialogResource* resource = dialog.resource();
     std::map<int, QButtonGroup*> radioGroups;
     QPushButton* okButton = nullptr;
+    QLineEdit* firstEdit = nullptr;   // takes the focus with its whole text selected
     const std::vector<ControlState>& controls = dialog.controls();
 
     for (std::size_t i = 0; i < controls.size(); ++i) {
@@ -59,8 +62,19 @@ DialogWindow::DialogWindow(const Dialog& dialog, QWidget* parent) : QDialog(pare
         int rowSpan = 1;
 
         switch (state.kind) {
-            case ControlKind::Text:
-            case ControlKind::Picture: {
+            case ControlKind::Picture:
+                if (state.picture.draw && state.picture.width > 0 && state.picture.height > 0) {
+                    ImageCanvas surface;
+                    surface.resize(state.picture.width, state.picture.height);
+                    state.picture.draw(surface);
+                    auto* label = new QLabel(this);
+                    label->setPixmap(QPixmap::fromImage(surface.image()));
+                    label->setFixedSize(state.picture.width, state.picture.height);
+                    widget = label;
+                    break;
+                }
+                [[fallthrough]];
+            case ControlKind::Text: {
                 auto* label = new QLabel(text, this);
                 label->setTextFormat(Qt::PlainText);
                 if (text.size() > WRAP_LABEL_AT || text.contains(QLatin1Char('\n'))) {
@@ -80,6 +94,7 @@ DialogWindow::DialogWindow(const Dialog& dialog, QWidget* parent) : QDialog(pare
                 } else {
                     auto* edit = new QLineEdit(text, this);
                     if (place.width > 0) edit->setMinimumWidth(charWidth * (place.width + 2));
+                    if (!firstEdit && state.enabled) firstEdit = edit;
                     widget = edit;
                 }
                 break;
@@ -128,6 +143,7 @@ DialogWindow::DialogWindow(const Dialog& dialog, QWidget* parent) : QDialog(pare
                 }
                 if (!state.text.empty() || state.selected < 1) combo->setEditText(text);
                 if (place.width > 0) combo->setMinimumWidth(fontMetrics().averageCharWidth() * (place.width + 4));
+                if (!firstEdit && state.enabled) firstEdit = combo->lineEdit();
                 widget = combo;
                 break;
             }
@@ -141,10 +157,19 @@ DialogWindow::DialogWindow(const Dialog& dialog, QWidget* parent) : QDialog(pare
         widget->setObjectName(controlName(state.id));
         widget->setEnabled(state.enabled);
         grid->addWidget(widget, place.row, place.column, rowSpan, span);
+        // A button of the other language only takes no place.
+        if (state.kind == ControlKind::Push && state.text.empty()) widget->hide();
         if (state.kind == ControlKind::Group) widget->lower();
         widgets_.push_back(widget);
     }
     if (okButton) okButton->setDefault(true);
+    // As in desktop dialogs, the first field opens with its whole text selected: what the user types
+    // replaces the proposal instead of landing after it, beyond the columns the program reads. Tab
+    // selects the whole text of the next field by itself.
+    if (firstEdit) {
+        firstEdit->setFocus(Qt::OtherFocusReason);
+        firstEdit->selectAll();
+    }
 }
 
 void DialogWindow::reject() { done(BUTTON_CANCEL); }

@@ -1,0 +1,137 @@
+#include "map/area_blocks.h"
+
+#include <cmath>
+
+#include "app/program.h"
+#include "help/message_dialogs.h"
+#include "map/map_transform.h"
+#include "map/picking.h"
+
+namespace quenda {
+
+namespace {
+
+constexpr int DIALOG_LAYER_PRIORITY = 279;
+constexpr int CONTROL_PRIORITY = 1002;
+constexpr int PRIORITY_WIDTH = 4;
+constexpr int CROSS_ARM = 3;   // pixels
+
+// The factors of the offset rule in the single precision it is computed in.
+constexpr float QUARTER_METRES = static_cast<float>(QUARTER_METRES_PER_RADIAN);
+constexpr float EAST_FACTOR = static_cast<float>(EAST_OFFSET_FACTOR);
+constexpr float NORTH_FACTOR = static_cast<float>(NORTH_OFFSET_FACTOR);
+
+}  // namespace
+
+std::optional<CapturedPoint> capturePoint(Program& p, int eventSet) {
+    const MouseEvent e = waitForMapEvent(p, eventSet);
+    std::optional<GeoPoint> at = pixelToGeo(p.transform, e.x, e.y);
+    if (!at) return std::nullopt;
+    return CapturedPoint{at->lon, at->lat, e.x, e.y, e.keyState};
+}
+
+void drawFirstPointCross(Program& p, std::uint32_t colour, int x, int y) {
+    Canvas& c = p.platform.canvas();
+    c.setDrawColour(colour);
+    c.setLineStyle(LINE_SOLID);
+    c.moveTo(x - CROSS_ARM, y + CROSS_ARM);
+    c.lineTo(x + CROSS_ARM, y - CROSS_ARM);
+    c.moveTo(x - CROSS_ARM, y - CROSS_ARM);
+    c.lineTo(x + CROSS_ARM, y + CROSS_ARM);
+    c.moveTo(x, y);
+}
+
+int captureOutline(Program& p, const MouseToolGuard& tool, OutlineKind kind, std::uint32_t colour) {
+    const int limit = kind == OutlineKind::PolyRoad ? MAX_POLY_ROAD_POINTS : MAX_CLICKED_POINTS;
+    std::optional<CapturedPoint> first = capturePoint(p, OUTLINE_EVENTS);
+    if (tool.railwayReplaced() || !first) return 0;
+    Canvas& c = p.platform.canvas();
+    drawFirstPointCross(p, colour, first->x, first->y);
+    ClickedPointList& points = p.clickedPoints;
+    points.pointLon[1] = first->lon;
+    points.pointLat[1] = first->lat;
+    c.setLineStyle(OUTLINE_LINE_STYLE);
+    int n = 1;
+    for (;;) {
+        std::optional<CapturedPoint> next = capturePoint(p, OUTLINE_EVENTS);
+        if (tool.railwayReplaced() || !next) return 0;
+        c.lineTo(next->x, next->y);
+        if (++n > limit) {
+            // Only a closed area can pass its limit: the poly road ends at it.
+            p.platform.writeMessageLine(MESSAGE_WINDOW, "Too many Points");
+            p.platform.activateWindow(MAP_WINDOW);
+            return 0;
+        }
+        points.pointLon[static_cast<std::size_t>(n)] = next->lon;
+        points.pointLat[static_cast<std::size_t>(n)] = next->lat;
+        if (next->keyState != KEY_STATE_LEFT) break;
+        if (kind == OutlineKind::PolyRoad && n == limit) break;
+    }
+    if (kind == OutlineKind::ClosedArea) c.lineTo(first->x, first->y);
+    return n;
+}
+
+GroundOffset groundOffset(double lonDifference, double latDifference, double centreLat) {
+    const float east = static_cast<float>(lonDifference) * QUARTER_METRES *
+                       static_cast<float>(std::cos(centreLat)) / EAST_FACTOR;
+    const float north = static_cast<float>(latDifference) * QUARTER_METRES / NORTH_FACTOR;
+    return {static_cast<long long>(std::trunc(east)), static_cast<long long>(std::trunc(north))};
+}
+
+bool roomForLines(Program& p, int count) {
+    if (p.lines.freeLines() >= count) return true;
+    showBufferFull(p);
+    return false;
+}
+
+bool appendBlock(Program& p, const LineBlock& block) {
+    if (!roomForLines(p, block.size())) return false;
+    for (const SourceLine& line : block.lines) appendLine(p, line);
+    return true;
+}
+
+void addAreaHead(AreaBlock& block, const AreaFrame& frame, const AngleText& lat, const AngleText& lon,
+                 std::string_view priority) {
+    const std::string position = lat.str() + " " + lon.str();
+    block.add("Area( b " + position + " 10 )");
+    block.add("LayerCall( " + std::string(frame.label) + " " + formatText(priority, PRIORITY_WIDTH) + " )");
+    block.add("jump( : )");
+    block.add(frame.label);
+    block.add("RefPoint( 7 " + std::string(frame.endLabel) + " 0.25 " + position + " )");
+}
+
+void addAreaTail(AreaBlock& block, const AreaFrame& frame) {
+    block.add(frame.endLabel);
+    block.add("return");
+    block.add("EndA");
+}
+
+GeoCentre meanOfPoints(const ClickedPointList& points, int n) {
+    GeoCentre centre;
+    for (int k = 1; k <= n; ++k) {
+        centre.lon += points.pointLon[static_cast<std::size_t>(k)];
+        centre.lat += points.pointLat[static_cast<std::size_t>(k)];
+    }
+    if (n > 0) {
+        centre.lon /= n;
+        centre.lat /= n;
+    }
+    return centre;
+}
+
+std::optional<std::string> askLayerPriority(Program& p, int proposal) {
+    std::string text = formatInt(proposal, PRIORITY_WIDTH);
+    for (;;) {
+        Dialog dialog = p.platform.loadDialog(DIALOG_LAYER_PRIORITY);
+        setControlText(dialog, CONTROL_PRIORITY, text);
+        if (p.platform.runDialog(dialog) == DIALOG_NOT_SHOWN) return std::nullopt;
+        text = getControlText(dialog, CONTROL_PRIORITY);
+        // The layer call needs a number: a text that is none, or longer than its four columns,
+        // would make the block unreadable.
+        if (std::optional<long long> priority = readTypedInt(text, PRIORITY_WIDTH))
+            return formatInt(*priority, PRIORITY_WIDTH);
+        reportRefusedNumber(p);
+    }
+}
+
+}  // namespace quenda

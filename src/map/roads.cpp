@@ -1,0 +1,196 @@
+#include "map/roads.h"
+
+#include <optional>
+#include <string>
+
+#include "app/program.h"
+#include "help/message_dialogs.h"
+#include "map/area_blocks.h"
+#include "map/map_transform.h"
+
+namespace quenda {
+
+namespace {
+
+constexpr int ROAD_EVENTS = EVENT_LEFT_PRESS + EVENT_MOVE;                  // a right press is not seen
+constexpr int WIDTH_FIELD = 4;
+
+constexpr std::string_view NO_COLOUR = "01";
+constexpr std::string_view RIVER_COLOUR = "0E";
+constexpr int RIVER_PRIORITY = 12;
+constexpr int ROAD_PRIORITY = 16;
+
+struct ColourButton {
+    int control;
+    std::string_view code;
+};
+constexpr ColourButton COLOUR_BUTTONS[] = {
+    {road_colour_control::DARK_GREY, "02"},
+    {road_colour_control::LIGHT_GREY, "03"},
+    {road_colour_control::BLUE, RIVER_COLOUR},
+};
+// Quarter metres of the width buttons 4, 8, 12, 16 and 24 m.
+constexpr std::string_view WIDTH_TEXTS[] = {"  16", "  32", "  48", "  64", "  96"};
+
+int checkedButton(const Dialog& dialog, int first, int last) {
+    for (int control = first; control <= last; ++control)
+        if (getControlFlag(dialog, control)) return control;
+    return 0;
+}
+
+// Dialog 265: the colour code, nothing on Cancel.
+std::optional<std::string> askRoadColour(Program& p, RoadToolMemory& memory) {
+    Dialog dialog = p.platform.loadDialog(DIALOG_ROAD_COLOUR);
+    if (memory.colourButton) setControlFlag(dialog, memory.colourButton, true);
+    if (p.platform.runDialog(dialog) != BUTTON_OK) return std::nullopt;
+    std::string code(NO_COLOUR);
+    for (const ColourButton& button : COLOUR_BUTTONS) {
+        if (!getControlFlag(dialog, button.control)) continue;
+        memory.colourButton = button.control;
+        code = button.code;
+    }
+    return code;
+}
+
+// Dialogs 267 and 268: sets the width text; false on Cancel in either. A width typed for "Other
+// width" that is no number of 1 to MAX_USER_WIDTH quarter metres asks again, and so does a
+// confirmation without any width to take.
+bool askRoadWidth(Program& p, RoadToolMemory& memory, std::string& widthText) {
+    for (;;) {
+        Dialog dialog = p.platform.loadDialog(DIALOG_ROAD_WIDTH);
+        if (memory.widthButton) setControlFlag(dialog, memory.widthButton, true);
+        if (p.platform.runDialog(dialog) != BUTTON_OK) return false;
+        const int button = checkedButton(dialog, road_width_control::FIRST, road_width_control::OTHER);
+        if (button) memory.widthButton = button;
+        if (button == road_width_control::OTHER) {
+            Dialog user = p.platform.loadDialog(DIALOG_USER_WIDTH);
+            setControlText(user, road_width_control::USER_WIDTH, widthText);
+            if (p.platform.runDialog(user) != BUTTON_OK) return false;
+            std::optional<long long> width = readTypedInt(getControlText(user, road_width_control::USER_WIDTH), WIDTH_FIELD);
+            if (!width || *width < 1 || *width > MAX_USER_WIDTH) {
+                reportRefusedNumber(p);
+                continue;
+            }
+            widthText = formatInt(*width, WIDTH_FIELD);
+            return true;
+        }
+        if (button) {
+            widthText = WIDTH_TEXTS[button - road_width_control::FIRST];
+            return true;
+        }
+        if (!trimRight(widthText).empty()) return true;
+    }
+}
+
+int proposedPriority(std::string_view colour) { return colour == RIVER_COLOUR ? RIVER_PRIORITY : ROAD_PRIORITY; }
+
+// Body lines 6 to 11: the texture for FS2000, the surface colour for the older simulators.
+void addRoadSurface(AreaBlock& block, std::string_view colour) {
+    block.add("include( ..\\includes\\00user.inc )");
+    block.add("mif( [ $FS2000 >= 1 ] )");
+    block.add(colour == RIVER_COLOUR ? "Bitmap( 256b2su1.bmp 0 0 0 0 )" : "Bitmap( VROADMAJ.BMP 0 0 0 0 )");
+    block.add("melse");
+    block.add("SurfaceColor( " + std::string(colour) + " F0 )");
+    block.add("mifend");
+}
+
+// True when the value fits an integer field of `width` columns.
+bool fits(long long value, int width) { return formatInt(value, width).front() != '*'; }
+
+void reportTooLarge(Program& p) {
+    p.platform.writeMessageLine(MESSAGE_WINDOW, showsGerman(p.platform)
+                                                    ? "Die Fläche ist zu groß für ihre Versätze; nichts wurde geschrieben."
+                                                    : "The area is too large for its offsets; nothing was written.");
+}
+
+std::string roadPoint(long long x, int xWidth, long long y) {
+    return formatInt(x, xWidth) + " 0 " + formatInt(y, 6);
+}
+
+}  // namespace
+
+void writeRoadOrRiver(Program& p, double startLon, double startLat, double endLon, double endLat) {
+    if (!roomForLines(p, STRAIGHT_ROAD_LINES)) return;
+    const double centreLon = (startLon + endLon) / 2;
+    const double centreLat = (startLat + endLat) / 2;
+    const GroundOffset start = groundOffset((startLon - endLon) / 2, (startLat - endLat) / 2, centreLat);
+    if (!fits(start.x, 6) || !fits(start.y, 6) || !fits(-start.x, 6) || !fits(-start.y, 6)) {
+        reportTooLarge(p);
+        return;
+    }
+    RoadToolMemory& memory = p.areaTools.road;
+    std::optional<std::string> colour = askRoadColour(p, memory);
+    if (!colour) return;
+    if (!askRoadWidth(p, memory, memory.widthText)) return;
+    std::optional<std::string> priority = askLayerPriority(p, proposedPriority(*colour));
+    if (!priority) return;
+
+    AreaBlock block;
+    addAreaHead(block, STRAIGHT_ROAD_FRAME, formatAngleText(centreLat), formatAngleText(centreLon), *priority);
+    addRoadSurface(block, *colour);
+    // The end point is the exact negative of the start point.
+    block.add("RoadMoveTo( " + formatText(memory.widthText, WIDTH_FIELD) + " " + roadPoint(start.x, 6, start.y) + "  )");
+    block.add("RoadLineTo( " + roadPoint(-start.x, 6, -start.y) + "  )");
+    addAreaTail(block, STRAIGHT_ROAD_FRAME);
+    appendBlock(p, block);
+}
+
+void writePolyRoadOrRiver(Program& p, int n) {
+    if (n < 1 || n > MAX_POLY_ROAD_POINTS) return;
+    if (!roomForLines(p, 14 + n)) return;
+    const ClickedPointList& points = p.clickedPoints;
+    const GeoCentre centre = meanOfPoints(points, n);
+    std::vector<GroundOffset> offsets;
+    for (int k = 1; k <= n; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        offsets.push_back(groundOffset(points.pointLon[i] - centre.lon, points.pointLat[i] - centre.lat, centre.lat));
+        if (!fits(offsets.back().x, k == 1 ? 7 : 6) || !fits(offsets.back().y, 6)) {
+            reportTooLarge(p);
+            return;
+        }
+    }
+    RoadToolMemory& memory = p.areaTools.polyRoad;
+    std::optional<std::string> colour = askRoadColour(p, memory);
+    if (!colour) return;
+    std::optional<std::string> priority = askLayerPriority(p, proposedPriority(*colour));
+    if (!priority) return;
+    // This tool's width starts from the priority of its block.
+    std::string widthText = *priority;
+    if (!askRoadWidth(p, memory, widthText)) return;
+
+    AreaBlock block;
+    addAreaHead(block, POLY_ROAD_FRAME, formatAngleText(centre.lat), formatAngleText(centre.lon), *priority);
+    addRoadSurface(block, *colour);
+    block.add("RoadMoveTo( " + formatText(widthText, WIDTH_FIELD) + roadPoint(offsets[0].x, 7, offsets[0].y) + " )");
+    for (std::size_t k = 1; k < offsets.size(); ++k)
+        block.add("RoadLineTo( " + roadPoint(offsets[k].x, 6, offsets[k].y) + " )");
+    addAreaTail(block, POLY_ROAD_FRAME);
+    appendBlock(p, block);
+}
+
+void drawRoadOrRiverWithMouse(Program& p) {
+    MouseToolGuard tool(p);
+    std::optional<CapturedPoint> start = capturePoint(p, ROAD_EVENTS);
+    if (tool.railwayReplaced()) return;
+    if (start) {
+        drawFirstPointCross(p, CAPTURE_MARK_COLOUR, start->x, start->y);
+        p.platform.waitForMouseEvent(EVENT_MOVE);
+        std::optional<CapturedPoint> end = capturePoint(p, ROAD_EVENTS);
+        if (tool.railwayReplaced()) return;
+        if (end) {
+            p.platform.canvas().lineTo(end->x, end->y);
+            writeRoadOrRiver(p, start->lon, start->lat, end->lon, end->lat);
+        }
+    }
+    refreshMap(p);
+}
+
+void drawPolyRoadWithMouse(Program& p) {
+    MouseToolGuard tool(p);
+    const int n = captureOutline(p, tool, OutlineKind::PolyRoad, CAPTURE_MARK_COLOUR);
+    if (tool.railwayReplaced()) return;
+    if (n > 0) writePolyRoadOrRiver(p, n);
+    refreshMap(p);
+}
+
+}  // namespace quenda

@@ -1,0 +1,173 @@
+#include "track/new_ends.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/program.h"
+#include "help/message_dialogs.h"
+#include "map/map_transform.h"
+
+namespace quenda {
+
+namespace {
+
+bool inRange(int record, int first, int last) { return record >= first && record <= last; }
+
+bool isCrossingField(int record) { return inRange(record, 784, 802) || inRange(record, 1431, 1435); }
+
+bool exchangesSecondPair(int record) { return record == 802 || inRange(record, 1433, 1435); }
+
+}  // namespace
+
+double degreesToRadians(double degrees) { return degrees * TWO_PI_APPROX / 360.0; }
+
+GeoRadians referenceFromEnd(GeoRadians end, int east, int north, double h) {
+    const double R = QUARTER_METRES_PER_RADIAN;
+    GeoRadians ref;
+    ref.lat = end.lat + (east * std::sin(h) - north * std::cos(h)) / R * NORTH_FACTOR;
+    ref.lon = end.lon - (east * std::cos(h) + north * std::sin(h)) / (std::cos(end.lat) * R) * EAST_FACTOR;
+    return ref;
+}
+
+GeoRadians endFromReference(GeoRadians ref, int east, int north, double h) {
+    const double R = QUARTER_METRES_PER_RADIAN;
+    GeoRadians end;
+    end.lat = ref.lat + (north * std::cos(h) - east * std::sin(h)) / R * NORTH_FACTOR;
+    end.lon = ref.lon + (east * std::cos(h) + north * std::sin(h)) / (std::cos(ref.lat) * R) * EAST_FACTOR;
+    return end;
+}
+
+double endHeadingOf(const RailType& type, int e, double objectHeading) {
+    double heading = type.endHeading[static_cast<std::size_t>(e - 1)] + objectHeading;
+    if (heading > 360.0) heading -= 360.0;
+    return heading;
+}
+
+NewEndpoint newEndValues(const NewEndsContext& c, int e, EndTrains& trains) {
+    const RailType& type = *c.type;
+    const MacroParameters& m = c.values->parameters;
+    const NewEndSlots& s = c.slots;
+    const int record = c.values->record;
+    const int kind = type.kind;
+    auto endHeight = [&](int end) { return type.endHeight[static_cast<std::size_t>(end - 1)]; };
+    const int p7 = static_cast<int>(m.p7);
+    const int p8 = static_cast<int>(m.p8);
+    const int p14 = static_cast<int>(m.p14);
+
+    NewEndpoint n;
+    n.objectEnd = e;
+    const bool odd = e == 1 || e == 3;
+    n.height = odd ? p7 : p8;
+    n.alternativeHeight = endHeight(e);
+    if (e == 1 && endHeight(1) == -1) {
+        n.height = p8;
+        n.alternativeHeight = endHeight(2);
+    }
+    if (!c.moving) return n;   // static objects hand on no slots and no trains
+
+    if (kind >= KIND_HIGHWAY) {
+        bool second = e == 4 || (e == 3 && (record == 991 || record == 1027));
+        if (c.layDown && e == 3) second = kind > KIND_HIGHWAY;
+        n.height = second ? p8 : p7;
+        n.alternativeHeight = endHeight(e);
+        n.primaryStartSlot = n.height;
+        return n;
+    }
+
+    // A moving curve's ends take the timing groups the other way round.
+    const bool lowFirst = kind == KIND_CURVE + MOVING_KIND_OFFSET ? e == 2 : odd;
+    if (lowFirst) {
+        n.primaryStartSlot = s.x1, n.primaryReturnSlot = s.hh;
+        n.secondaryStartSlot = s.y1, n.secondaryReturnSlot = s.hh2;
+    } else {
+        n.primaryStartSlot = s.x2, n.primaryReturnSlot = s.ll;
+        n.secondaryStartSlot = s.y2, n.secondaryReturnSlot = s.ll2;
+    }
+    EndTrains now = trains;   // the changes made at end 1 hold for end 1 only
+    auto clearSecondary = [&] { n.secondaryStartSlot = n.secondaryReturnSlot = 0; };
+
+    if (isOneTrainPerEndObject(record)) {
+        if (e == 1) {
+            clearSecondary();
+            now.secondary = 0;
+            if (!c.layDown && c.chosenEnd == 3 && p14 == 0) now.primary = 0;
+        } else if (e == 3) {
+            n.primaryStartSlot = s.y1, n.primaryReturnSlot = s.hh2;
+            now.primary = trains.secondary;
+            clearSecondary();
+            now.secondary = 0;
+        }
+    }
+    if (record == 226 && e == 1) {
+        n.primaryStartSlot = n.primaryReturnSlot = 0;
+        clearSecondary();
+        now = EndTrains{};
+    }
+    if (isTwoTrainObject(record)) {
+        if (e == 1) now.secondary = 0;
+        if (e == 3) {
+            n.primaryStartSlot = s.z1, n.primaryReturnSlot = s.p15High;
+            n.secondaryStartSlot = s.z3, n.secondaryReturnSlot = s.p16High;
+            now.primary = p14, now.secondary = 0;
+        }
+    }
+    if (type.name.startsWith("MKopfb1")) {
+        if (e == 1) {
+            n.height = p8;
+            n.alternativeHeight = endHeight(2);
+            n.primaryStartSlot = s.z2, n.primaryReturnSlot = s.p15Low;
+            n.secondaryStartSlot = s.z4, n.secondaryReturnSlot = s.p16Low;
+            now.primary = p14;
+        } else if (e == 2) {
+            now.primary = p7, now.secondary = 0;
+        }
+    }
+    if (isCrossingField(record) && e == 2) now.primary = p7, now.secondary = 0;
+    if (exchangesSecondPair(record) && (e == 2 || e == 4)) {
+        if (m.p9 == 1 && !m.p9IsText) {
+            n.primaryStartSlot = s.z2, n.primaryReturnSlot = s.p15Low;
+            n.secondaryStartSlot = s.z4, n.secondaryReturnSlot = s.p16Low;
+            now.primary = e == 2 ? p14 : p7;
+            now.secondary = 0;
+        } else if (m.p9 == 2 && !m.p9IsText) {
+            n.secondaryStartSlot = s.z4, n.secondaryReturnSlot = s.p16Low;
+            now.primary = e == 2 ? p7 : p14;
+            now.secondary = e == 2 ? p14 : p7;
+        }
+    }
+    if (e != 1) trains = now;
+    n.primaryTrain = now.primary;
+    n.secondaryTrain = now.secondary;
+    return n;
+}
+
+bool roomForObject(Program& p, int ends, int chosenEnd, int extraLines) {
+    if (p.lines.lineCount + ends + 1 + extraLines > MAX_LINES) {
+        showBufferFull(p);
+        return false;
+    }
+    // The most endpoints open at once while the ends are added.
+    int open = p.endpoints.count;
+    int peak = open + ends;
+    if (chosenEnd > 0) {
+        open -= 1;   // the used endpoint
+        peak = std::max(open + chosenEnd, open + ends - 1);
+    }
+    if (peak > MAX_ENDPOINTS) {
+        Dialog dialog = p.platform.loadDialog(DIALOG_ENDPOINTS_EXCEEDED);
+        p.platform.runDialog(dialog);
+        return false;
+    }
+    return true;
+}
+
+void takePlacedHeight(Program& p, double height) {
+    if (p.options.is3D) {
+        p.position.height = height;
+    } else {
+        p.placement.lastFlatHeight = height;
+        p.position.height = 0.0;
+    }
+}
+
+}  // namespace quenda

@@ -1,0 +1,66 @@
+#pragma once
+// The ends of a rail object being placed: where each lies, which way it points, and the heights,
+// time slots and trains its new open endpoint carries. Shared by attaching and laying down.
+
+#include "track/endpoint_table.h"
+#include "track/property_dialogs.h"
+#include "track/rail_catalogue.h"
+
+namespace quenda {
+
+struct Program;
+
+// The factors that turn quarter metres into radians of latitude and longitude (single precision
+// values, as every placement has always used them).
+inline constexpr float NORTH_FACTOR = 1.0008f;
+inline constexpr float EAST_FACTOR = 0.9991f;
+inline constexpr double DEGREES_PER_RADIAN = 57.2957;
+inline constexpr double QUARTER_METRES_PER_METRE_3D = 4.0;
+inline constexpr double METRES_PER_QUARTER = 0.25;
+
+double degreesToRadians(double degrees);
+
+struct GeoRadians {
+    double lat = 0.0;
+    double lon = 0.0;
+};
+
+// The object's reference point when its end (east, north; quarter metres) lies at `end` and the
+// object points `heading` radians.
+GeoRadians referenceFromEnd(GeoRadians end, int east, int north, double heading);
+// The end at (east, north) of an object whose reference point is `reference`.
+GeoRadians endFromReference(GeoRadians reference, int east, int north, double heading);
+
+// The heading of end `e` (1-based) of an object turned to `objectHeading` degrees: above 360 the
+// circle is taken off once.
+double endHeadingOf(const RailType& type, int e, double objectHeading);
+
+// What the endpoints of the new ends carry beyond their place.
+struct NewEndsContext {
+    const RailType* type = nullptr;
+    const PlacementValues* values = nullptr;
+    NewEndSlots slots;
+    int chosenEnd = 0;         // the end attached at the endpoint; 0 when laid down freely
+    bool layDown = false;
+    bool moving = false;       // the object runs trains (lay-down: the moving flag is set)
+};
+
+// The trains that the ends hand on; changes made at later ends stay for the ends after them.
+struct EndTrains {
+    int primary = 0;
+    int secondary = 0;
+};
+
+// Heights, slots and trains of end `e`; lat, lon, heading, rails and the lines are left to the caller.
+NewEndpoint newEndValues(const NewEndsContext& c, int e, EndTrains& trains);
+
+// Room for an object of `ends` ends and its Macro line (and `extraLines` lines more): the attach
+// consumes the used endpoint first and its attached end at once. Shows the buffer-full or the
+// endpoint dialog once and gives false when the railway cannot take it.
+bool roomForObject(Program& p, int ends, int chosenEnd, int extraLines);
+
+// After the property dialog: the height read becomes the current height (3-D) or the last flat
+// height.
+void takePlacedHeight(Program& p, double height);
+
+}  // namespace quenda

@@ -1,0 +1,198 @@
+#pragma once
+// The property dialog every rail object passes before its Macro line is written, the dialogs that
+// ask for a variable number of time slots and for a switch's direction, the time-slot arithmetic
+// of moving trains, and the Macro line built from the values. Attaching, laying down and the
+// editor of placed objects share this code: each fills the dialog its own way (a
+// PropertyDialogTexts), and all read it back through readPropertyDialog.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "document/angle_text.h"
+#include "document/rail_line_buffer.h"
+#include "platform/dialog.h"
+#include "track/rail_catalogue.h"
+
+namespace quenda {
+
+struct Program;
+struct Endpoint;
+
+// Property dialogs.
+inline constexpr int DIALOG_PROPERTIES_STATIC = 131;
+inline constexpr int DIALOG_PROPERTIES_STATION = 209;
+inline constexpr int DIALOG_PROPERTIES_DETAILS = 210;
+inline constexpr int DIALOG_PROPERTIES_TWO_TRAINS = 211;
+inline constexpr int DIALOG_PROPERTIES_BRIDGE_TWO_RAILS = 213;
+inline constexpr int DIALOG_PROPERTIES_BIG_BRIDGE = 214;
+inline constexpr int DIALOG_PROPERTIES_SMALL_BRIDGE = 215;
+inline constexpr int DIALOG_PROPERTIES_MOVING = 235;
+inline constexpr int DIALOG_PROPERTIES_MOVING_STATION = 236;
+inline constexpr int DIALOG_PROPERTIES_MOVING_SINGLE = 237;
+inline constexpr int DIALOG_PROPERTIES_HIGHWAY = 257;
+inline constexpr int DIALOG_PROPERTIES_STATIC_TRAINS = 293;
+inline constexpr int DIALOG_PROPERTIES_BARRIER = 294;
+inline constexpr int DIALOG_PROPERTIES_MOVING_BARRIER = 295;
+inline constexpr int DIALOG_PROPERTIES_ROADS = 329;
+// The time-slot, switch-direction and partial-road dialogs.
+inline constexpr int DIALOG_CURVE_TIME_SLOTS = 177;
+inline constexpr int DIALOG_VARIABLE_TIME_SLOTS = 154;
+inline constexpr int DIALOG_SWITCH_DIRECTION = 206;
+inline constexpr int DIALOG_PARTIAL_ROAD_WIDTH = 331;
+
+// Controls of the property dialogs.
+namespace property_controls {
+inline constexpr int NAME = 1029;
+inline constexpr int LAT = 1002;
+inline constexpr int LON = 1013;
+inline constexpr int HEIGHT = 1014;
+inline constexpr int SCALE = 1015;
+inline constexpr int HEADING = 1016;
+inline constexpr int P6 = 1017;
+inline constexpr int P7 = 1018;
+inline constexpr int P8 = 1019;
+inline constexpr int P9 = 1020;
+inline constexpr int P10 = 1003;
+inline constexpr int TILT = 1027;
+inline constexpr int P13 = 1056;
+inline constexpr int P14 = 1057;
+inline constexpr int P15 = 1042;
+inline constexpr int P16 = 1058;
+inline constexpr int BUTTON_DOCUMENTATION = 1004;
+inline constexpr int BUTTON_TRAIN_DOCUMENTATION = 1005;
+inline constexpr int BUTTON_BACK = 1025;
+}  // namespace property_controls
+
+inline constexpr std::string_view PAGE_TRAINS_DOCUMENTATION = "Train.htm";
+
+// True for the objects that carry a second pair of trains (%15 and %16).
+bool isTwoTrainObject(int record);
+// True for the kinds with moving trains (highways included).
+inline bool isMovingKind(int kind) { return kind > MOVING_KIND_OFFSET; }
+
+// The values of one object being placed, from the object choice until its Macro line is appended.
+struct PlacementValues {
+    RailName name;
+    int record = 0;          // catalogue record 1..4000
+    int kind = 0;
+    AngleText lat;           // reference point
+    AngleText lon;
+    std::string heightText;  // 7 columns, as typed
+    double height = 0.0;     // metres
+    std::string scaleText;   // 5 columns, as typed
+    double heading = 0.0;    // degrees, in [0, 360)
+    std::string headingText; // F6.2 of the heading
+    MacroParameters parameters;   // %6 to %16; p11 is the tilt angle in degrees
+    int tilt = 0;            // kind 12: metres of rise over the curve
+    // Time slots of moving trains (6-second slots).
+    int d1 = 0, d2 = 0, d3 = 0;
+    bool middleAsked = false;   // d2 was chosen in dialog 177 or 154
+    int duration = 0;           // D
+    int offset = 0;             // O
+};
+
+// What the property dialog shows, control by control (texts as they go into the fields).
+struct PropertyDialogTexts {
+    std::string name, lat, lon, height, scale, heading;
+    std::string p6, p7, p8, p9, p10;
+    std::optional<std::string> tilt;   // nothing: the tilt field is neither filled nor read
+    std::string p13 = "0", p14 = "0", p15 = "0", p16 = "   0";
+};
+
+// How the dialog's numbers are read back.
+struct PropertyReadRules {
+    int scaleDecimals = 3;   // the attach reads the scale F7.3, the lay-down F5.2
+    bool readTilt = false;   // kind 12 at an attach
+};
+
+enum class PropertyResult { Ok, Cancelled, Back };
+
+// The property dialog of an object by the catalogue: kind, end count, record number and name.
+int choosePropertyDialog(int kind, int endCount, int record, std::string_view name);
+// The help page of button 1004 for a kind; other kinds take the object's own page.
+std::string propertyHelpPage(int kind, std::string_view name);
+// The object folder of the Macro line's path.
+std::string_view macroFolderForKind(int kind);
+
+// Puts the texts into the dialog; name and position are shown disabled.
+void fillPropertyDialog(Dialog& d, const PropertyDialogTexts& texts);
+// Reads the dialog back into the values (height, scale, heading, %6 to %16, the tilt angle). False,
+// with the values unchanged, when a number cannot be read or does not fit its column in the line.
+bool readPropertyDialog(const Dialog& d, const PropertyReadRules& rules, PlacementValues& v);
+// Loads dialog `dialogId`, fills, runs and reads it: the documentation buttons open their page and
+// show the dialog again, filled afresh; a number that cannot be read is reported and the dialog
+// shown again as typed. Ok when the values were read.
+PropertyResult runPropertyDialog(Program& p, int dialogId, const PropertyDialogTexts& texts,
+                                 const PropertyReadRules& rules, PlacementValues& v);
+
+// The middle duration of an object with a variable number of slots: dialog 177 for a moving curve
+// (kind 12), 154 otherwise. Nothing when the user went back or cancelled.
+struct MiddleDuration {
+    enum class Answer { Slots, Back, Cancelled } answer = Answer::Cancelled;
+    int slots = 0;
+};
+MiddleDuration askMiddleDuration(Program& p, int kind, int endEastOfEnd1);
+
+enum class SwitchDirection { Cancelled, Right, Left };
+SwitchDirection askSwitchDirection(Program& p);
+
+// Time slots wrap once: a slot below 1 gets the cycle length added.
+int wrapSlot(int slot, int cycleLength);
+// D and O of the values' durations.
+void computeDurationAndOffset(PlacementValues& v);
+// The slot of a new end `v` slots after `base`, wrapped once above the cycle length; 0 for none.
+int slotAfter(int base, long long v, int cycleLength);
+
+// The proposals of the moving fields at an attach (%7, %8, %13, %14, %15, %16).
+struct TimingProposal {
+    std::string p7 = "0", p8 = "0", p13 = "0", p14 = "0", p15 = "0", p16 = "   0";
+};
+// From the used endpoint and the chosen end; `direction` is the answer of dialog 206 (end 2 of the
+// switch-like objects), Right otherwise.
+TimingProposal proposeTiming(const PlacementValues& v, const Endpoint& e, int chosenEnd,
+                             SwitchDirection direction, int cycleLength);
+// Objects 264, 265, 925 and 1317 take only one train at each end.
+bool isOneTrainPerEndObject(int record);
+
+// The slots handed to the new ends, from the values read back.
+struct NewEndSlots {
+    int hh = 0, ll = 0, hh2 = 0, ll2 = 0;          // the digit groups of %8 and %13
+    int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    int z1 = 0, z2 = 0, z3 = 0, z4 = 0;            // two-train objects
+    int p15High = 0, p15Low = 0, p16High = 0, p16Low = 0;
+};
+// With a middle duration asked, %8 carries d2 in its ten-thousands: it replaces d2 and D and O are
+// computed again.
+NewEndSlots newEndSlots(PlacementValues& v, int cycleLength);
+
+// The Macro line of the values, the tail in `layout`.
+SourceLine composeMacroLine(const PlacementValues& v, MacroTailLayout layout);
+
+// Run-wide memory of the placing commands.
+struct PlacementMemory {
+    // Repeat of the previous attach: its object name, and whether an attach has run its property
+    // dialog in this run.
+    RailName previousName;
+    bool attachDone = false;
+    int previousMiddleDuration = 0;
+    // The height read from the property dialog in a railway that is not 3-D (metres).
+    double lastFlatHeight = 0.0;
+    // The lay-down's own values, kept between calls.
+    bool layDownMoving = false;
+    int startNorth = 0, endSouth = 0, secondaryStart = 0, secondaryEnd = 0;
+    int secondPairStart = 5, secondPairEnd = 5, secondPairSecondaryStart = 15, secondPairSecondaryEnd = 15;
+    PlacementValues layDownValues;
+    // When set, the placing commands take the object name from here instead of the object chooser
+    // (a seam for scenario tests).
+    std::function<std::string(Program&, int rails)> chooseObject;
+};
+
+// A name that may become part of a path or of a help page: letters, digits, "_", "-", "." and the
+// blanks that pad it.
+bool isSafeObjectName(std::string_view name);
+// Says in the message window that `name` cannot be used as a file or page name.
+void refuseUnsafeName(Program& p, std::string_view name);
+
+}  // namespace quenda

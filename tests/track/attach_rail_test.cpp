@@ -1,0 +1,440 @@
+// Attaching a rail object at an open endpoint: the end choice, where the object and its ends land,
+// the endpoint lines and the Macro line, the repeat, and the refusals.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/map_mouse.h"
+#include "track/attach_end.h"
+#include "track/attach_rail.h"
+#include "track/property_dialogs.h"
+#include "track_fixture.h"
+
+namespace quenda::track_test {
+namespace {
+
+constexpr double ARC_SECONDS_PER_RADIAN = 206264.806;
+
+double radiansOf(std::string_view text) {
+    AngleText t(text);
+    std::optional<double> r = readAngleText(t);
+    EXPECT_TRUE(r.has_value()) << text;
+    return r.value_or(0.0);
+}
+
+double columns(const std::string& line, Field f) {
+    return readFixed(line.substr(static_cast<std::size_t>(f.first - 1), static_cast<std::size_t>(f.width())), f.width(), 2)
+        .value_or(-9999);
+}
+
+long long intColumns(const std::string& line, Field f) {
+    return readInt(line.substr(static_cast<std::size_t>(f.first - 1), static_cast<std::size_t>(f.width())), f.width())
+        .value_or(-9999);
+}
+
+class AttachTest : public TrackTest {
+protected:
+    void SetUp() override {
+        TrackTest::SetUp();
+        record(10, straight());
+        chooser("Str100");
+    }
+    void chooser(std::string name) {
+        p.placement.chooseObject = [this, name](Program&, int rails) {
+            askedRails.push_back(rails);
+            return name;
+        };
+    }
+    std::vector<int> askedRails;
+
+    // The end dialog and the property dialog, OK with the proposals.
+    void answerEnd(int dialog, int end) { t.platform.answer(dialog, {}, 1003 + end - 1); }
+    void answerProperties(int dialog = 131, std::vector<std::pair<int, std::string>> texts = {}) {
+        t.platform.answer(dialog, texts, BUTTON_OK);
+    }
+};
+
+TEST_F(AttachTest, TheReferencePointLiesBesideTheEndpointAsTheObjectPoints) {
+    // End 1 of the object lies 100 quarter metres north of its middle and points north (end heading 0
+    // in the record below is turned to 180 so that it points south, outward from end 1 at the south).
+    RailType t = straight("Probe");
+    t.endNorth = {100, -100, 0, 0};
+    t.endHeading = {180, 0, 0, 0};
+    record(11, t);
+    chooser("Probe");
+    const int s = endpoint(50.0, -15.0, 0.0);
+    const double phiE = radiansOf(p.endpoints.entry(s).lat.view());
+    const std::string lonE = p.endpoints.entry(s).lon.str();
+    answerEnd(239, 1);
+    answerProperties();
+    attachRailAtEndpoint(p, s);
+    const int macro = p.lines.lineCount;
+    ASSERT_TRUE(p.lines.line(macro).startsWith("Macro( ..\\Rails\\Probe.api"));
+    EXPECT_EQ(line(macro).substr(78, 6), "  0.00");   // theta = 0 + 180 - 180
+    EXPECT_EQ(line(macro).substr(32, 15), formatAngleText(phiE - 100.0 / 25480000.0 * 1.0008f).str());
+    EXPECT_EQ(line(macro).substr(48, 15), lonE);
+
+    // With end heading 0 the object turns round and lies north of the endpoint.
+    t.endHeading = {0, 180, 0, 0};
+    record(11, t);
+    const int s2 = endpoint(50.0, -15.0, 0.0);
+    answerEnd(239, 1);
+    answerProperties();
+    attachRailAtEndpoint(p, s2);
+    EXPECT_EQ(line(p.lines.lineCount).substr(78, 6), "180.00");
+    EXPECT_EQ(line(p.lines.lineCount).substr(32, 15), formatAngleText(phiE + 100.0 / 25480000.0 * 1.0008f).str());
+}
+
+TEST_F(AttachTest, TheAttachedEndMeetsTheEndpointAtEveryHeadingAndPlace) {
+    struct Place {
+        double lat, lon;
+    } places[] = {{50.0, -15.0}, {-33.9, 18.4}, {47.5, 8.5}, {-12.0, -77.0}};
+    const double headings[] = {0, 45, 90, 135, 180, 270, 359.9};
+    for (const Place& place : places) {
+        for (double heading : headings) {
+            SCOPED_TRACE(testing::Message() << place.lat << " " << place.lon << " heading " << heading);
+            p.endpoints.count = 0;
+            railway();
+            p.limits.south.assign("-090:00:00");
+            p.limits.north.assign(" 090:00:00");
+            p.limits.west.assign("-180:00:00");
+            p.limits.east.assign(" 180:00:00");
+            const int s = endpoint(place.lat, place.lon, heading);
+            const std::string usedLine = line(p.endpoints.entry(s).ownLine);
+            const Endpoint used = p.endpoints.entry(s);
+            answerEnd(239, 2);
+            answerProperties();
+            attachRailAtEndpoint(p, s);
+            ASSERT_EQ(p.lines.lineCount, 13);
+            // Line 10: the used endpoint, now MidEP with the Macro line's number.
+            EXPECT_EQ(line(10), ";Velto MidEP" + usedLine.substr(12, 85) + "   13" + std::string(62, ' '));
+            // Line 11: end 1, open; line 12: end 2, the attached end, at once MidEP.
+            EXPECT_TRUE(p.lines.line(11).startsWith(";Velto AddEP"));
+            EXPECT_TRUE(p.lines.line(12).startsWith(";Velto MidEP"));
+            const std::string end2 = line(12);
+            EXPECT_LT(std::fabs(radiansOf(end2.substr(12, 15)) - radiansOf(used.lat.view())) * ARC_SECONDS_PER_RADIAN,
+                      0.0001);
+            EXPECT_LT(std::fabs(radiansOf(end2.substr(27, 15)) - radiansOf(used.lon.view())) * ARC_SECONDS_PER_RADIAN,
+                      0.0001);
+            // The attached end points back along the endpoint: the new open end continues it.
+            double theta = heading + 180.0 - 180.0;
+            EXPECT_NEAR(columns(end2, endpoint_columns::heading), theta + 180.0 > 360.0 ? theta - 180.0 : theta + 180.0,
+                        0.006);
+            EXPECT_NEAR(columns(line(11), endpoint_columns::heading), theta, 0.006);
+            EXPECT_EQ(intColumns(line(11), endpoint_columns::rails), 2);
+            EXPECT_EQ(intColumns(line(11), endpoint_columns::parentEndpointLine), 10);
+            EXPECT_EQ(intColumns(line(11), endpoint_columns::objectEnd), 1);
+            EXPECT_EQ(intColumns(line(12), endpoint_columns::objectEnd), 2);
+            // End 1 lies 200 quarter metres ahead of the endpoint.
+            const double dLat = radiansOf(line(11).substr(12, 15)) - radiansOf(used.lat.view());
+            const double dLon = (radiansOf(line(11).substr(27, 15)) - radiansOf(used.lon.view())) *
+                                std::cos(radiansOf(used.lat.view()));
+            EXPECT_NEAR(std::hypot(dLat, dLon) * 25480000.0, 200.0, 0.5);
+            // The table: the used endpoint is gone, end 1 is the one open end.
+            EXPECT_EQ(p.endpoints.count, 1);
+            EXPECT_EQ(p.endpoints.entry(1).ownLine, 11);
+            EXPECT_EQ(p.position.lat.str(), line(13).substr(32, 15));
+        }
+    }
+}
+
+TEST_F(AttachTest, ThreeEndedSwitchAttachedByEnd2) {
+    record(12, railType("Sw3", KIND_SWITCH, 3, {0, 0, 40, 0}, {200, -200, 200, 0}, {0, 180, 10, 0}, {2, 2, 2, 0}));
+    chooser("Sw3");
+    endpoint(50.0, -15.0, 90.0);
+    answerEnd(246, 2);
+    answerProperties();
+    attachRailAtEndpoint(p, 1);
+    ASSERT_EQ(p.lines.lineCount, 14);
+    EXPECT_TRUE(p.lines.line(10).startsWith(";Velto MidEP"));
+    EXPECT_EQ(line(10).substr(97, 5), "   14");
+    EXPECT_TRUE(p.lines.line(11).startsWith(";Velto AddEP"));
+    EXPECT_TRUE(p.lines.line(12).startsWith(";Velto MidEP"));
+    EXPECT_TRUE(p.lines.line(13).startsWith(";Velto AddEP"));
+    EXPECT_TRUE(p.lines.line(14).startsWith("Macro( ..\\Rails\\Sw3.api"));
+    EXPECT_EQ(p.endpoints.count, 2);
+    EXPECT_EQ(askedRails, (std::vector<int>{2}));
+}
+
+TEST_F(AttachTest, TheEndDialogOfEachObject) {
+    struct Case {
+        int record, kind, ends, dialog;
+    } cases[] = {
+        {20, 1, 1, 238},   {20, 6, 4, 212},   {20, 16, 2, 216}, {293, 16, 2, 216}, {293, 11, 2, 241}, {300, 11, 2, 241},
+        {790, 13, 4, 242}, {1430, 11, 4, 242}, {925, 13, 3, 245}, {20, 2, 2, 240},  {20, 12, 2, 240},
+        {1057, 1, 2, 287}, {20, 1, 2, 239},   {20, 3, 3, 246},  {82, 4, 3, 243},   {86, 4, 4, 244},
+        {82, 4, 4, 243},   {20, 3, 4, 134},
+    };
+    for (const Case& c : cases) {
+        record(c.record, railType("X", c.kind, c.ends, {}, {}, {}, {}));
+        EXPECT_EQ(attachEndDialogFor(p, c.record), c.dialog) << c.record << " kind " << c.kind;
+    }
+}
+
+TEST_F(AttachTest, TheEndHeadingWrapsOnceEachWay) {
+    struct Case {
+        double endpointHeading;
+        int endHeading;
+        double heading;
+    } cases[] = {{10, 0, 190}, {270, 0, 90}, {10, 200, 350}};
+    for (const Case& c : cases) {
+        record(13, railType("Turn", KIND_STRAIGHT, 2, {}, {}, {c.endHeading, 0, 0, 0}, {2, 2, 0, 0}));
+        p.endpoints.count = 0;
+        railway();
+        endpoint(50, -15, c.endpointHeading);
+        answerEnd(239, 1);
+        AttachEnd e = chooseAttachEnd(p, 13, 1);
+        EXPECT_EQ(e.end, 1);
+        EXPECT_NEAR(e.heading, c.heading, 1e-9);
+    }
+    // A typed heading replaces the endpoint's; an unreadable one is reported and asked again.
+    t.platform.answer(239, {{1002, "12x"}}, 1003);
+    t.platform.answer(204, {}, BUTTON_OK);
+    t.platform.answer(239, {{1002, "20"}}, 1003);
+    EXPECT_NEAR(chooseAttachEnd(p, 13, 1).heading, 0.0, 1e-9);   // 20 + 180 - 200
+}
+
+TEST_F(AttachTest, HeightsEndsAndTheMovingCurvesTilt) {
+    // Height mismatch in a flat railway: 157; Cancel ends the choice.
+    record(14, railType("High", KIND_STRAIGHT, 2, {}, {100, -100}, {0, 180}, {2, 2}, {8, 8}));
+    endpoint(50, -15, 0, 2, 4);
+    answerEnd(239, 1);
+    t.platform.answer(157, {}, BUTTON_CANCEL);
+    EXPECT_EQ(chooseAttachEnd(p, 14, 1).end, 0);
+    // In a 3-D railway it is never asked.
+    p.options.is3D = true;
+    answerEnd(239, 1);
+    EXPECT_EQ(chooseAttachEnd(p, 14, 1).end, 1);
+    p.options.is3D = false;
+    // Object 82 with three ends: "End4" has no end behind it.
+    record(82, railType("Cross82", KIND_CROSSING, 3, {}, {}, {}, {2, 2, 2}));
+    t.platform.answer(243, {}, 1006);
+    t.platform.answer(135, {}, BUTTON_OK);
+    EXPECT_EQ(chooseAttachEnd(p, 82, 1).end, 0);
+
+    // A moving curve: the tilt comes from the list; one too steep for the curve is asked again.
+    record(15, railType("MCurve", KIND_CURVE + MOVING_KIND_OFFSET, 2, {-20, 20}, {}, {0, 180}, {2, 2}));
+    DialogAnswer steep;
+    steep.button = 1003;
+    steep.selections = {{1100, 10}};   // "  8 m rising right": 32 > 40 quarter metres? no: 4 x 8 = 32
+    steep.inspect = [](const Dialog& d) { EXPECT_EQ(d.control(1100)->items.size(), 11u); };
+    t.platform.answer(240, steep);
+    AttachEnd e = chooseAttachEnd(p, 15, 1);
+    EXPECT_EQ(e.tilt, 8);
+    EXPECT_NEAR(e.tiltAngle, std::asin(32.0 / 40.0) * 57.2957, 1e-9);
+    record(15, railType("MCurve", KIND_CURVE + MOVING_KIND_OFFSET, 2, {-10, 10}, {}, {0, 180}, {2, 2}));
+    t.platform.answer(240, steep);
+    DialogAnswer down;
+    down.button = 1003;
+    down.selections = {{1100, 11}};   // " -8 m descending right" is as steep: refused too
+    t.platform.answer(240, down);
+    DialogAnswer gentle;
+    gentle.button = 1003;
+    gentle.selections = {{1100, 3}};   // " -1 m descending right"
+    t.platform.answer(240, gentle);
+    e = chooseAttachEnd(p, 15, 1);
+    EXPECT_EQ(e.tilt, -1);
+    EXPECT_NEAR(e.tiltAngle, 360.0 + std::asin(-4.0 / 20.0) * 57.2957, 1e-9);
+    EXPECT_FALSE(std::isnan(e.tiltAngle));
+}
+
+TEST_F(AttachTest, ThreeDHeightsGoIntoTheDialogAndTheEnds) {
+    p.options.is3D = true;
+    record(16, railType("Ramp", KIND_STRAIGHT, 2, {}, {100, -100}, {0, 180}, {2, 2}, {4, 12}));
+    chooser("Ramp");
+    endpoint(50, -15, 0, 2, 40);   // 10 m
+    answerEnd(239, 2);
+    t.platform.answer(131, DialogAnswer{{}, BUTTON_OK, {}, {}, [](const Dialog& d) {
+                          EXPECT_EQ(getControlText(d, 1014), "   7.00");   // (40 - 12) x 0.25
+                          EXPECT_EQ(getControlText(d, 1019), "   12");     // 40 - 4 x 7
+                      }});
+    attachRailAtEndpoint(p, 1);
+    EXPECT_DOUBLE_EQ(p.position.height, 7.0);
+    // End 1: %7 = 1 and its catalogue height 4 is used, raised by the 7 m placed: 4 + 28.
+    EXPECT_EQ(line(11).substr(49, 7), "  32.00");
+}
+
+TEST_F(AttachTest, PartialMovingRoadsTakeTheLetterOfTheEndpointsWidth) {
+    struct Case {
+        const char* chosen;
+        int rails;
+        const char* placed;   // "" when refused with 331
+    } cases[] = {
+        {"M2H6to4", -13, "M2H6to4c"}, {"M2H4to2", -13, "M2H4to2b"}, {"M2H4to2", -22, "M2H4to2c"},
+        {"M2H6to4", 2, ""},           {"M2H4to2", -1, ""},          {"M2rLane", -31, "M2rLaned"},
+        {"M2rLane", -2, ""},
+    };
+    int number = 400;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen + std::string(" at ") + std::to_string(c.rails));
+        p.endpoints.count = 0;
+        railway();
+        chooser(c.chosen);
+        endpoint(50, -15, 0, c.rails);
+        if (*c.placed) {
+            record(++number, railType(c.placed, KIND_HIGHWAY, 2, {}, {100, -100}, {0, 180}, {c.rails, c.rails}));
+            const bool sixToFour = std::string(c.chosen) == "M2H6to4" && c.rails == -13;
+            answerEnd(239, sixToFour ? 1 : 2);
+            answerProperties(257);
+        } else {
+            t.platform.answer(331, {}, BUTTON_OK);
+        }
+        attachRailAtEndpoint(p, 1);
+        if (*c.placed) {
+            EXPECT_EQ(line(p.lines.lineCount).substr(18, 8), c.placed);
+        } else {
+            EXPECT_EQ(p.lines.lineCount, 10);
+        }
+    }
+}
+
+TEST_F(AttachTest, TheRepeatTakesThePreviousObjectOnlyAfterAnAttach) {
+    endpoint(50, -15, 0);
+    endpoint(50.1, -15, 0);
+    // Control+left before any attach: the object is asked, as for a plain press.
+    answerEnd(239, 1);
+    answerProperties();
+    attachRailAtEndpoint(p, ATTACH_AGAIN_SELECTOR + 1);
+    EXPECT_EQ(askedRails.size(), 1u);
+    EXPECT_TRUE(p.placement.attachDone);
+    // Now it is not asked again.
+    answerEnd(239, 1);
+    answerProperties();
+    attachRailAtEndpoint(p, ATTACH_AGAIN_SELECTOR + 1);
+    EXPECT_EQ(askedRails.size(), 1u);
+    EXPECT_TRUE(p.lines.line(p.lines.lineCount).startsWith("Macro( ..\\Rails\\Str100.api"));
+    // The repeat at the last endpoint.
+    const int before = p.endpoints.count;
+    answerEnd(239, 1);
+    answerProperties();
+    repeatLastAttach(p);
+    EXPECT_EQ(p.endpoints.count, before);
+    EXPECT_EQ(askedRails.size(), 1u);
+}
+
+TEST_F(AttachTest, WithoutEndpointsOrWithACancelNothingChanges) {
+    t.platform.answer(132, {}, BUTTON_OK);
+    attachRailAtEndpoint(p, 0);
+    EXPECT_EQ(p.lines.lineCount, 9);
+    endpoint(50, -15, 0);
+    const std::vector<SourceLine> before(p.lines.data(), p.lines.data() + 12);
+    const EndpointTable table = p.endpoints;
+    struct Case {
+        std::vector<int> dialogs;
+        std::vector<int> buttons;
+    } cases[] = {
+        {{133}, {BUTTON_CANCEL}},            // the chooser
+        {{133, 239}, {1041, 1007}},          // the end dialog
+        {{133, 239, 131}, {1041, 1003, BUTTON_CANCEL}},
+        {{133, 239, 131, 239}, {1041, 1003, 1025, 1007}},   // "<<" goes back to the end choice
+    };
+    for (const Case& c : cases) {
+        for (std::size_t i = 0; i < c.dialogs.size(); ++i) t.platform.answer(c.dialogs[i], {}, c.buttons[i]);
+        attachRailAtEndpoint(p, 0);
+        EXPECT_EQ(p.lines.lineCount, 10);
+        EXPECT_TRUE(std::equal(before.begin(), before.end(), p.lines.data()));
+        EXPECT_EQ(p.endpoints, table);
+    }
+    // An index that is no open endpoint is refused.
+    attachRailAtEndpoint(p, 7);
+    EXPECT_EQ(p.lines.lineCount, 10);
+    // A name that cannot become a file name.
+    chooser("..\\x");
+    attachRailAtEndpoint(p, 1);
+    EXPECT_EQ(p.lines.lineCount, 10);
+    EXPECT_EQ(t.platform.messageLines().back(), "Name not allowed (only letters, digits, _ - .): ..\\x    ");
+}
+
+TEST_F(AttachTest, AFullRailwayIsRefusedBeforeAnythingChanges) {
+    // 49,999 lines: a two-ended object needs three.
+    endpoint(50, -15, 0);
+    p.lines.lineCount = MAX_LINES - 1;
+    const SourceLine used = p.lines.line(10);
+    answerEnd(239, 1);
+    answerProperties();
+    t.platform.answer(130, {}, BUTTON_OK);
+    attachRailAtEndpoint(p, 1);
+    EXPECT_EQ(p.lines.lineCount, MAX_LINES - 1);
+    EXPECT_EQ(p.lines.line(10), used);
+    EXPECT_EQ(p.endpoints.count, 1);
+
+    // 199 endpoints: a four-ended object attached by end 1 would open 201.
+    p.lines.lineCount = 9;
+    p.endpoints.count = 0;
+    for (int i = 0; i < 199; ++i) endpoint(50, -15, 0);
+    record(17, railType("Four", KIND_CROSSING, 4, {}, {100, -100, 50, -50}, {0, 180, 90, 270}, {2, 2, 2, 2}));
+    chooser("Four");
+    const int lines = p.lines.lineCount;
+    answerEnd(134, 1);
+    answerProperties();
+    t.platform.answer(129, {}, BUTTON_OK);
+    attachRailAtEndpoint(p, 5);
+    EXPECT_EQ(p.lines.lineCount, lines);
+    EXPECT_EQ(p.endpoints.count, 199);
+    EXPECT_TRUE(p.lines.line(p.endpoints.entry(5).ownLine).startsWith(";Velto AddEP"));
+}
+
+TEST_F(AttachTest, AMovingObjectHandsItsTimingToTheNewEnds) {
+    p.options.cycleLength = 20;
+    RailType m = railType("MStr", KIND_STRAIGHT + MOVING_KIND_OFFSET, 2, {}, {100, -100}, {0, 180}, {2, 2});
+    m.slotDuration = {2, 2, 2};
+    record(18, m);
+    chooser("MStr");
+    NewEndpoint e;
+    e.lat = formatAngleText(50 * TWO_PI_APPROX / 360);
+    e.lon = formatAngleText(-15 * TWO_PI_APPROX / 360);
+    e.rails = 2;
+    e.primaryStartSlot = 3;
+    e.primaryReturnSlot = 2;
+    e.primaryTrain = 4;
+    ASSERT_EQ(addEndpoint(p, e), ENDPOINT_ADDED);
+    answerEnd(239, 1);
+    t.platform.answer(235, DialogAnswer{{}, BUTTON_OK, {}, {}, [](const Dialog& d) {
+                          EXPECT_EQ(getControlText(d, 1018), "    4");
+                          EXPECT_EQ(getControlText(d, 1019), "0316");
+                          EXPECT_EQ(getControlText(d, 1056), "0");
+                      }});
+    attachRailAtEndpoint(p, 1);
+    // End 1 (line 11): X1 = 6 + 16 - 20 = 2, return HH = 3, train 4; end 2 (line 12) X2 = 9, LL 16.
+    EXPECT_EQ(line(11).substr(59, 18), "  2    3   10    4");
+    EXPECT_EQ(line(12).substr(59, 18), "  9   16   10    4");
+    EXPECT_EQ(line(13).substr(90, 11), "    4   316");
+}
+
+TEST_F(AttachTest, ACrossingFieldWithTwoTrainsTakesTheEndpointsTimingIntoItsSecondPair) {
+    p.options.cycleLength = 20;
+    RailType field = railType("MXField", KIND_SWITCH + MOVING_KIND_OFFSET, 4, {0, 0, 40, 40}, {200, -200, 200, -200},
+                              {0, 180, 0, 180}, {2, 2, 2, 2});
+    field.slotDuration = {2, 2, 2};
+    record(797, field);
+    chooser("MXField");
+    NewEndpoint e;
+    e.lat = formatAngleText(50 * TWO_PI_APPROX / 360);
+    e.lon = formatAngleText(-15 * TWO_PI_APPROX / 360);
+    e.rails = 2;
+    e.primaryStartSlot = 3, e.primaryReturnSlot = 2, e.primaryTrain = 4;
+    e.secondaryStartSlot = 5, e.secondaryReturnSlot = 9, e.secondaryTrain = 2;
+    ASSERT_EQ(addEndpoint(p, e), ENDPOINT_ADDED);
+    answerEnd(242, 3);
+    t.platform.answer(211, DialogAnswer{{}, BUTTON_OK, {}, {}, [](const Dialog& d) {
+                          EXPECT_EQ(getControlText(d, 1018), "    0");   // the primary train moves on
+                          EXPECT_EQ(getControlText(d, 1057), "    4");
+                          EXPECT_EQ(getControlText(d, 1019), "0");
+                          EXPECT_EQ(getControlText(d, 1042), "  316");   // Ps 3, Pr - D wrapped 16
+                          EXPECT_EQ(getControlText(d, 1058), "  503");   // Ss 5, Sr - D 3
+                      }});
+    attachRailAtEndpoint(p, 1);
+    ASSERT_EQ(p.lines.lineCount, 15);
+    // End 3 (line 13), the attached one: primary start Z1 = 6 + 16 - 20, return 3, train %14; secondary
+    // start Z3 = 6 + 3, return 5.
+    EXPECT_TRUE(p.lines.line(13).startsWith(";Velto MidEP"));
+    EXPECT_EQ(line(13).substr(59, 33), "  2    3   10    4    9    5    0");
+    // End 1 and end 2 hand on no train.
+    EXPECT_EQ(line(11).substr(59, 33), "  0    0   10    0    0    0    0");
+    // %9 is 0 for a moving object at height 0.
+    EXPECT_EQ(line(15).substr(85, 67), "   3     0     0     0   7000   0.000   0     0     4   316   503 )");
+}
+
+}  // namespace
+}  // namespace quenda::track_test
