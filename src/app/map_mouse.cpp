@@ -6,6 +6,7 @@
 #include "map/map_transform.h"
 #include "map/click_editors.h"
 #include "map/picking.h"
+#include "terrain/dem_grid.h"
 #include "track/attach_rail.h"
 #include "track/endpoint_commands.h"
 
@@ -28,8 +29,11 @@ void giveMouseBack(Program& p, bool restoreMenus) {
 bool isPress(const MouseEvent& e) { return e.event == EVENT_LEFT_PRESS || e.event == EVENT_RIGHT_PRESS; }
 
 void showPointerPosition(Program& p, const GeoPoint& at) {
+    // With a terrain grid loaded the text also carries the terrain height there.
+    std::optional<double> height;
+    if (p.dem.gridSize >= MIN_DEM_GRID_SIZE) height = sampleDemHeight(p.dem, at.lon, at.lat);
     p.platform.setStatusText(STATUS_SLOT_MOUSE,
-                             pointerStatusText(formatAngleText(at.lon), formatAngleText(at.lat)));
+                             pointerStatusText(formatAngleText(at.lon), formatAngleText(at.lat), height));
     p.platform.setStatusText(STATUS_SLOT_RUNNING, lineCountStatusText(p.lines.lineCount));
 }
 

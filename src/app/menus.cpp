@@ -19,11 +19,16 @@
 #include "document/scenery_header.h"
 #include "help/help_pages.h"
 #include "map/background_bitmap.h"
+#include "map/elevation_areas.h"
+#include "map/flatten_areas.h"
+#include "map/ground_polygons.h"
 #include "map/markers.h"
 #include "map/picking.h"
 #include "map/roads.h"
 #include "map/view_commands.h"
 #include "platform/files.h"
+#include "terrain/dem_commands.h"
+#include "terrain/dem_files.h"
 #include "terrain/trig_points.h"
 #include "track/attach_rail.h"
 #include "track/endpoint_commands.h"
@@ -107,8 +112,8 @@ const std::vector<MenuTable>& menuTables() {
             {"", "", S, S, nullptr},
             {"Altitude value", "H&öhenwert wählen", E, E, chooseAltitude},
             {"Trigonometrical point", "&Trigonometrischen Punkt setzen", E, E, placeTrigPointWithMouse},
-            {"Create FS DEM", "Erzeuge FS DEM", E, E, unavailable<U::CreateDem>},
-            {"Read FS DEM", "Lese FS DEM", E, E, unavailable<U::ReadDem>},
+            {"Create FS DEM", "Erzeuge FS DEM", E, E, createDem},
+            {"Read FS DEM", "Lese FS DEM", E, E, readDem},
         }},
         {menu::ENDPOINTS, "&Endpoints", "End&punkte", {
             {"&Modify endpoint", "&Modifiziere Endpunkt", G, G, modifyEndpointAskingWhich},
@@ -128,11 +133,11 @@ const std::vector<MenuTable>& menuTables() {
             {"", "", S, S, nullptr},
             {"&Road or River ", "St&raßen oder Flüße ", G, G, drawRoadOrRiverWithMouse},
             {"Pol&y Roads / River", "Pol&y Straßen / Flüße", G, G, drawPolyRoadWithMouse},
-            {"&Polygon ", "&Polygon ", G, G, unavailable<U::DrawPolygon>},
-            {"&Airport Macro ", "&Airport Makro ", G, G, unavailable<U::PlaceAirportMacro>},
-            {"&Town ", "&Kleinsta&dt ", G, G, unavailable<U::PlaceTown>},
-            {"Create &flatten area ", "Erzeuge &flatten area ", G, G, unavailable<U::CreateFlattenArea>},
-            {"&Elevation area", "Ele&vation area", G, G, unavailable<U::DrawElevationArea>},
+            {"&Polygon ", "&Polygon ", G, G, drawPolygonWithMouse},
+            {"&Airport Macro ", "&Airport Makro ", G, G, placeAirportMacroWithMouse},
+            {"&Town ", "&Kleinsta&dt ", G, G, placeTownWithMouse},
+            {"Create &flatten area ", "Erzeuge &flatten area ", G, G, createFlattenArea},
+            {"&Elevation area", "Ele&vation area", G, G, drawElevationAreaWithMouse},
             {"Color of mar&ks", "Farbe der Marke&n", G, G, chooseMarkerColour},
             {"P&ut mark", "Marke setzen", G, G, putMarkWithMouse},
             {"Reac&tivate marks", "Marken reakti&vieren", G, G, reactivateMarkers},

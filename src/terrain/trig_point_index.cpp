@@ -12,9 +12,11 @@ namespace quenda {
 namespace {
 
 // About this many points share a bucket; the buckets are square in radians, as the distances are.
-constexpr double POINTS_PER_BUCKET = 2.0;
+constexpr double POINTS_PER_BUCKET = 1.5;
 constexpr int MAX_BUCKETS_A_SIDE = 512;
 constexpr float FAR = std::numeric_limits<float>::infinity();
+// The buckets around a position's own, searched for all quadrants in one pass: rings 0 and 1.
+constexpr int NEIGHBOURHOOD_RINGS = 2;
 
 int bucketsAlong(double span, double side) {
     if (!(side > 0.0) || !(span > 0.0)) return 1;
@@ -107,6 +109,19 @@ TrigPointIndex::TrigPointIndex(const TrigPointTable& points, const DemBounds& bo
             latUpToRow_[rs] = std::max(latUpToRow_[rs], b.latMax);
         }
     }
+    rowCountsBefore_.assign(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(columns_ + 1), 0);
+    columnCountsBefore_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_ + 1), 0);
+    for (int r = 0; r < rows_; ++r) {
+        for (int c = 0; c < columns_; ++c) {
+            const int n = bucket(c, r).count;
+            const std::size_t inRow = static_cast<std::size_t>(r) * static_cast<std::size_t>(columns_ + 1) +
+                                      static_cast<std::size_t>(c);
+            const std::size_t inColumn = static_cast<std::size_t>(c) * static_cast<std::size_t>(rows_ + 1) +
+                                         static_cast<std::size_t>(r);
+            rowCountsBefore_[inRow + 1] = rowCountsBefore_[inRow] + n;
+            columnCountsBefore_[inColumn + 1] = columnCountsBefore_[inColumn] + n;
+        }
+    }
     for (int c = columns_ - 2; c >= 0; --c) {
         const std::size_t cs = static_cast<std::size_t>(c);
         lonFromColumn_[cs] = std::min(lonFromColumn_[cs], lonFromColumn_[cs + 1]);
@@ -123,6 +138,18 @@ TrigPointIndex::TrigPointIndex(const TrigPointTable& points, const DemBounds& bo
         const std::size_t rs = static_cast<std::size_t>(r);
         latUpToRow_[rs] = std::max(latUpToRow_[rs], latUpToRow_[rs - 1]);
     }
+}
+
+int TrigPointIndex::pointsInRow(int row, int firstColumn, int lastColumn) const {
+    const std::size_t at = static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_ + 1);
+    return rowCountsBefore_[at + static_cast<std::size_t>(lastColumn + 1)] -
+           rowCountsBefore_[at + static_cast<std::size_t>(firstColumn)];
+}
+
+int TrigPointIndex::pointsInColumn(int column, int firstRow, int lastRow) const {
+    const std::size_t at = static_cast<std::size_t>(column) * static_cast<std::size_t>(rows_ + 1);
+    return columnCountsBefore_[at + static_cast<std::size_t>(lastRow + 1)] -
+           columnCountsBefore_[at + static_cast<std::size_t>(firstRow)];
 }
 
 int TrigPointIndex::columnOf(float lon) const { return bucketAlong(lon - bounds_.lonMin, columnScale_, columns_); }
@@ -151,6 +178,27 @@ void TrigPointIndex::visitBucket(const Bucket& b, int quadrant, float lon, float
     }
 }
 
+void TrigPointIndex::visitNeighbourhood(float lon, float lat, int column, int row,
+                                       QuadrantBest (&best)[QUADRANTS]) const {
+    const int firstColumn = std::max(column - 1, 0), lastColumn = std::min(column + 1, columns_ - 1);
+    const int firstRow = std::max(row - 1, 0), lastRow = std::min(row + 1, rows_ - 1);
+    for (int r = firstRow; r <= lastRow; ++r) {
+        for (int c = firstColumn; c <= lastColumn; ++c) {
+            const Bucket& b = bucket(c, r);
+            const int end = b.first + b.count;
+            for (int s = b.first; s < end; ++s) {
+                const std::size_t slot = static_cast<std::size_t>(s);
+                const float pointLon = lon_[slot];
+                const float pointLat = lat_[slot];
+                const float d2 = squaredDistance(lon, lat, pointLon, pointLat);
+                const int k = index_[slot];
+                QuadrantBest& q = best[quadrantOf(lon, lat, pointLon, pointLat)];
+                if (d2 < q.dist2 || (d2 == q.dist2 && q.index >= 0 && k < q.index)) q = {k, d2};
+            }
+        }
+    }
+}
+
 template <int Quadrant>
 void TrigPointIndex::searchQuadrant(float lon, float lat, int column, int row, QuadrantBest& best) const {
     constexpr bool east = Quadrant == 0 || Quadrant == 1;
@@ -162,36 +210,41 @@ void TrigPointIndex::searchQuadrant(float lon, float lat, int column, int row, Q
     const int reachX = east ? columns_ - 1 - column : column;
     const int reachY = north ? rows_ - 1 - row : row;
     const int rings = std::max(reachX, reachY);
-    for (int t = 0; t <= rings; ++t) {
-        if (t > 0) {
-            // Every point of ring t and beyond lies t bucket columns or t bucket rows away; the
-            // nearer of the two edges bounds them all.
-            float boundX = FAR;
-            float boundY = FAR;
-            if (t <= reachX) {
-                const std::size_t c = static_cast<std::size_t>(column + stepX * t);
-                const float edge = east ? lonFromColumn_[c] : lonUpToColumn_[c];
-                const float gap = east ? (edge > lon ? lon - edge : 0.0f) : (edge < lon ? lon - edge : 0.0f);
-                boundX = gap * gap;
-            }
-            if (t <= reachY) {
-                const std::size_t r = static_cast<std::size_t>(row + stepY * t);
-                const float edge = north ? latFromRow_[r] : latUpToRow_[r];
-                const float gap = north ? (edge > lat ? lat - edge : 0.0f) : (edge < lat ? lat - edge : 0.0f);
-                boundY = gap * gap;
-            }
-            if (std::min(boundX, boundY) > best.dist2) return;
+    // Rings 0 and 1 lie in the neighbourhood searched for all quadrants at once.
+    for (int t = NEIGHBOURHOOD_RINGS; t <= rings; ++t) {
+        // Every point of ring t and beyond lies t bucket columns or t bucket rows away; the
+        // nearer of the two edges bounds them all.
+        float boundX = FAR;
+        float boundY = FAR;
+        if (t <= reachX) {
+            const std::size_t c = static_cast<std::size_t>(column + stepX * t);
+            const float edge = east ? lonFromColumn_[c] : lonUpToColumn_[c];
+            const float gap = east ? (edge > lon ? lon - edge : 0.0f) : (edge < lon ? lon - edge : 0.0f);
+            boundX = gap * gap;
         }
+        if (t <= reachY) {
+            const std::size_t r = static_cast<std::size_t>(row + stepY * t);
+            const float edge = north ? latFromRow_[r] : latUpToRow_[r];
+            const float gap = north ? (edge > lat ? lat - edge : 0.0f) : (edge < lat ? lat - edge : 0.0f);
+            boundY = gap * gap;
+        }
+        if (std::min(boundX, boundY) > best.dist2) return;
         // The ring: its row t away (columns 0 to t away), then its column t away (rows below t).
         if (t <= reachY) {
             const int r = row + stepY * t;
             const int last = std::min(t, reachX);
-            for (int a = 0; a <= last; ++a) visitBucket(bucket(column + stepX * a, r), Quadrant, lon, lat, best);
+            const int farColumn = column + stepX * last;
+            if (pointsInRow(r, std::min(column, farColumn), std::max(column, farColumn)) > 0) {
+                for (int a = 0; a <= last; ++a) visitBucket(bucket(column + stepX * a, r), Quadrant, lon, lat, best);
+            }
         }
-        if (t > 0 && t <= reachX) {
+        if (t <= reachX) {
             const int c = column + stepX * t;
             const int last = std::min(t - 1, reachY);
-            for (int b = 0; b <= last; ++b) visitBucket(bucket(c, row + stepY * b), Quadrant, lon, lat, best);
+            const int farRow = row + stepY * last;
+            if (pointsInColumn(c, std::min(row, farRow), std::max(row, farRow)) > 0) {
+                for (int b = 0; b <= last; ++b) visitBucket(bucket(c, row + stepY * b), Quadrant, lon, lat, best);
+            }
         }
     }
 }
@@ -202,6 +255,7 @@ std::int16_t TrigPointIndex::heightAt(float lon, float lat) const {
     for (QuadrantBest& b : best) b.dist2 = start;
     const int column = columnOf(lon);
     const int row = rowOf(lat);
+    visitNeighbourhood(lon, lat, column, row, best);
     searchQuadrant<0>(lon, lat, column, row, best[0]);
     searchQuadrant<1>(lon, lat, column, row, best[1]);
     searchQuadrant<2>(lon, lat, column, row, best[2]);

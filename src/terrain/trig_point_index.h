@@ -35,6 +35,9 @@ private:
         return buckets_[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
                         static_cast<std::size_t>(column)];
     }
+    // The buckets next to the position's own and that one, for all quadrants at once.
+    void visitNeighbourhood(float lon, float lat, int column, int row, QuadrantBest (&best)[4]) const;
+    // The quadrant's rings of buckets from the second on, until no further point can be nearer.
     template <int Quadrant>
     void searchQuadrant(float lon, float lat, int column, int row, QuadrantBest& best) const;
 
@@ -51,6 +54,11 @@ private:
     // For each bucket column c: the smallest longitude of the points in columns c and east of it,
     // and the largest in columns c and west of it; the same for the rows and latitudes.
     std::vector<float> lonFromColumn_, lonUpToColumn_, latFromRow_, latUpToRow_;
+    // Points in the buckets of a row before a column, and of a column before a row: a run of
+    // empty buckets in a ring is passed over at once.
+    std::vector<int> rowCountsBefore_, columnCountsBefore_;
+    int pointsInRow(int row, int firstColumn, int lastColumn) const;
+    int pointsInColumn(int column, int firstRow, int lastRow) const;
 };
 
 // The grid of `cells` a side over `bounds` (bounds with spans above 0), every cell through the
