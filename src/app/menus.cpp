@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "app/asking_commands.h"
+#include "app/edit_railway_dialog.h"
 #include "app/program.h"
 #include "app/unavailable_commands.h"
 #include "build/macro_settings.h"
@@ -51,15 +53,6 @@ void unavailable(Program& p) {
 
 void showAboutBox(Program& p) { p.platform.showAbout(); }
 void toggleFullScreen(Program& p) { p.platform.toggleFullScreen(); }
-// The commands that ask for their endpoint or start at the first placed object.
-void attachRailAskingEndpoint(Program& p) { attachRailAtEndpoint(p, 0); }
-void browseFromFirstObject(Program& p) { browsePlacedObjects(p, 0); }
-void modifyEndpointAskingWhich(Program& p) { modifyEndpoint(p, 0); }
-void measureDistanceAskingEndpoints(Program& p) { measureEndpointDistance(p, 0); }
-void exportEndpointAskingWhich(Program& p) {
-    int index = 0;
-    exportEndpoint(p, index);
-}
 
 // The item of one language: its text, or NO_ITEM when that language's menu lacks the item.
 constexpr std::string_view NO_ITEM = "\x01";
@@ -97,7 +90,7 @@ const std::vector<MenuTable>& menuTables() {
             {"Close", "Schließen", G, G, closeRailway},
         }},
         {menu::DIALOGS, "&Dialogs", "D&ialoge", {
-            {"&Edit railway", "&Editiere Bahn", G, G, unavailable<U::EditRailwayDialog>},
+            {"&Edit railway", "&Editiere Bahn", G, G, runEditRailwayDialog},
             {"&Modify rail parameters", "Ändere &Geometriedatenbank", E, E, editRailCatalogue},
             {"Modify &Macro settings", "Ändere &Makroeinstellungen", E, E, editMacroSettings},
             {"Map &options ", "Karteno&ptionen ", E, E, editMapOptions},

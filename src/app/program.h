@@ -24,6 +24,7 @@
 #include "terrain/trig_points.h"
 #include "track/curve_chooser.h"
 #include "track/endpoint_table.h"
+#include "track/placed_objects.h"
 #include "track/property_dialogs.h"
 #include "track/rail_catalogue.h"
 #include "track/single_objects.h"
@@ -68,6 +69,7 @@ struct Program {
     RailCatalogue catalogue;
     EndpointTable endpoints;
     SingleObjectMemory singleObjects;
+    ObjectBrowserMemory objectBrowser;
     PlacementMemory placement;
     CurveChooserMemory curveChooser;
 

@@ -234,14 +234,24 @@ TEST_F(MenusTest, ItemsOfCommandsTheProgramLacksStayAndOnlySaySo) {
     railway();
     enableMenusWithRailway(p);
     forget();
+    // Modify and Cleanup endpoints, Calculate distance.
+                                                    {4, 1}, {4, 3}, {4, 5}};
+||||||| a92883f
     // The commands not built yet, one a line.
     const std::vector<std::pair<int, int>> items = {
         {3, 3},   // Remove last object
+        {3, 4},   // Switower
         {3, 5},   // Modify rails
         {4, 1},   // Modify endpoint
         {4, 3},   // Cleanup endpoints
         {4, 5},   // Calculate distance
     };
+=======
+    // The commands not built yet, one a line.
+    const std::vector<std::pair<int, int>> items = {
+        {3, 4},   // Switower
+    };
+>>>>>>> issue-15
     for (auto [m, item] : items) {
         t.platform.chooseMenu(m, item);
         EXPECT_EQ(t.platform.messageLines().back(),
