@@ -2,7 +2,8 @@
 # Installs what is missing (Debian packages), builds the program, sets up the working folder and
 # starts the program in its Program/ folder.
 #
-#   ./run.sh            build, set up ~/Quenda (or $QUENDA_HOME) and start the program
+#   ./run.sh            build the program alone (no tests, no benchmarks), set up ~/Quenda (or
+#                       $QUENDA_HOME) and start the program
 #   ./run.sh --test     the same set-up, then the whole test suite and one short run of each benchmark
 #                       (./test.sh does this)
 #
@@ -48,7 +49,11 @@ fi
 # --- build ---
 cmake -S "$source_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUENDA_QT=ON \
     -DQUENDA_WERROR="${QUENDA_WERROR:-OFF}"
-cmake --build "$build_dir" -j "$jobs"
+if [ "$mode" = run ]; then
+    cmake --build "$build_dir" -j "$jobs" --target quenda   # the program and what it needs
+else
+    cmake --build "$build_dir" -j "$jobs"
+fi
 
 # --- working folder ---
 "$source_dir/tools/setup_working_folder.sh" "$source_dir/resources" "$home_dir"

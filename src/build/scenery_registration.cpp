@@ -1,6 +1,8 @@
 #include "build/scenery_registration.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <filesystem>
 #include <system_error>
 
@@ -45,6 +47,15 @@ void reportNotWritten(Program& p, const std::string& file) {
                                        : "The file " + file + " could not be written; it is unchanged.");
 }
 
+void reportNoAreaNumberLeft(Program& p, const std::string& file) {
+    p.platform.showFileError(
+        showsGerman(p.platform)
+            ? "In der Datei " + file + " tr\xe4" "gt ein Gebiet bereits die h\xf6" "chste Nummer, die das "
+                  "Programm vergeben kann; die Bahn wurde nicht eingetragen und die Datei ist unver\xe4" "ndert."
+            : "An area in " + file + " already has the highest number the program can give; the "
+                  "railway area was not registered and the file is unchanged.");
+}
+
 // Copies every file of the texture source folder (relative to the start directory) into `folder`.
 bool copyTextures(Program& p, const std::string& folder) {
     changeToStartDirectory(p);
@@ -61,6 +72,15 @@ bool copyTextures(Program& p, const std::string& folder) {
     }
     std::sort(names.begin(), names.end());
     for (const std::string& name : names) {
+        // Only a plain file name: a "\\" or "/" in it would be taken as a folder on the way and could
+        // lead the copy outside the texture folders.
+        if (name.find_first_of("\\/") != std::string::npos) {
+            p.platform.writeMessageLine(
+                MESSAGE_WINDOW, showsGerman(p.platform)
+                                    ? "Die Textur \"" + name + "\" wurde nicht kopiert: ihr Name enth\xe4" "lt \"\\\" oder \"/\"."
+                                    : "The texture \"" + name + "\" was not copied: its name holds \"\\\" or \"/\".");
+            continue;
+        }
         std::string from = std::string(TEXTURE_SOURCE_FOLDER) + "\\" + name;
         if (!copyFile(from, folder + "\\" + name)) {
             reportNotCopied(p, from, folder);
@@ -86,21 +106,25 @@ std::vector<std::string> sceneryAreaEntry(int areaNumber) {
             "Layer=" + formatInt(areaNumber, layerWidth)};
 }
 
-std::optional<std::vector<std::string>> withRailArea(const std::vector<std::string>& lines) {
-    int highest = 0;
+RailArea withRailArea(const std::vector<std::string>& lines) {
+    long long highest = 0;
     for (const std::string& line : lines) {
-        if (line.starts_with(RAIL_AREA_LOCAL)) return std::nullopt;   // registered already
+        if (line.starts_with(RAIL_AREA_LOCAL)) return {RailAreaOutcome::AlreadyRegistered, {}};
         if (!line.starts_with(AREA_LINE_LEAD)) continue;
         // The number stands between the lead and "]" (three digits, or more past area 999); an
         // area line whose number cannot be read takes no part in the numbering.
         std::string_view rest = std::string_view(line).substr(AREA_LINE_LEAD.size());
         if (std::optional<long long> number = readIntFree(rest.substr(0, rest.find(']')))) {
-            highest = std::max(highest, static_cast<int>(*number));
+            highest = std::max(highest, *number);
         }
     }
-    std::vector<std::string> result = lines;
-    for (std::string& entryLine : sceneryAreaEntry(highest + 1)) result.push_back(std::move(entryLine));
-    return result;
+    // The next number must still be one the program's integers hold, or the entry would carry a
+    // wrong or negative number into the simulator's file.
+    if (highest >= std::numeric_limits<std::int32_t>::max()) return {RailAreaOutcome::NoRoom, {}};
+    RailArea added{RailAreaOutcome::Added, lines};
+    for (std::string& entryLine : sceneryAreaEntry(static_cast<int>(highest) + 1))
+        added.lines.push_back(std::move(entryLine));
+    return added;
 }
 
 void registerSceneryArea(Program& p) {
@@ -130,9 +154,13 @@ void registerSceneryArea(Program& p) {
         reportUnreadable(p, config);
         return;
     }
-    std::optional<std::vector<std::string>> registered = withRailArea(*lines);
-    if (!registered) return;
-    if (!writeTextRecords(config, *registered)) reportNotWritten(p, config);
+    RailArea registered = withRailArea(*lines);
+    if (registered.outcome == RailAreaOutcome::NoRoom) {
+        reportNoAreaNumberLeft(p, config);
+        return;
+    }
+    if (registered.outcome != RailAreaOutcome::Added) return;
+    if (!writeTextRecords(config, registered.lines)) reportNotWritten(p, config);
 }
 
 std::vector<std::string> defaultCompileProcedure(const Program& p) {

@@ -37,9 +37,15 @@ inline constexpr std::string_view TEXTURE_SOURCE_FOLDER = "..\\texture";
 void registerSceneryArea(Program& p);
 // The six lines of the area entry appended for a new area number.
 std::vector<std::string> sceneryAreaEntry(int areaNumber);
-// The lines of a "Scenery.cfg" with the program's area entry appended, or nothing when the area is
-// registered already. The new number is the highest readable area number plus 1.
-std::optional<std::vector<std::string>> withRailArea(const std::vector<std::string>& lines);
+// The lines of a "Scenery.cfg" with the program's area entry appended. The new number is the highest
+// readable area number plus 1; nothing is added when the area is registered already, or when the
+// highest number leaves no room for the next one in the program's 32-bit area numbers.
+enum class RailAreaOutcome { Added, AlreadyRegistered, NoRoom };
+struct RailArea {
+    RailAreaOutcome outcome = RailAreaOutcome::Added;
+    std::vector<std::string> lines;   // the file's lines with the entry, when it was added
+};
+RailArea withRailArea(const std::vector<std::string>& lines);
 
 // Macro settings, "Create procedure template": edits the five records of "Veltomaker.txt".
 void editCompileProcedure(Program& p);

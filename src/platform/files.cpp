@@ -1,9 +1,12 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -89,37 +92,65 @@ fs::path join(const fs::path& base, const std::string& component) {
 
 std::atomic<unsigned> temporaryCounter{0};
 
-// Writes the bytes to a temporary file beside the target and renames it over the target only
-// when every byte reached the disk.
-bool replaceFile(const fs::path& target, std::string_view bytes) {
-    fs::path folder = target.parent_path();
-    std::string base = target.filename().string();
-    fs::path temporary = join(folder, "." + base + ".tmp" + std::to_string(::getpid()) + "-" +
-                                          std::to_string(temporaryCounter++));
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ignored;
-            fs::remove(temporary, ignored);
-            return false;
-        }
-        out.close();
-        if (out.fail()) {
-            std::error_code ignored;
-            fs::remove(temporary, ignored);
-            return false;
-        }
+// The file a name stands for: a symbolic link is followed to the file it points to (a chain of
+// them too, up to a bound), so that replacing the file keeps the link.
+fs::path followLinks(fs::path target) {
+    constexpr int MAX_LINKS = 40;
+    for (int k = 0; k < MAX_LINKS; ++k) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(target, ec)) || ec) return target;
+        fs::path next = fs::read_symlink(target, ec);
+        if (ec) return target;
+        target = next.is_absolute() ? next : target.parent_path() / next;
     }
-    std::error_code ec;
-    fs::rename(temporary, target, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
+    return target;
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// Writes the bytes to a temporary file beside the target and renames it over the target only when
+// every byte is on the disk (flushed with fsync), so the target is always the old file or the new
+// one, whole. A read-only target is refused and left as it is; the new file keeps the target's
+// permissions.
+bool replaceFile(const fs::path& name, std::string_view bytes) {
+    const fs::path target = followLinks(name);
+    struct stat existing {};
+    const bool exists = ::stat(target.c_str(), &existing) == 0;
+    if (exists) {
+        if (!S_ISREG(existing.st_mode)) return false;
+        const mode_t writeBits = S_IWUSR | S_IWGRP | S_IWOTH;
+        if ((existing.st_mode & writeBits) == 0 || ::access(target.c_str(), W_OK) != 0) return false;
+    }
+    const fs::path folder = target.parent_path();
+    const std::string base = target.filename().string();
+    const fs::path temporary = join(folder, "." + base + ".tmp" + std::to_string(::getpid()) + "-" +
+                                                std::to_string(temporaryCounter++));
+    const mode_t mode = exists ? (existing.st_mode & 07777) : 0666;
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd < 0) return false;
+    bool ok = writeAll(fd, bytes);
+    // The umask may have taken bits away from an existing file's permissions: put them back.
+    if (ok && exists) ok = ::fchmod(fd, mode) == 0;
+    if (ok) ok = ::fsync(fd) == 0;
+    if (::close(fd) != 0) ok = false;
+    if (ok) ok = ::rename(temporary.c_str(), target.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temporary.c_str());
         return false;
+    }
+    // The rename itself is made lasting with the folder.
+    const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
     }
     return true;
 }

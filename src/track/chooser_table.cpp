@@ -487,9 +487,12 @@ ChooserDialog curves() {
         radio.checked = id == 1084;
         radio.newGroup = id == 1084;
         l.add(radio);
-        if (id == 1087) l.text({"Curveture always 15 degrees", "Krümmung immer 15 Grad"}, 1, 2);
         l.next();
     }
+    // After the three radio buttons, which form one group, beside the bridge and the trestle.
+    l.row() -= 2;
+    l.text({"Curveture always 15 degrees", "Krümmung immer 15 Grad"}, 1, 2);
+    l.row() += 2;
     ChooserControl moving;
     moving.id = 1012;
     moving.kind = ChooserControlKind::Check;

@@ -268,4 +268,26 @@ int findRailTypeOrAsk(Program& p, std::string_view name8) {
     }
 }
 
+namespace {
+
+struct RecordRange {
+    int first;
+    int last;
+};
+// 295 and 303-305 take the train rules of the double dead ends when an object there is edited.
+constexpr RecordRange SINGLED_OUT_RECORDS[] = {
+    {82, 87},     {119, 122},   {226, 226},   {264, 265},   {273, 273},   {293, 293},
+    {295, 295},   {300, 305},   {784, 802},   {925, 925},   {930, 931},   {991, 991},
+    {1027, 1027}, {1038, 1039}, {1051, 1052}, {1057, 1136}, {1300, 1300}, {1317, 1317},
+    {1366, 1368}, {1374, 1376}, {1430, 1435}, {1598, 1607}, {1612, 1711},
+    {CATALOGUE_MARKER_RECORD, CATALOGUE_MARKER_RECORD}};
+
+}  // namespace
+
+bool isSingledOutRecord(int number) {
+    for (RecordRange r : SINGLED_OUT_RECORDS)
+        if (number >= r.first && number <= r.last) return true;
+    return false;
+}
+
 }  // namespace quenda

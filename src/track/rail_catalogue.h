@@ -62,6 +62,11 @@ inline constexpr int CATALOGUE_MARKER_RECORD = 3000;
 inline constexpr int CATALOGUE_MARKER_END = 4;
 inline constexpr int CATALOGUE_MARKER_VALUE = 31416;
 
+// The record numbers the placing, editing and drawing commands single out (their own end dialogs,
+// train and slot rules, drawings): only the objects meant for them may stand there, so a new
+// object of the user's never goes to one of them.
+bool isSingledOutRecord(int number);
+
 inline constexpr int DIALOG_UNKNOWN_RAIL = 128;
 inline constexpr int DIALOG_CATALOGUE_CHANGED = 291;
 inline constexpr int DIALOG_CATALOGUE_DAMAGED = 292;

@@ -191,9 +191,14 @@ Step modifyRecord(Program& p, int number, const RailName& name) {
     return Step::Done;
 }
 
+// The first free record for a new object: the user range first, so that the object is saved in
+// "Userrail.geo" and shipped updates of "Rail.geo" keep reaching the shipped records; then the
+// shipped range, never at a record the program singles out; the last record when none is free.
 int firstFreeRecord(const RailCatalogue& c) {
-    for (int n = 1; n <= MAX_RAIL_TYPES; ++n)
+    for (int n = FIRST_USER_RAIL_TYPE; n <= MAX_RAIL_TYPES; ++n)
         if (c.record(n).isFree()) return n;
+    for (int n = 1; n <= SHIPPED_RAIL_TYPES; ++n)
+        if (c.record(n).isFree() && !isSingledOutRecord(n)) return n;
     return MAX_RAIL_TYPES;
 }
 

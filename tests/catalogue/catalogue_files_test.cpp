@@ -259,8 +259,10 @@ TEST_F(CatalogueFiles, ModifyRailParametersReadsEditsAndWrites) {
 
     TestProgram fresh;
     ASSERT_EQ(readRailCatalogue(fresh.p()), CatalogueRead::Complete);
-    EXPECT_EQ(findRailType(fresh.p(), "Bump5010"), 1);   // the re-read freed record 1 again
-    EXPECT_EQ(fresh.p().catalogue.record(1).endNorth[0], 20);
+    // The new object went to the user range; the read before the editor dropped the unsaved edit.
+    EXPECT_EQ(findRailType(fresh.p(), "Bump5010"), FIRST_USER_RAIL_TYPE);
+    EXPECT_EQ(fresh.p().catalogue.record(FIRST_USER_RAIL_TYPE).endNorth[0], 20);
+    EXPECT_TRUE(fresh.p().catalogue.record(1).isFree());
 }
 
 TEST_F(CatalogueFiles, AnUnknownNameAsksAndCanBeEnteredAtOnce) {

@@ -11,6 +11,7 @@
 #include "catalogue_fixture.h"
 #include "track/chooser_object_names.h"
 #include "track/rail_catalogue.h"
+#include "track/rail_catalogue_editor.h"
 
 namespace quenda {
 namespace {
@@ -44,6 +45,40 @@ struct ShippedCatalogue : ::testing::Test {
 TEST_F(ShippedCatalogue, TheUserRangeShipsEmpty) {
     for (int n = FIRST_USER_RAIL_TYPE; n <= MAX_RAIL_TYPES; ++n)
         ASSERT_EQ(p.catalogue.record(n), RailType{}) << n;
+}
+
+// "Choose first free" in the record editor: the shipped catalogue leaves records free that the
+// program singles out; a user's new object goes to the user range, and never to one of those.
+TEST_F(ShippedCatalogue, ChooseFirstFreeGoesToTheUserRangeAndNeverToASingledOutRecord) {
+    constexpr int FIRST_FREE = 1007, EXIT = 1005;
+    // With the user range full, the first free shipped record that nothing singles out.
+    int firstFreeShipped = 0;
+    for (int n = 1; n < FIRST_USER_RAIL_TYPE && firstFreeShipped == 0; ++n)
+        if (p.catalogue.record(n).isFree() && !isSingledOutRecord(n)) firstFreeShipped = n;
+    ASSERT_GT(firstFreeShipped, 0);
+    struct Case {
+        int userRecordsUsed;
+        int expected;
+    } cases[] = {{0, FIRST_USER_RAIL_TYPE}, {5, FIRST_USER_RAIL_TYPE + 5}, {USER_RAIL_TYPES, firstFreeShipped}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.userRecordsUsed);
+        for (int n = FIRST_USER_RAIL_TYPE; n < FIRST_USER_RAIL_TYPE + c.userRecordsUsed; ++n)
+            p.catalogue.editRecord(n).name.assign("U" + std::to_string(n));
+        EXPECT_TRUE(p.catalogue.record(295).isFree());   // singled out and free as shipped
+        // Choose first free, then rename the chosen record to find out which it was.
+        t.platform.answer(DIALOG_RAIL_RECORD_CHOOSER, {}, FIRST_FREE);
+        t.platform.answer(DIALOG_RAIL_RECORD_CHOOSER, {{1002, "Chosen1"}}, 1003);
+        t.platform.answer(DIALOG_RAIL_KIND, {}, 1003);
+        t.platform.answer(DIALOG_RAIL_END_COUNT, {}, 1003);
+        t.platform.answer(DIALOG_RAIL_FIRST_END, {{1017, "2"}}, BUTTON_OK);
+        t.platform.answer(DIALOG_RAIL_RECORD_CHOOSER, {}, EXIT);
+        editRailCatalogueRecords(p);
+        const int chosen = findRailType(p, "Chosen1");
+        EXPECT_EQ(chosen, c.expected);
+        EXPECT_FALSE(isSingledOutRecord(chosen));
+        if (chosen > 0) p.catalogue.editRecord(chosen) = RailType{};
+        p.catalogue.rebuildIndex();
+    }
 }
 
 TEST_F(ShippedCatalogue, EveryNameAChooserOffersHasASoundRecord) {

@@ -106,6 +106,20 @@ TEST_F(FlattenTest, ElevenAreasWriteTheFirstTenAndWarnOnce) {
     EXPECT_EQ(t.platform.messageLines(), std::vector<std::string>{"Warning: more flattens than supported in FS2000"});
 }
 
+TEST_F(FlattenTest, GermanMenusGetTheirMessagesInGerman) {
+    t.platform.setLanguage(LANGUAGE_ID_GERMAN);
+    std::vector<std::string> bad = MUNICH;
+    bad[0] = " 04x:30:00";
+    std::vector<std::string> body(11, flattenText("1000", MUNICH));
+    body.push_back(flattenText("1000", bad));
+    railway(body);
+    t.platform.answer(DIALOG_FLATTEN_WRITTEN, {}, BUTTON_OK);
+    exportFlattenSwitches(p);
+    // The twelfth area is left out with the eleventh, so its corner is never read.
+    EXPECT_EQ(t.platform.messageLines(),
+              std::vector<std::string>{"Warnung: mehr Flatten-Bereiche als von FS2000 unterst\xfctzt"});
+}
+
 TEST_F(FlattenTest, AnUnreadableCornerIsReportedAndNoFileIsWritten) {
     std::vector<std::string> bad = MUNICH;
     bad[5] = " 0x1:31:00";

@@ -234,10 +234,15 @@ TEST_F(MenusTest, ItemsOfCommandsTheProgramLacksStayAndOnlySaySo) {
     railway();
     enableMenusWithRailway(p);
     forget();
-    // Remove last object, Switower, Modify rails;
-    // Modify and Cleanup endpoints, Calculate distance.
-    const std::vector<std::pair<int, int>> items = {{3, 3}, {3, 4}, {3, 5},
-                                                    {4, 1}, {4, 3}, {4, 5}};
+    // The commands not built yet, one a line.
+    const std::vector<std::pair<int, int>> items = {
+        {3, 3},   // Remove last object
+        {3, 4},   // Switower
+        {3, 5},   // Modify rails
+        {4, 1},   // Modify endpoint
+        {4, 3},   // Cleanup endpoints
+        {4, 5},   // Calculate distance
+    };
     for (auto [m, item] : items) {
         t.platform.chooseMenu(m, item);
         EXPECT_EQ(t.platform.messageLines().back(),

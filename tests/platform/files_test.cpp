@@ -145,6 +145,40 @@ TEST(TextRecords, AFailedWriteIsReportedAndKeepsTheOldFile) {
     EXPECT_EQ(filesIn(folder.programFolder()).size(), 2u);   // no temporary file left behind
 }
 
+TEST(TextRecords, AReadOnlyTargetIsRefusedAndLeftAsItWas) {
+    WorkingFolder folder;
+    folder.write("locked.txt", "old\r\n");
+    fs::permissions(folder.path("locked.txt"), fs::perms::owner_read | fs::perms::group_read);
+    EXPECT_FALSE(writeTextRecords("locked.txt", {"new"}));   // also for root: no write bit at all
+    EXPECT_FALSE(writeBinaryFile("locked.txt", "new"));
+    EXPECT_EQ(folder.read("locked.txt"), "old\r\n");
+    EXPECT_EQ(fs::status(folder.path("locked.txt")).permissions(), fs::perms::owner_read | fs::perms::group_read);
+    EXPECT_EQ(filesIn(folder.programFolder()), std::vector<std::string>{"locked.txt"});
+}
+
+TEST(TextRecords, TheReplacementKeepsThePermissionsAndALinkKeepsPointingAtIt) {
+    WorkingFolder folder;
+    folder.write("own.txt", "old");
+    const fs::perms own = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(folder.path("own.txt"), own);
+    ASSERT_TRUE(writeTextRecords("own.txt", {"new"}));
+    EXPECT_EQ(fs::status(folder.path("own.txt")).permissions(), own);
+    const fs::perms shared = own | fs::perms::group_write | fs::perms::others_write | fs::perms::others_read;
+    fs::permissions(folder.path("own.txt"), shared);   // bits a usual umask would take away
+    ASSERT_TRUE(writeTextRecords("own.txt", {"again"}));
+    EXPECT_EQ(fs::status(folder.path("own.txt")).permissions(), shared);
+
+    // A symbolic link, also a relative one through a second link: the file it points to is replaced.
+    folder.write("../includes/real.inc", "old");
+    fs::create_symlink("../includes/real.inc", folder.path("first.inc"));
+    fs::create_symlink("first.inc", folder.path("second.inc"));
+    ASSERT_TRUE(writeTextRecords("second.inc", {"through the links"}));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder.path("second.inc"))));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder.path("first.inc"))));
+    EXPECT_EQ(folder.read("../includes/real.inc"), "through the links\r\n");
+    EXPECT_EQ(filesIn(folder.root() / "includes"), std::vector<std::string>{"real.inc"});
+}
+
 TEST(BinaryFiles, BytesRoundTripAndCopy) {
     WorkingFolder folder;
     std::string bytes("\x00\x01\xFF\r\n\x1A", 6);

@@ -97,6 +97,16 @@ TEST_F(FrameTest, KeysTypedInTheMapOrMessageWindowReachTheHandlerOneAtATime) {
     EXPECT_EQ(keys, (std::vector<int>{65, 224, 72, 43}));
 }
 
+TEST_F(FrameTest, KeysHeldWithAltOrCtrlGoToTheMenusNotToTheHandler) {
+    sendKey(map(), Qt::Key_H, QStringLiteral("h"), Qt::AltModifier);
+    sendKey(map(), Qt::Key_S, QStringLiteral("\x13"), Qt::ControlModifier);
+    sendKey(messages(), Qt::Key_H, QStringLiteral("h"), Qt::AltModifier);
+    sendKey(map(), Qt::Key_B, QStringLiteral("b"));   // a plain key still reaches the handler
+    ASSERT_TRUE(processEventsUntil([this] { return !keys.empty(); }));
+    processPendingEvents();
+    EXPECT_EQ(keys, (std::vector<int>{98}));
+}
+
 TEST_F(FrameTest, KeysTypedWhileTheProgramActsOnOneWaitForTheirTurn) {
     std::vector<std::string> order;
     platform.setKeyHandler([&](int code) {

@@ -4,9 +4,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMainWindow>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QSplitter>
 
 #include <gtest/gtest.h>
 
@@ -28,9 +27,12 @@ void typeKey(QWidget* into, int key, const QString& text) {
     QApplication::sendEvent(into, &press);
 }
 
-QStringList subWindowTitles(QMainWindow& frame) {
+// The titles of the frame's panes, from the top.
+QStringList paneTitles(QMainWindow& frame) {
     QStringList titles;
-    for (QMdiSubWindow* sub : frame.findChild<QMdiArea*>()->subWindowList()) titles << sub->windowTitle();
+    auto* panes = qobject_cast<QSplitter*>(frame.centralWidget());
+    if (!panes) return titles;
+    for (int i = 0; i < panes->count(); ++i) titles << panes->widget(i)->windowTitle();
     return titles;
 }
 
@@ -41,11 +43,24 @@ TEST(StartUp, FrameOpensItsWindowsAndAnswersKeys) {
     std::unique_ptr<Program> program = startProgram(platform);
 
     EXPECT_EQ(platform.frame().windowTitle(), QStringLiteral("Velto 1.16"));
-    const QStringList titles = subWindowTitles(platform.frame());
-    EXPECT_TRUE(titles.contains(QStringLiteral("Debug window")));
-    EXPECT_TRUE(titles.contains(QStringLiteral(" Railway map ")));
+    // The map above, the message window below it, both shown at once.
+    EXPECT_EQ(paneTitles(platform.frame()), QStringList({QStringLiteral(" Railway map "), QStringLiteral("Debug window")}));
     QWidget* map = platform.windowWidget(MAP_WINDOW);
     ASSERT_NE(map, nullptr);
+    auto* messagePane = static_cast<QPlainTextEdit*>(platform.windowWidget(MESSAGE_WINDOW));
+    ASSERT_NE(messagePane, nullptr);
+    EXPECT_TRUE(map->isVisible());
+    EXPECT_TRUE(messagePane->isVisible());
+    EXPECT_GT(map->height(), 3 * messagePane->height());
+    EXPECT_GE(messagePane->viewport()->height(), 2 * messagePane->fontMetrics().lineSpacing());
+
+    // A line written while the map is the active window is seen in the message pane.
+    platform.activateWindow(MAP_WINDOW);
+    for (int i = 0; i < 30; ++i) platform.writeMessageLine(MESSAGE_WINDOW, "line " + std::to_string(i));
+    processPendingEvents();
+    EXPECT_TRUE(messagePane->isVisible());
+    EXPECT_TRUE(messagePane->viewport()->rect().contains(messagePane->cursorRect().center()));
+    EXPECT_TRUE(messagePane->toPlainText().endsWith(QStringLiteral("line 29")));
     EXPECT_EQ(program->transform.windowMaxX, platform.mapCanvas().image().width() - 1);
     EXPECT_EQ(program->transform.windowMaxY, platform.mapCanvas().image().height() - 1);
     EXPECT_GT(program->transform.windowMaxX, 100);

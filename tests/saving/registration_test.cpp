@@ -1,5 +1,7 @@
 // Registering the program's scenery area with the simulator, and the compile procedure template.
 
+#include <fstream>
+
 #include "build/scenery_registration.h"
 #include "saving_fixture.h"
 
@@ -22,16 +24,41 @@ TEST(SceneryArea, TheEntryTakesTheHighestReadableNumberPlusOne) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.area);
-        std::optional<std::vector<std::string>> result = withRailArea(c.lines);
-        ASSERT_TRUE(result);
+        RailArea result = withRailArea(c.lines);
+        ASSERT_EQ(result.outcome, RailAreaOutcome::Added);
         std::vector<std::string> expected = c.lines;
         for (const char* line : {"", c.area, "Local=SCENERY\\Rail\\Scenery", "Title=Railways",
                                  "Active=TRUE", c.layer}) {
             expected.push_back(line);
         }
-        EXPECT_EQ(*result, expected);
+        EXPECT_EQ(result.lines, expected);
     }
-    EXPECT_FALSE(withRailArea({"[Area.118]", "Local=SCENERY\\Rail\\Scenery"}));
+    EXPECT_EQ(withRailArea({"[Area.118]", "Local=SCENERY\\Rail\\Scenery"}).outcome,
+              RailAreaOutcome::AlreadyRegistered);
+}
+
+TEST(SceneryArea, AHighestNumberThatLeavesNoRoomForTheNextAddsNothing) {
+    struct Case {
+        std::vector<std::string> lines;
+        RailAreaOutcome outcome;
+        const char* area;   // the new entry's area line when one is added
+    } cases[] = {
+        {{"[Area.2147483647]"}, RailAreaOutcome::NoRoom, nullptr},
+        {{"[Area.005]", "[Area.9000000000]"}, RailAreaOutcome::NoRoom, nullptr},
+        {{"[Area.2147483646]"}, RailAreaOutcome::Added, "[Area.2147483647]"},
+        {{"[Area.-5]"}, RailAreaOutcome::Added, "[Area.001]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines.back());
+        RailArea result = withRailArea(c.lines);
+        EXPECT_EQ(result.outcome, c.outcome);
+        if (c.area) {
+            ASSERT_GE(result.lines.size(), 2u);
+            EXPECT_EQ(result.lines[result.lines.size() - 5], c.area);
+        } else {
+            EXPECT_TRUE(result.lines.empty());
+        }
+    }
 }
 
 class RegistrationTest : public SavingTest {
@@ -67,6 +94,29 @@ TEST_F(RegistrationTest, PreparesTheFoldersCopiesTheTexturesAndAppendsTheEntryOn
     EXPECT_EQ(folder.read(fs("Scenery.cfg")), registered);
     EXPECT_FALSE(folder.exists(fs("Scenery/Rail/Texture/rail1.bmp")));
     EXPECT_TRUE(platform.shownDialogIds().empty());
+}
+
+TEST_F(RegistrationTest, AnAreaNumberThatLeavesNoRoomRegistersNothingAndSaysWhy) {
+    const std::string config = crlfText({"[Area.2147483647]", "Local=Scenery\\World"});
+    folder.write(fs("Scenery.cfg"), config);
+    registerSceneryArea(p);
+    EXPECT_EQ(folder.read(fs("Scenery.cfg")), config);
+    ASSERT_EQ(platform.fileErrors().size(), 1u);
+    EXPECT_NE(platform.fileErrors()[0].find("highest number"), std::string::npos);
+}
+
+TEST_F(RegistrationTest, ATextureNameHoldingASeparatorIsSkippedWithAMessageLine) {
+    // One file whose name holds backslashes, as a Linux folder can hold it.
+    std::ofstream(folder.path("../texture/rail1.bmp").parent_path() / "..\\..\\escape.bmp") << "outside";
+    folder.write(fs("Scenery.cfg"), crlfText({"[Area.001]"}));
+    registerSceneryArea(p);
+    EXPECT_EQ(folder.read(fs("Scenery/Rail/Texture/rail1.bmp")), "bitmap 1");
+    EXPECT_EQ(folder.read(fs("Scenery/Rail/Texture/Wire.R8")), "bitmap 2");
+    EXPECT_FALSE(folder.exists(fs("Scenery/escape.bmp")));
+    EXPECT_FALSE(folder.exists("../FS/escape.bmp"));
+    ASSERT_EQ(platform.messageLines().size(), 1u);
+    EXPECT_NE(platform.messageLines()[0].find("escape.bmp\" was not copied"), std::string::npos);
+    EXPECT_NE(folder.read(fs("Scenery.cfg")).find("[Area.002]"), std::string::npos);
 }
 
 TEST_F(RegistrationTest, ALargeFileWithLongLinesSurvivesWhole) {

@@ -283,6 +283,19 @@ TEST_F(SavingTest, AFailedWriteKeepsTheOldFileAndCompilesNothing) {
     EXPECT_EQ(platform.shownDialogIds(), (std::vector<int>{120, 234}));
 }
 
+TEST_F(SavingTest, AReadOnlyRailwayFileIsLeftAsItWasAndTheSaveSaysSo) {
+    const std::string old = ";Velto nscs=     0\r\n";
+    folder.write("RAILS.SCM", old);
+    std::filesystem::permissions(folder.path("RAILS.SCM"), std::filesystem::perms::owner_read);
+    p.paths.railwayPath = p.paths.railwayPathCopy = "RAILS.SCM";
+    fillRailway(p, {"Macro( ..\\Rails\\Rail1.api"});
+    answerName("RAILS.SCM");
+    platform.answer(234, {}, BUTTON_OK);
+    EXPECT_EQ(saveRailway(p, SAVE_ASK_NAME), SAVE_WRITE_FAILED);
+    EXPECT_EQ(folder.read("RAILS.SCM"), old);
+    EXPECT_EQ(platform.shownDialogIds(), (std::vector<int>{120, 234}));
+}
+
 TEST_F(SavingTest, ANameThatCannotBeWrittenIsReportedAndKeepsThePaths) {
     fillRailway(p);
     p.paths.railwayPath = p.paths.railwayPathCopy = "RAILS.SCM";

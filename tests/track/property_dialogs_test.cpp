@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <filesystem>
+#include <set>
+
 #include "track/property_dialogs.h"
 #include "track_fixture.h"
 
@@ -230,6 +234,24 @@ TEST_F(PropertyDialogTest, FilledDialogReadsBackAsShown) {
     EXPECT_EQ(v.parameters.p13, 0);   // 131 has no %13: it reads 0
 }
 
+TEST_F(PropertyDialogTest, APlacedObjectsLineFillsTheDialogAndReadsBackToTheSameLine) {
+    PlacementValues v = detailValues("Bump1010");
+    v.parameters.p9IsText = true;
+    v.parameters.p9Text = "ab c ";
+    v.parameters.p13 = 1203;
+    v.parameters.p16 = -7;
+    const SourceLine placed = composeMacroLine(v, MacroTailLayout::A);
+    Dialog d = p.platform.loadDialog(235);   // a dialog with the tilt and the secondary fields
+    fillPropertyDialog(d, propertyTextsOfMacroLine(placed, "Bump1010", MacroTailLayout::A));
+    PlacementValues back = detailValues("Bump1010");
+    PropertyReadRules rules;
+    rules.readTilt = true;
+    ASSERT_TRUE(readPropertyDialog(d, rules, back));
+    back.parameters.p15 = v.parameters.p15;   // 235 has no %15 and %16 fields
+    back.parameters.p16 = v.parameters.p16;
+    EXPECT_EQ(composeMacroLine(back, MacroTailLayout::A), placed);
+}
+
 TEST_F(PropertyDialogTest, TypedValuesAreCheckedBeforeAnyIsTaken) {
     struct Case {
         int control;
@@ -254,6 +276,19 @@ TEST_F(PropertyDialogTest, TypedValuesAreCheckedBeforeAnyIsTaken) {
         v.headingText = "before";
         EXPECT_EQ(readPropertyDialog(d, PropertyReadRules{}, v), c.readable);
         EXPECT_EQ(v.headingText, c.readable ? c.headingText : "before");
+    }
+}
+
+TEST_F(PropertyDialogTest, AHighwaysHeightsMustFitTheStartSlotOfItsEnds) {
+    PropertyReadRules highway;
+    highway.startSlotsFromHeights = true;
+    for (const char* typed : {"999", "1000"}) {
+        Dialog d = p.platform.loadDialog(257);
+        fillPropertyDialog(d, texts());
+        setControlText(d, pc::P8, typed);
+        PlacementValues v = values();
+        EXPECT_EQ(readPropertyDialog(d, highway, v), std::string(typed) == "999") << typed;
+        EXPECT_TRUE(readPropertyDialog(d, PropertyReadRules{}, v));
     }
 }
 
@@ -324,6 +359,31 @@ TEST_F(PropertyDialogTest, TheMiddleDurationOfACurveAndOfOtherObjects) {
     EXPECT_EQ(askSwitchDirection(p), SwitchDirection::Left);
     t.platform.answer(206, {}, BUTTON_CANCEL);
     EXPECT_EQ(askSwitchDirection(p), SwitchDirection::Cancelled);
+}
+
+}  // namespace
+}  // namespace quenda::track_test
+
+namespace quenda::track_test {
+namespace {
+
+// Every page a property or start-times dialog opens is shipped in both languages (the program finds
+// a page whatever the case of its name).
+TEST(PropertyDialogPages, EveryPageTheDialogsOpenIsShippedInBothLanguages) {
+    std::vector<std::string> pages = {"Train.htm", "Moving.htm", "Rails.htm"};
+    for (int kind : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16, 17, 20})
+        pages.push_back(propertyHelpPage(kind, "        "));
+    auto lower = [](std::string s) {
+        for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return s;
+    };
+    for (const char* folder : {"Documentation", "Dokumentation"}) {
+        std::set<std::string> shipped;
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::filesystem::path(QUENDA_SOURCE_DIR) / "resources" / folder))
+            shipped.insert(lower(entry.path().filename().string()));
+        for (const std::string& page : pages) EXPECT_TRUE(shipped.count(lower(page))) << folder << "/" << page;
+    }
 }
 
 }  // namespace

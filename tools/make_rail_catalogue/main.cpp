@@ -57,28 +57,12 @@ const Placement PLACEMENTS[] = {
     {1612, "HANGAR10"},
 };
 
-// Ranges kept for their objects: free records here stay free.
-struct Range {
-    int first;
-    int last;
-};
-// 295 and 303-305 take the train rules of the double dead ends when an object there is edited, so
-// no other object may stand there.
-const Range RESERVED[] = {{82, 87}, {119, 122}, {226, 226}, {264, 265}, {273, 273}, {293, 293}, {295, 295},
-                          {300, 305}, {784, 802}, {925, 925}, {930, 931}, {991, 991}, {1027, 1027},
-                          {1038, 1039}, {1051, 1052}, {1057, 1136}, {1300, 1300}, {1317, 1317}, {1366, 1368},
-                          {1374, 1376}, {1430, 1435}, {1598, 1607}, {1612, 1711},
-                          {CATALOGUE_MARKER_RECORD, CATALOGUE_MARKER_RECORD}};
-
 // The moving 3-D ramps of 1 and 2 degrees stand at 1057-1136, width by width.
 constexpr int FIRST_RAMP_RECORD = 1057;
 constexpr int LAST_RAMP_RECORD = 1136;
 
-bool reserved(int n) {
-    for (Range r : RESERVED)
-        if (n >= r.first && n <= r.last) return true;
-    return false;
-}
+// Records kept for their objects: free ones among them stay free.
+bool reserved(int n) { return isSingledOutRecord(n); }
 
 RailType specialObject(std::string_view name) {
     RailType t;

@@ -10,15 +10,15 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QProcess>
+#include <QSplitter>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTimer>
@@ -43,6 +43,11 @@ constexpr int COMMAND_NOT_STARTED = -1;
 constexpr int COMMAND_NO_INTERPRETER = -2;
 constexpr int PROCESS_START_TIMEOUT_MS = 30000;
 constexpr int PROCESS_KILL_TIMEOUT_MS = 3000;
+
+// A key held with Alt or Ctrl is meant for the menus (Alt+H opens Help), never for the key loop.
+bool keyForTheMenus(const QKeyEvent& key) {
+    return key.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier);
+}
 
 int keyState(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
     int state = 0;
@@ -95,7 +100,13 @@ protected:
         report(e, e->button() == Qt::RightButton ? EVENT_RIGHT_DOUBLE : EVENT_LEFT_DOUBLE);
     }
     void mouseMoveEvent(QMouseEvent* e) override { report(e, EVENT_MOVE); }
-    void keyPressEvent(QKeyEvent* e) override { platform_.keyTyped(e->key(), e->text()); }
+    void keyPressEvent(QKeyEvent* e) override {
+        if (keyForTheMenus(*e)) {
+            e->ignore();   // on to the frame, whose menu bar takes it
+            return;
+        }
+        platform_.keyTyped(e->key(), e->text());
+    }
 
 private:
     static QRgb canvasBackground() {
@@ -124,6 +135,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
+            if (keyForTheMenus(*key)) return false;
             platform_.keyTyped(key->key(), key->text());
             return true;
         }
@@ -136,13 +148,13 @@ private:
 
 QtPlatform::QtPlatform() : keyFilter_(std::make_unique<TextKeyFilter>(*this)) {
     frame_ = new FrameWindow(*this);
-    mdi_ = new QMdiArea(frame_);
-    mdi_->setViewMode(QMdiArea::TabbedView);
-    mdi_->setTabsMovable(false);
-    frame_->setCentralWidget(mdi_);
-    QObject::connect(mdi_, &QMdiArea::subWindowActivated, frame_, [this](QMdiSubWindow* sub) {
+    panes_ = new QSplitter(Qt::Vertical, frame_);
+    panes_->setChildrenCollapsible(false);
+    frame_->setCentralWidget(panes_);
+    // The window the user clicks or tabs into is the active one.
+    QObject::connect(qApp, &QApplication::focusChanged, frame_, [this](QWidget*, QWidget* now) {
         for (const auto& [number, window] : windows_) {
-            if (window.subWindow == sub && sub) activeWindow_ = number;
+            if (now && window.widget == now) activeWindow_ = number;
         }
     });
     for (int slot : {STATUS_SLOT_RUNNING, STATUS_SLOT_MOUSE}) {
@@ -195,46 +207,72 @@ void QtPlatform::runFromEventLoop(const std::function<void()>& action) {
 
 void QtPlatform::openTextWindow(int number, const std::string& title) {
     ChildWindow& window = windows_[number];
-    if (!window.subWindow) {
+    if (!window.widget) {
         auto* text = new QPlainTextEdit;
         text->setReadOnly(true);
         text->setLineWrapMode(QPlainTextEdit::NoWrap);
         text->installEventFilter(keyFilter_.get());
         window.text = text;
-        window.subWindow = mdi_->addSubWindow(text);
+        window.widget = text;
+        panes_->addWidget(text);
+        arrangePanes();
     }
-    window.subWindow->setWindowTitle(fromLatin1(title));
-    window.subWindow->show();
+    window.widget->setWindowTitle(fromLatin1(title));
+    window.widget->setToolTip(fromLatin1(title));
+    window.widget->show();
 }
 
 void QtPlatform::closeTextWindow(int number) {
     auto it = windows_.find(number);
     if (it == windows_.end() || !it->second.text) return;
-    QMdiSubWindow* subWindow = it->second.subWindow;
+    QWidget* pane = it->second.widget;
     windows_.erase(it);
-    mdi_->removeSubWindow(subWindow);
-    subWindow->deleteLater();
+    // Taken out of the panes at once; deleted once its pending events are done.
+    pane->hide();
+    pane->setParent(nullptr);
+    pane->deleteLater();
+    arrangePanes();
 }
 
 void QtPlatform::openMapWindow(int number) {
     ChildWindow& window = windows_[number];
-    if (!window.subWindow) {
+    if (!window.widget) {
         map_ = new MapWidget(*this, canvas_);
-        window.subWindow = mdi_->addSubWindow(map_);
+        window.widget = map_;
+        panes_->insertWidget(0, map_);   // above the text windows
         mapNumber_ = number;
+        arrangePanes();
     }
-    window.subWindow->show();
+    window.widget->show();
 }
 
-void QtPlatform::maximizeWindow(int number) {
-    auto it = windows_.find(number);
-    if (it != windows_.end()) it->second.subWindow->showMaximized();
+void QtPlatform::arrangePanes() {
+    constexpr int MESSAGE_PANE_LINES = 5;
+    constexpr int MIN_MESSAGE_LINES = 2;
+    QList<int> sizes;
+    for (int i = 0; i < panes_->count(); ++i) {
+        QWidget* pane = panes_->widget(i);
+        const bool isMap = pane == map_;
+        panes_->setStretchFactor(i, isMap ? 1 : 0);
+        if (isMap) {
+            sizes << frame_->height();
+        } else {
+            auto* text = static_cast<QPlainTextEdit*>(pane);
+            const int frameHeight = 2 * text->frameWidth() + 2 * static_cast<int>(text->document()->documentMargin());
+            text->setMinimumHeight(text->fontMetrics().lineSpacing() * MIN_MESSAGE_LINES + frameHeight);
+            sizes << text->fontMetrics().lineSpacing() * MESSAGE_PANE_LINES + frameHeight;
+        }
+    }
+    panes_->setSizes(sizes);
 }
+
+// The map already has all the room the message pane leaves.
+void QtPlatform::maximizeWindow(int number) { (void)number; }
 
 std::optional<WindowExtent> QtPlatform::configureMapWindow(int number, const std::string& title) {
     auto it = windows_.find(number);
     if (it == windows_.end() || number != mapNumber_ || !map_) return std::nullopt;
-    it->second.subWindow->setWindowTitle(fromLatin1(title));
+    map_->setWindowTitle(fromLatin1(title));
     // Let the frame lay out its windows, so the map has the size it is shown with.
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -248,13 +286,17 @@ void QtPlatform::activateWindow(int number) {
     auto it = windows_.find(number);
     if (it == windows_.end()) return;
     activeWindow_ = number;
-    mdi_->setActiveSubWindow(it->second.subWindow);
+    it->second.widget->setFocus(Qt::OtherFocusReason);
 }
 
 void QtPlatform::writeMessageLine(int window, const std::string& line) {
     auto it = windows_.find(window);
     if (it == windows_.end() || !it->second.text) return;
-    it->second.text->appendPlainText(fromLatin1(line));
+    // Kept in the text whether or not the pane can be seen now, and scrolled into view.
+    QPlainTextEdit* text = it->second.text;
+    text->appendPlainText(fromLatin1(line));
+    text->moveCursor(QTextCursor::End);
+    text->ensureCursorVisible();
 }
 
 void QtPlatform::clearTextWindow(int window) {

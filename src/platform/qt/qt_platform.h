@@ -1,6 +1,7 @@
 #pragma once
-// The platform on Qt 6 Widgets: a main window whose multiple-document area holds the text windows
-// (the message window among them) and the map window, a status bar with the two slots, the menus,
+// The platform on Qt 6 Widgets: a main window that shows the map window large and, always visible
+// below it, the text windows (the message window) as a pane of a few lines, the two divided by a
+// movable splitter; a status bar with the two slots, the menus,
 // modal dialogs built from the dialog resources, the open-file dialog, commands through Wine and
 // help pages through the desktop's browser.
 //
@@ -25,8 +26,7 @@ class QDialog;
 class QEventLoop;
 class QLabel;
 class QMainWindow;
-class QMdiArea;
-class QMdiSubWindow;
+class QSplitter;
 class QMenu;
 class QPlainTextEdit;
 class QWidget;
@@ -90,7 +90,7 @@ protected:
 
 private:
     struct ChildWindow {
-        QMdiSubWindow* subWindow = nullptr;
+        QWidget* widget = nullptr;        // the map widget or the text view, in the splitter
         QPlainTextEdit* text = nullptr;   // text windows only
     };
     struct MenuEntry {
@@ -111,10 +111,12 @@ private:
     void runFromEventLoop(const std::function<void()>& action);
     void deliverPendingKeys();
     void scheduleMapUpdate();
+    // The map takes the room; each text window keeps a few lines and cannot be pushed out of view.
+    void arrangePanes();
     QString languageText(const char* english, const char* german);
 
     FrameWindow* frame_ = nullptr;   // owned by Qt (deleted in the destructor)
-    QMdiArea* mdi_ = nullptr;
+    QSplitter* panes_ = nullptr;     // the map above, the text windows below
     std::map<int, ChildWindow> windows_;
     MapWidget* map_ = nullptr;
     int mapNumber_ = 0;
