@@ -15,7 +15,6 @@ enum class UnavailableCommand {
     PlaceTown,
     CreateFlattenArea,
     DrawElevationArea,
-    EditPlacedObject,       // argument: line number
     InsertVillage,
 };
 

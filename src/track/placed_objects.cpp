@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "app/program.h"
-#include "app/unavailable_commands.h"
 #include "document/railway_reader.h"
 #include "document/scenery_header.h"
 #include "map/map_transform.h"
@@ -186,8 +185,5 @@ void clearObjectReferences(Program& p, int line) {
         if (parent && *parent == line) putIntField(l, endpoint_columns::parentEndpointLine, 0);
     }
 }
-
-// Until this operation is built it says so in the message window.
-void editPlacedObject(Program& p, int line) { runUnavailableCommand(p, UnavailableCommand::EditPlacedObject, line); }
 
 }  // namespace quenda
