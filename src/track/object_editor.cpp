@@ -365,7 +365,7 @@ void showEditorHelp(Program& p, int record, const SourceLine& line) {
 }  // namespace
 
 void editPlacedObject(Program& p, int line) {
-    if (!p.lines.holds(line) || !isObjectMacroLine(p.lines.line(line))) return;
+    if (!p.lines.holds(line) || !isMacroLine(p.lines.line(line))) return;
     for (;;) {
         const SourceLine& current = p.lines.line(line);
         std::optional<RailName> name = placedObjectName(current);
