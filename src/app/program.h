@@ -27,6 +27,7 @@
 #include "track/placed_objects.h"
 #include "track/property_dialogs.h"
 #include "track/rail_catalogue.h"
+#include "track/single_objects.h"
 
 namespace quenda {
 
@@ -67,6 +68,7 @@ struct Program {
     // track design
     RailCatalogue catalogue;
     EndpointTable endpoints;
+    SingleObjectMemory singleObjects;
     ObjectBrowserMemory objectBrowser;
     PlacementMemory placement;
     CurveChooserMemory curveChooser;

@@ -8,14 +8,6 @@ namespace quenda {
 struct Program;
 
 enum class UnavailableCommand {
-    EditRailwayDialog,
-    PlaceSwitchTower,
-    DrawPolygon,
-    PlaceAirportMacro,
-    PlaceTown,
-    CreateFlattenArea,
-    DrawElevationArea,
-    InsertVillage,
 };
 
 // Says in the message window that the command's operation is not part of the program yet.

@@ -78,6 +78,14 @@ GroundOffset groundOffset(double lonDifference, double latDifference, double cen
     return {static_cast<long long>(std::trunc(east)), static_cast<long long>(std::trunc(north))};
 }
 
+bool fitsIntField(long long value, int width) { return formatInt(value, width).front() != '*'; }
+
+void reportAreaTooLarge(Program& p) {
+    p.platform.writeMessageLine(MESSAGE_WINDOW, showsGerman(p.platform)
+                                                    ? "Die Fl\xe4" "che ist zu gro\xdf" " f\xfc" "r ihre Vers\xe4" "tze; nichts wurde geschrieben."
+                                                    : "The area is too large for its offsets; nothing was written.");
+}
+
 bool roomForLines(Program& p, int count) {
     if (p.lines.freeLines() >= count) return true;
     showBufferFull(p);

@@ -94,15 +94,6 @@ void addRoadSurface(AreaBlock& block, std::string_view colour) {
     block.add("mifend");
 }
 
-// True when the value fits an integer field of `width` columns.
-bool fits(long long value, int width) { return formatInt(value, width).front() != '*'; }
-
-void reportTooLarge(Program& p) {
-    p.platform.writeMessageLine(MESSAGE_WINDOW, showsGerman(p.platform)
-                                                    ? "Die Fläche ist zu groß für ihre Versätze; nichts wurde geschrieben."
-                                                    : "The area is too large for its offsets; nothing was written.");
-}
-
 std::string roadPoint(long long x, int xWidth, long long y) {
     return formatInt(x, xWidth) + " 0 " + formatInt(y, 6);
 }
@@ -114,8 +105,8 @@ void writeRoadOrRiver(Program& p, double startLon, double startLat, double endLo
     const double centreLon = (startLon + endLon) / 2;
     const double centreLat = (startLat + endLat) / 2;
     const GroundOffset start = groundOffset((startLon - endLon) / 2, (startLat - endLat) / 2, centreLat);
-    if (!fits(start.x, 6) || !fits(start.y, 6) || !fits(-start.x, 6) || !fits(-start.y, 6)) {
-        reportTooLarge(p);
+    if (!fitsIntField(start.x, 6) || !fitsIntField(start.y, 6) || !fitsIntField(-start.x, 6) || !fitsIntField(-start.y, 6)) {
+        reportAreaTooLarge(p);
         return;
     }
     RoadToolMemory& memory = p.areaTools.road;
@@ -144,8 +135,8 @@ void writePolyRoadOrRiver(Program& p, int n) {
     for (int k = 1; k <= n; ++k) {
         const auto i = static_cast<std::size_t>(k);
         offsets.push_back(groundOffset(points.pointLon[i] - centre.lon, points.pointLat[i] - centre.lat, centre.lat));
-        if (!fits(offsets.back().x, k == 1 ? 7 : 6) || !fits(offsets.back().y, 6)) {
-            reportTooLarge(p);
+        if (!fitsIntField(offsets.back().x, k == 1 ? 7 : 6) || !fitsIntField(offsets.back().y, 6)) {
+            reportAreaTooLarge(p);
             return;
         }
     }

@@ -230,23 +230,5 @@ TEST_F(MenusTest, MenuBarEntriesAndItemsRunTheirCommands) {
     EXPECT_EQ(t.platform.shownDialogIds(), std::vector<int>{DIALOG_MAP_OPTIONS});
 }
 
-TEST_F(MenusTest, ItemsOfCommandsTheProgramLacksStayAndOnlySaySo) {
-    railway();
-    enableMenusWithRailway(p);
-    forget();
-    // The commands not built yet, one a line.
-    const std::vector<std::pair<int, int>> items = {
-        {3, 4},   // Switower
-    };
-    for (auto [m, item] : items) {
-        t.platform.chooseMenu(m, item);
-        EXPECT_EQ(t.platform.messageLines().back(),
-                  "This command is not part of this version of the program yet.") << m << "," << item;
-    }
-    EXPECT_EQ(t.platform.messageLines().size(), items.size());
-    EXPECT_TRUE(t.platform.shownDialogs().empty());
-    EXPECT_EQ(redraws(), 0);
-}
-
 }  // namespace
 }  // namespace quenda

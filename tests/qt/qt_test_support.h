@@ -2,7 +2,11 @@
 // Helpers of the Qt tests: running the event loop for a while, and acting on the modal dialog that
 // a call under test opens.
 
+#include <QAction>
 #include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
@@ -49,6 +53,17 @@ inline void whenModalDialogOpens(std::function<void(QWidget*)> act) {
         if (modal) act(modal);
     });
     poll->start();
+}
+
+// The action of a menu-bar entry (item 0) or of a menu's item, by the texts as shown.
+inline QAction* menuAction(QMainWindow& frame, const QString& title, const QString& item = {}) {
+    for (QAction* entry : frame.menuBar()->actions()) {
+        if (entry->text() != title) continue;
+        if (item.isEmpty()) return entry;
+        for (QAction* action : entry->menu()->actions())
+            if (action->text() == item) return action;
+    }
+    return nullptr;
 }
 
 // Starts the program on the real Qt platform as main() does: the menus while the frame is made,
