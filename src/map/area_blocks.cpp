@@ -58,7 +58,7 @@ int captureOutline(Program& p, const MouseToolGuard& tool, OutlineKind kind, std
         c.lineTo(next->x, next->y);
         if (++n > limit) {
             // Only a closed area can pass its limit: the poly road ends at it.
-            p.platform.writeMessageLine(MESSAGE_WINDOW, "Too many Points");
+            p.platform.writeMessageLine(MESSAGE_WINDOW, showsGerman(p.platform) ? "Zu viele Punkte" : "Too many Points");
             p.platform.activateWindow(MAP_WINDOW);
             return 0;
         }

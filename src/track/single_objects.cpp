@@ -100,8 +100,10 @@ std::optional<PlacePosition> positionOrEndpoint(Program& p, double longitude, do
 // Dialog 150 until a cycle length the nslot= line can hold is typed; nothing when the dialog could
 // not be shown.
 std::optional<long long> askTowerCycleLength(Program& p) {
-    if (std::optional<int> slots = readSlotCountFromInclude(p)) p.options.cycleLength = *slots;
-    std::string text = padRight(formatInt(p.options.cycleLength, CYCLE_LENGTH_WIDTH), CYCLE_LENGTH_TEXT_WIDTH);
+    // The include file's "$slots" is only the proposal: the railway takes a cycle length with the
+    // line that holds it.
+    const long long proposal = readSlotCountFromInclude(p).value_or(p.options.cycleLength);
+    std::string text = padRight(formatInt(proposal, CYCLE_LENGTH_WIDTH), CYCLE_LENGTH_TEXT_WIDTH);
     for (;;) {
         Dialog dialog = p.platform.loadDialog(DIALOG_CYCLE_LENGTH);
         setControlText(dialog, CONTROL_CYCLE_LENGTH, text);

@@ -81,6 +81,19 @@ TEST_F(SingleObjectsTest, TheFirstTowerOfARailwayAsksAReadableCycleLengthAndWrit
     EXPECT_EQ(p.lines.lineCount, 12);
 }
 
+TEST_F(SingleObjectsTest, TheIncludeFilesSlotsAreTheProposalTakenOnlyWithTheLine) {
+    folder.write("../includes/00user.inc", "Uvar( $slots 20 )\r\n");
+    t.platform.answer(DIALOG_SWITCH_TOWER, {}, BUTTON_OK);
+    DialogAnswer proposal;
+    proposal.button = DIALOG_NOT_SHOWN;
+    proposal.inspect = [](const Dialog& d) { EXPECT_EQ(getControlText(d, 1002), "   20       "); };
+    t.platform.answer(CYCLE_DIALOG, proposal);
+    t.platform.queueMouse(press(500, 300));
+    placeSwitchTower(p);
+    EXPECT_EQ(p.lines.lineCount, 9) << "a tower without its cycle length is not written";
+    EXPECT_EQ(p.options.cycleLength, 0);
+}
+
 TEST_F(SingleObjectsTest, AnInvalidTowerPositionIsRefusedAndCancelWritesNothing) {
     p.options.cycleLength = 15;
     t.platform.answer(DIALOG_SWITCH_TOWER, {{switch_tower_control::LATITUDE, "north"}}, BUTTON_OK);
