@@ -108,7 +108,7 @@ int groundPolygonLines(int n) { return 15 + 2 * n - 9 * drawGroups(n); }
 
 void writeGroundPolygon(Program& p, int n) {
     if (n < 1 || n > MAX_CLICKED_POINTS) return;
-    if (!roomForLines(p, groundPolygonLines(n))) return;
+    if (!roomForOutline(p, n, groundPolygonLines(n))) return;
     const GeoCentre centre = meanOfPoints(p.clickedPoints, n);
     std::optional<std::vector<GroundOffset>> offsets = offsetsFromCentre(p, n, centre, POINT_FIELD, POINT_FIELD, POINT_FIELD);
     if (!offsets) return;

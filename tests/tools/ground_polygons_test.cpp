@@ -212,5 +212,25 @@ TEST_F(GroundPolygonsTest, APolygonThatDoesNotFitIsRefusedBeforeAnyDialog) {
     EXPECT_EQ(p.lines.lineCount, MAX_LINES);
 }
 
+TEST_F(GroundPolygonsTest, APolygonOfNPointsNeedsAtMost49990LessTwoNLinesInUse) {
+    // Twelve points give 30 lines; with more than 49,966 lines in use they are refused all the same.
+    constexpr int n = 12;
+    constexpr int limit = 49990 - 2 * n;
+    fillTo(limit + 1);
+    t.platform.answer(130, {}, BUTTON_OK);
+    points(n);
+    writeGroundPolygon(p, n);
+    EXPECT_EQ(shown(), std::vector<int>{130});
+    EXPECT_EQ(p.lines.lineCount, limit + 1);
+
+    forget();
+    p.lines.lineCount = limit;
+    answerColour();
+    t.platform.answer(PRIORITY_DIALOG, {}, BUTTON_OK);
+    writeGroundPolygon(p, n);
+    EXPECT_EQ(p.lines.lineCount, limit + groundPolygonLines(n));
+    EXPECT_EQ(line(p.lines.lineCount), "EndA");
+}
+
 }  // namespace
 }  // namespace quenda
