@@ -206,6 +206,24 @@ TEST_F(ObjectEditorTest, AnObjectWithoutARecordIsEditedAsTextInItsOwnDialog) {
     EXPECT_EQ(tag(used), ";Velto AddEP");
 }
 
+TEST_F(ObjectEditorTest, KindsWithoutADialogOfTheirOwnAreEditedInDialog180) {
+    struct Case {
+        int kind, ends, dialog;
+    } cases[] = {{KIND_BRIDGE, 3, UNLISTED}, {KIND_BRIDGE, 1, UNLISTED}, {MOVING_KIND_OFFSET, 2, UNLISTED},
+                 {KIND_BRIDGE, 4, 213}, {KIND_HIGHWAY, 2, 257}, {KIND_HIGHWAY + 2, 2, 257}, {KIND_STATION, 2, 209}};
+    for (const Case& c : cases) {
+        railway();
+        RailType type = straight("Obj1");
+        type.kind = c.kind;
+        type.endCount = c.ends;
+        record(20, type);
+        const int m = placed("Obj1", "Details", {});
+        t.platform.answer(c.dialog, {}, BUTTON_CANCEL);
+        editPlacedObject(p, m);
+        EXPECT_EQ(t.platform.shownDialogIds().back(), c.dialog) << c.kind << " " << c.ends;
+    }
+}
+
 TEST_F(ObjectEditorTest, AHelpPageIsMadeOnlyFromAPlainName) {
     const int m = placed("Bad/nam", "Details", {});
     t.platform.answer(UNLISTED, {}, 1004);
