@@ -25,10 +25,8 @@ jobs=${QUENDA_JOBS:-$(nproc 2>/dev/null || echo 4)}
 
 # --- Debian packages ---
 packages=(cmake make g++ qt6-base-dev libgtest-dev googletest libbenchmark-dev fonts-liberation2)
-if [ "$mode" = run ]; then
-    packages+=(xdg-utils)   # opens the help pages in the desktop's browser
-else
-    packages+=(clang libclang-rt-dev)   # the fuzz targets of the railway-file reader
+if [ "$mode" = test ]; then
+    packages+=(clang libclang-rt-dev)   # the fuzz targets of the file readers
 fi
 missing=()
 for package in "${packages[@]}"; do

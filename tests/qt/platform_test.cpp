@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTextBrowser>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QStandardPaths>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "platform/qt/file_filter.h"
+#include "platform/qt/help_window.h"
 #include "platform/qt/key_codes.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/system_language.h"
@@ -334,6 +336,36 @@ TEST_F(FrameTest, CommandsRunOnlyThroughWine) {
 
 TEST_F(FrameTest, BrowserIsNotAskedForAMissingPage) {
     EXPECT_FALSE(platform.openInBrowser("/nonexistent/quenda/page.html"));
+    EXPECT_EQ(platform.helpWindow(), nullptr);
+}
+
+// The shipped pages in the program's own help window: the page, a link followed and back again.
+TEST_F(FrameTest, HelpPagesOpenInTheProgramsOwnWindowInBothLanguages) {
+    for (const char* folder : {"Documentation", "Dokumentation"}) {
+        SCOPED_TRACE(folder);
+        const std::string page = std::string(QUENDA_SOURCE_DIR) + "/resources/" + folder + "/Quenda.htm";
+        ASSERT_TRUE(platform.openInBrowser(page));
+        HelpWindow* help = platform.helpWindow();
+        ASSERT_NE(help, nullptr);
+        processPendingEvents();
+        EXPECT_TRUE(help->isVisible());
+        QTextBrowser& browser = help->browser();
+        EXPECT_TRUE(browser.source().toLocalFile().endsWith(QStringLiteral("/Quenda.htm")));
+        EXPECT_TRUE(browser.toPlainText().contains(QStringLiteral("Quenda")));
+        // Follow the first link to another local page, then go back.
+        const QString html = browser.toHtml();
+        const qsizetype at = html.indexOf(QStringLiteral(".htm\""));
+        ASSERT_GT(at, 0);
+        const qsizetype start = html.lastIndexOf(QLatin1Char('"'), at) + 1;
+        const QUrl link = browser.source().resolved(QUrl(html.mid(start, at + 4 - start)));
+        browser.setSource(link);
+        processPendingEvents();
+        EXPECT_EQ(browser.source(), link);
+        EXPECT_FALSE(browser.toPlainText().isEmpty());
+        EXPECT_TRUE(browser.isBackwardAvailable());
+        browser.backward();
+        EXPECT_TRUE(browser.source().toLocalFile().endsWith(QStringLiteral("/Quenda.htm")));
+    }
 }
 
 }  // namespace
