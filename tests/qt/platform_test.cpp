@@ -334,6 +334,34 @@ TEST_F(FrameTest, CommandsRunOnlyThroughWine) {
     EXPECT_LT(platform.runCommandLine("Veltomaker.bat"), 0);
 }
 
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+TEST_F(FrameTest, TheMapRepaintsOnceForAWholeRedrawNotOncePerLine) {
+    processPendingEvents();
+    PaintCounter counter;
+    map()->installEventFilter(&counter);
+    Canvas& canvas = platform.canvas();
+    canvas.setDrawColour(0xFFFFFF);
+    for (int k = 0; k < 2000; ++k) {   // a redraw of many lines, without a turn of the event loop
+        canvas.moveTo(k % 400, 0);
+        canvas.lineTo(400 - k % 400, 300);
+    }
+    processPendingEvents();
+    processPendingEvents();
+    EXPECT_EQ(counter.paints, 1);
+    map()->removeEventFilter(&counter);
+}
+
 TEST_F(FrameTest, BrowserIsNotAskedForAMissingPage) {
     EXPECT_FALSE(platform.openInBrowser("/nonexistent/quenda/page.html"));
     EXPECT_EQ(platform.helpWindow(), nullptr);
