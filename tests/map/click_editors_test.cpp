@@ -27,8 +27,6 @@ DialogAnswer answerOf(std::vector<std::pair<int, std::string>> texts, int button
     return a;
 }
 
-const std::string NOT_AVAILABLE = "This command is not part of this version of the program yet.";
-
 class ClickEditorsTest : public MapTest {
 public:
     // The block builders are used by the case table's functions as well.
@@ -133,7 +131,6 @@ public:
 
 enum class Outcome {
     Nothing,      // the railway stays, no dialog, no message
-    Delegated,    // another command's operation: its not-available message, or its own dialog or wait
     Dialog,       // the editor dialog of this Part
     Drag,         // a mouse wait that ends at the right button's release
 };
@@ -148,9 +145,10 @@ struct Case {
 TEST_F(ClickEditorsTest, EachBlockKindByTheThreeGestures) {
     using O = Outcome;
     const Case cases[] = {
-        {"macro", [](ClickEditorsTest& f) { return f.macro(); }, O::Delegated, O::Delegated, O::Nothing, 0, 0},
-        {"marker", [](ClickEditorsTest& f) { return f.marker(); }, O::Delegated, O::Drag, O::Drag, 0, 0},
-        {"trig point", [](ClickEditorsTest& f) { return f.trigPoint(); }, O::Delegated, O::Drag, O::Drag, 0, 0},
+        // The property dialog of the placed object and the placed-object browser.
+        {"macro", [](ClickEditorsTest& f) { return f.macro(); }, O::Dialog, O::Dialog, O::Nothing, 180, 179},
+        {"marker", [](ClickEditorsTest& f) { return f.marker(); }, O::Dialog, O::Drag, O::Drag, 312, 0},
+        {"trig point", [](ClickEditorsTest& f) { return f.trigPoint(); }, O::Dialog, O::Drag, O::Drag, 335, 0},
         {"straight road texture", [](ClickEditorsTest& f) { return f.straightRoad(); }, O::Dialog, O::Nothing,
          O::Drag, DIALOG_ROAD, 0},
         {"polyline road texture", [](ClickEditorsTest& f) { return f.polylineRoad(5); }, O::Dialog, O::Nothing,
@@ -201,8 +199,6 @@ TEST_F(ClickEditorsTest, EachBlockKindByTheThreeGestures) {
         {"shift+right", editObjectAtLine, &Case::shiftRight, &Case::shiftRightDialog},
         {"control+right", moveObjectAtLine, &Case::controlRight, nullptr},
     };
-    const int editorDialogs[] = {DIALOG_ROAD, DIALOG_POLYLINE_ROAD, DIALOG_ELEVATION, DIALOG_ELEVATION_AREA,
-                                 DIALOG_GROUND_POLYGON_POINTS, DIALOG_GROUND_POLYGON, DIALOG_OBJECT_TEXT};
 
     for (const Case& c : cases) {
         for (const Gesture& g : gestures) {
@@ -221,34 +217,20 @@ TEST_F(ClickEditorsTest, EachBlockKindByTheThreeGestures) {
                 // Released at once where it was pressed: the position written is that of the pixel.
                 t.platform.queueMouse({MAP_WINDOW, EVENT_RIGHT_RELEASE, 0, 300, 200});
             }
-            bool askedThePlatform = false;
-            try {
-                g.run(p, line);
-            } catch (const ScriptError&) {
-                askedThePlatform = true;   // an operation of another command showed its own dialog
-            }
+            g.run(p, line);
             const std::vector<int> shown = t.platform.shownDialogIds();
             const std::vector<std::string> messages = t.platform.messageLines();
             switch (expected) {
                 case Outcome::Nothing:
-                    EXPECT_FALSE(askedThePlatform) << where;
                     EXPECT_TRUE(shown.empty()) << where;
                     EXPECT_TRUE(messages.empty()) << where;
                     EXPECT_EQ(allLines(), before) << where;
                     break;
-                case Outcome::Delegated:
-                    EXPECT_TRUE(askedThePlatform || (messages.size() == 1 && messages[0] == NOT_AVAILABLE))
-                        << where;
-                    for (int id : editorDialogs)
-                        EXPECT_EQ(std::count(shown.begin(), shown.end(), id), 0) << where << " showed " << id;
-                    break;
                 case Outcome::Dialog:
-                    EXPECT_FALSE(askedThePlatform) << where;
                     EXPECT_EQ(shown, std::vector<int>{dialog}) << where;
                     EXPECT_EQ(allLines(), before) << where << ": Cancel changes nothing";
                     break;
                 case Outcome::Drag:
-                    EXPECT_FALSE(askedThePlatform) << where;
                     EXPECT_TRUE(shown.empty()) << where;
                     EXPECT_NE(allLines(), before) << where << ": the mark or reference point moved";
                     break;
