@@ -246,8 +246,7 @@ TEST_F(ClickEditorsTest, EachBlockKindByTheThreeGestures) {
 TEST_F(ClickEditorsTest, TheStraightRoadDialogShowsTheWholeFieldsAndOkWithoutChangesKeepsEveryByte) {
     const int n = straightRoad(-12345, 300, 10000, -99999);
     const std::vector<std::string> before = allLines();
-    t.platform.answer(DIALOG_ROAD, answerOf({}, BUTTON_OK,
-        [&](const Dialog& d) {
+    const auto shown = [&](const Dialog& d) {
         EXPECT_EQ(getControlText(d, 1002), centreLat);
         EXPECT_EQ(getControlText(d, 1013), centreLon);
         EXPECT_EQ(getControlText(d, 1014), "02");
@@ -257,7 +256,8 @@ TEST_F(ClickEditorsTest, TheStraightRoadDialogShowsTheWholeFieldsAndOkWithoutCha
         EXPECT_EQ(getControlText(d, 1018), " 10000");
         EXPECT_EQ(getControlText(d, 1019), "-99999");
         EXPECT_EQ(getControlText(d, 1020), "VROADMAJ.BMP");
-    }));
+    };
+    t.platform.answer(DIALOG_ROAD, answerOf({}, BUTTON_OK, shown));
     editObjectPropertiesAtLine(p, n);
     EXPECT_EQ(allLines(), before);
 }
@@ -295,12 +295,13 @@ TEST_F(ClickEditorsTest, RemoveCommentsOutTheRoadLinesOfAFivePointPolylineOnly) 
 
 TEST_F(ClickEditorsTest, ThePolylineDialogShowsEveryPointAndWritesThemBack) {
     const int n = polylineRoad(14);
-    t.platform.answer(DIALOG_POLYLINE_ROAD, answerOf({{1063, "  -777"}, {1016, "-123456"}}, BUTTON_OK,
-        [&](const Dialog& d) {
-            EXPECT_EQ(getControlText(d, 1016), "-100000");
-            EXPECT_EQ(getControlText(d, 1027), "   300");   // point 3
-            EXPECT_EQ(getControlText(d, 1045), "  -140");   // point 14
-        }));
+    const auto shown = [&](const Dialog& d) {
+        EXPECT_EQ(getControlText(d, 1016), "-100000");
+        EXPECT_EQ(getControlText(d, 1027), "   300");   // point 3
+        EXPECT_EQ(getControlText(d, 1045), "  -140");   // point 14
+    };
+    t.platform.answer(DIALOG_POLYLINE_ROAD,
+                      answerOf({{1063, "  -777"}, {1016, "-123456"}}, BUTTON_OK, shown));
     editObjectPropertiesAtLine(p, n);
     EXPECT_EQ(columnsOf(n + 4, 17, 23), "-123456");
     EXPECT_EQ(columnsOf(n + 17, 13, 18), "  -777");
@@ -309,11 +310,11 @@ TEST_F(ClickEditorsTest, ThePolylineDialogShowsEveryPointAndWritesThemBack) {
 
 TEST_F(ClickEditorsTest, ThePolylineDialogShowsOnlyTheRoadLinesThatFollowWithoutAGap) {
     const int n = polylineRoad(3);
-    t.platform.answer(DIALOG_POLYLINE_ROAD, answerOf({}, BUTTON_OK,
-        [](const Dialog& d) {
+    const auto shown = [](const Dialog& d) {
         EXPECT_EQ(getControlText(d, 1027), "   300");
         EXPECT_EQ(getControlText(d, 1029), "");
-    }));
+    };
+    t.platform.answer(DIALOG_POLYLINE_ROAD, answerOf({}, BUTTON_OK, shown));
     const std::vector<std::string> before = allLines();
     editObjectPropertiesAtLine(p, n);
     EXPECT_EQ(allLines(), before);
@@ -325,13 +326,13 @@ TEST_F(ClickEditorsTest, TheCompactRoadLayoutUsesTheLinesAroundItsColourLine) {
     addLine("RoadMoveTo( " + formatInt(16, 4) + " " + formatInt(-54321, 6) + " 0 " + formatInt(6, 6) + "  )");
     addLine(roadLineTo(7, 8, "  )"));
     addLine("EndA");
-    t.platform.answer(DIALOG_ROAD, answerOf({{1017, "    -9"}}, BUTTON_OK,
-        [&](const Dialog& d) {
+    const auto shown = [&](const Dialog& d) {
         EXPECT_EQ(getControlText(d, 1002), centreLat);
         EXPECT_EQ(getControlText(d, 1016), "-54321");
         EXPECT_EQ(getControlText(d, 1019), "     8");
         EXPECT_EQ(getControlText(d, 1020), "");
-    }));
+    };
+    t.platform.answer(DIALOG_ROAD, answerOf({{1017, "    -9"}}, BUTTON_OK, shown));
     editObjectAtLine(p, n);
     EXPECT_EQ(text(n + 1), "RoadMoveTo(   16 -54321 0     -9  )");
     t.platform.answer(DIALOG_ROAD, {}, BUTTON_REMOVE_ROAD);
@@ -346,18 +347,19 @@ TEST_F(ClickEditorsTest, TheCompactRoadLayoutUsesTheLinesAroundItsColourLine) {
 TEST_F(ClickEditorsTest, ThePolygonEditorsShowColourLayerAndPointRows) {
     const int n = groundPolygon(3);
     const int layer = n - 9;   // the LayerCall line, four above the Points line
-    t.platform.answer(DIALOG_GROUND_POLYGON, answerOf({{1042, "20"}}, BUTTON_OK,
-        [](const Dialog& d) {
+    const auto colourAndLayer = [](const Dialog& d) {
         EXPECT_EQ(getControlText(d, 1002), "0e F0");
         EXPECT_EQ(getControlText(d, 1042), "16");
-    }));
+    };
+    t.platform.answer(DIALOG_GROUND_POLYGON, answerOf({{1042, "20"}}, BUTTON_OK, colourAndLayer));
     editObjectPropertiesAtLine(p, n);
     EXPECT_EQ(text(layer), "LayerCall( :R1   20 )");
-    t.platform.answer(DIALOG_GROUND_POLYGON_POINTS, answerOf({{1002, "07 F0"}, {1015, "    -10 1     -20"}}, BUTTON_OK,
-        [](const Dialog& d) {
-            EXPECT_EQ(getControlText(d, 1013), "     40 1     -40");
-            EXPECT_EQ(getControlText(d, 1016), "");
-        }));
+    const auto pointRows = [](const Dialog& d) {
+        EXPECT_EQ(getControlText(d, 1013), "     40 1     -40");
+        EXPECT_EQ(getControlText(d, 1016), "");
+    };
+    t.platform.answer(DIALOG_GROUND_POLYGON_POINTS,
+                      answerOf({{1002, "07 F0"}, {1015, "    -10 1     -20"}}, BUTTON_OK, pointRows));
     editObjectAtLine(p, n);
     EXPECT_EQ(text(n), "SurfaceColor( 07 F0 )");
     EXPECT_EQ(text(n - 2), "    -10 1     -20");
@@ -366,12 +368,13 @@ TEST_F(ClickEditorsTest, ThePolygonEditorsShowColourLayerAndPointRows) {
 TEST_F(ClickEditorsTest, TheElevationAreaEditorShowsFourteenOfTwentyPointsAndKeepsColumn33) {
     const int n = elevationArea(20);
     const int e = n - 22;
-    t.platform.answer(DIALOG_ELEVATION_AREA, answerOf({{1002, "  -12.00"}, {1057, " changed"}}, BUTTON_OK,
-        [&](const Dialog& d) {
-            EXPECT_EQ(getControlText(d, 1002), "  345.50");
-            EXPECT_EQ(getControlText(d, 1013), elevationPoint(1).substr(0, 32));
-            EXPECT_EQ(getControlText(d, 1057), elevationPoint(14).substr(0, 32));
-        }));
+    const auto shown = [&](const Dialog& d) {
+        EXPECT_EQ(getControlText(d, 1002), "  345.50");
+        EXPECT_EQ(getControlText(d, 1013), elevationPoint(1).substr(0, 32));
+        EXPECT_EQ(getControlText(d, 1057), elevationPoint(14).substr(0, 32));
+    };
+    t.platform.answer(DIALOG_ELEVATION_AREA,
+                      answerOf({{1002, "  -12.00"}, {1057, " changed"}}, BUTTON_OK, shown));
     editObjectAtLine(p, n);
     EXPECT_EQ(text(e), "Elevation(   -12.00");
     EXPECT_EQ(text(e + 14), pad(" changed", 32) + elevationPoint(14).substr(32)) << "column 33 stays";
@@ -397,14 +400,15 @@ TEST_F(ClickEditorsTest, TheElevationSearchStopsAtTheStartOfTheBlockAbove) {
 
 TEST_F(ClickEditorsTest, TheObjectTextEditorShowsTheBlockAndKeepsItsTabs) {
     const int n = tabObject(5);
-    t.platform.answer(DIALOG_OBJECT_TEXT, answerOf({{1013, "Perspective changed"}, {1014, "\tline 1 changed"}}, BUTTON_OK,
-        [&](const Dialog& d) {
-            EXPECT_EQ(trimRight(getControlText(d, 1002)), text(n - 1));
-            EXPECT_EQ(trimRight(getControlText(d, 1013)), "\tPerspective");
-            EXPECT_EQ(trimRight(getControlText(d, 1018)), "EndA");   // the seventh line
-            EXPECT_EQ(getControlText(d, 1019), "");
-            EXPECT_TRUE(isControlEnabled(d, BUTTON_DELETE_OBJECT));
-        }));
+    const auto shown = [&](const Dialog& d) {
+        EXPECT_EQ(trimRight(getControlText(d, 1002)), text(n - 1));
+        EXPECT_EQ(trimRight(getControlText(d, 1013)), "\tPerspective");
+        EXPECT_EQ(trimRight(getControlText(d, 1018)), "EndA");   // the seventh line
+        EXPECT_EQ(getControlText(d, 1019), "");
+        EXPECT_TRUE(isControlEnabled(d, BUTTON_DELETE_OBJECT));
+    };
+    t.platform.answer(DIALOG_OBJECT_TEXT,
+                      answerOf({{1013, "Perspective changed"}, {1014, "\tline 1 changed"}}, BUTTON_OK, shown));
     editObjectAtLine(p, n);
     EXPECT_EQ(text(n), "\tPerspective changed");
     EXPECT_EQ(text(n + 1), "\tline 1 changed");
@@ -430,11 +434,11 @@ TEST_F(ClickEditorsTest, DeleteRemovesTheBlockAndRenumbersTheReferencesBelowIt) 
 TEST_F(ClickEditorsTest, WithoutAnEndALineDeleteIsDisabledAndTheSearchEndsWithTheRailway) {
     const int n = tabObject(30);
     p.lines.lineCount = n + 25;   // EndA lies beyond the end of the railway
-    t.platform.answer(DIALOG_OBJECT_TEXT, answerOf({}, BUTTON_CANCEL,
-        [](const Dialog& d) {
+    const auto shown = [](const Dialog& d) {
         EXPECT_FALSE(isControlEnabled(d, BUTTON_DELETE_OBJECT));
         EXPECT_NE(getControlText(d, 1059), "");   // all 19 edits full
-    }));
+    };
+    t.platform.answer(DIALOG_OBJECT_TEXT, answerOf({}, BUTTON_CANCEL, shown));
     editObjectAtLine(p, n);
     // With its EndA beyond the nineteen edits, Delete takes the whole block.
     p.lines.lineCount = n + 30;
