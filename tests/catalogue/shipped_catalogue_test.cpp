@@ -51,15 +51,10 @@ TEST_F(ShippedCatalogue, TheUserRangeShipsEmpty) {
 // program singles out; a user's new object goes to the user range, and never to one of those.
 TEST_F(ShippedCatalogue, ChooseFirstFreeGoesToTheUserRangeAndNeverToASingledOutRecord) {
     constexpr int FIRST_FREE = 1007, EXIT = 1005;
-    // With the user range full, the first free shipped record that nothing singles out.
-    int firstFreeShipped = 0;
-    for (int n = 1; n < FIRST_USER_RAIL_TYPE && firstFreeShipped == 0; ++n)
-        if (p.catalogue.record(n).isFree() && !isSingledOutRecord(n)) firstFreeShipped = n;
-    ASSERT_GT(firstFreeShipped, 0);
     struct Case {
         int userRecordsUsed;
         int expected;
-    } cases[] = {{0, FIRST_USER_RAIL_TYPE}, {5, FIRST_USER_RAIL_TYPE + 5}, {USER_RAIL_TYPES, firstFreeShipped}};
+    } cases[] = {{0, FIRST_USER_RAIL_TYPE}, {5, FIRST_USER_RAIL_TYPE + 5}, {USER_RAIL_TYPES, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.userRecordsUsed);
         for (int n = FIRST_USER_RAIL_TYPE; n < FIRST_USER_RAIL_TYPE + c.userRecordsUsed; ++n)
@@ -74,7 +69,15 @@ TEST_F(ShippedCatalogue, ChooseFirstFreeGoesToTheUserRangeAndNeverToASingledOutR
         t.platform.answer(DIALOG_RAIL_RECORD_CHOOSER, {}, EXIT);
         editRailCatalogueRecords(p);
         const int chosen = findRailType(p, "Chosen1");
-        EXPECT_EQ(chosen, c.expected);
+        if (c.expected) {
+            EXPECT_EQ(chosen, c.expected);
+        } else {
+            // The user range is full: the lowest free shipped record that nothing singles out.
+            ASSERT_GT(chosen, 0);
+            EXPECT_LT(chosen, FIRST_USER_RAIL_TYPE);
+            for (int n = 1; n < chosen; ++n)
+                EXPECT_TRUE(!p.catalogue.record(n).isFree() || isSingledOutRecord(n)) << n;
+        }
         EXPECT_FALSE(isSingledOutRecord(chosen));
         if (chosen > 0) p.catalogue.editRecord(chosen) = RailType{};
         p.catalogue.rebuildIndex();

@@ -227,9 +227,8 @@ void QtPlatform::closeTextWindow(int number) {
     if (it == windows_.end() || !it->second.text) return;
     QWidget* pane = it->second.widget;
     windows_.erase(it);
-    // Taken out of the panes at once; deleted once its pending events are done.
     pane->hide();
-    pane->setParent(nullptr);
+    pane->setParent(nullptr);   // out of the splitter at once
     pane->deleteLater();
     arrangePanes();
 }
