@@ -7,110 +7,13 @@
 #include <cmath>
 #include <optional>
 
-#include "app/map_mouse.h"
 #include "document/railway_edits.h"
 #include "document/railway_save.h"
 #include "document/railway_source_file.h"
-#include "document/scenery_header.h"
-#include "map/map_transform.h"
-#include "map/markers.h"
-#include "map/roads.h"
 #include "session_fixture.h"
-#include "terrain/trig_points.h"
-#include "track/attach_rail.h"
 
 namespace quenda::scenario_test {
 namespace {
-
-// The lines the session writes, by number.
-constexpr int RAIL_2100 = 14;     // laid down: endpoint lines 12 and 13 above it
-constexpr int SWITCH = 18;        // attached at line 12 by end 1: endpoint lines 15-17
-constexpr int RAIL_1100 = 21;     // attached at line 17 by end 1: endpoint lines 19 and 20
-constexpr int ROAD_FIRST = 22;    // sixteen lines of the straight road
-constexpr int FIRST_MARKER = 38;  // two markers, then two trig points
-constexpr int SESSION_LINES = 41;
-
-class DesignerSession : public SessionTest {
-protected:
-    void SetUp() override {
-        SessionTest::SetUp();
-        session();
-        ASSERT_EQ(p.lines.lineCount, SESSION_LINES) << "the session stopped early";
-        ASSERT_TRUE(t.platform.unusedAnswers().empty());
-        t.platform.clearRecord();
-    }
-
-    void session() {
-        // File, New Railway: a 3-D railway of 10 by 10 minutes.
-        DialogAnswer header;
-        header.texts = {{1002, "50"}, {1013, "50:10"}, {1014, "-15:10"}, {1015, "-15"}};
-        header.flags = {{1012, false}, {1091, true}, {1092, false}};
-        t.platform.answer(119, header);
-        t.platform.chooseMenu(1, 1);
-
-        // Railway/Mesh, Lay down a rail in the middle; the defaults are asked first.
-        t.platform.answer(123, {}, BUTTON_OK);
-        t.platform.answer(124, {{1002, "050"}, {1013, "05"}, {1003, "-015"}, {1015, "05"}}, BUTTON_OK);
-        press(125, "Straigth Rail");
-        press(127, "2100");
-        t.platform.answer(131, {}, BUTTON_OK);
-        t.platform.chooseMenu(3, 1);
-
-        // A switch at the rail's northern end, clicked on the map.
-        press(125, "Switch");
-        press(140, "S221l050");
-        press(246, "End 1");
-        t.platform.answer(131, {}, BUTTON_OK);
-        clickEndpoint(1, map_click::LEFT);
-
-        // Railway/Mesh, Attach a rail: a single straight at the switch's branch, from the list.
-        press(133, "Take this", 3);
-        press(125, "Straigth Rail");
-        press(127, "1100");
-        press(239, "Northern end 1");
-        t.platform.answer(131, {}, BUTTON_OK);
-        t.platform.chooseMenu(3, 2);
-
-        // A 12 m road between two clicks, dark grey.
-        t.platform.answer(DIALOG_ROAD_COLOUR, checking(road_colour_control::DARK_GREY));
-        t.platform.answer(DIALOG_ROAD_WIDTH, checking(road_width_control::FIRST + 2));
-        t.platform.answer(279, {}, BUTTON_OK);
-        for (MouseEvent e : {move(595, 200), press(600, 200), move(601, 200), move(699, 250), press(700, 250)})
-            t.platform.queueMouse(e);
-        drawRoadOrRiverWithMouse(p);
-
-        // Two red markers, one clicked and one typed.
-        t.platform.answer(DIALOG_MARKER_COLOUR, checking(MARKER_COLOUR_CONTROLS[1]));
-        t.platform.queueMouse(move(300, 500));
-        t.platform.queueMouse(press(300, 500));
-        putMarkWithMouse(p);
-        appendMarkerLine(p, " 050:01:00.0000", "-015:01:00.0000");
-
-        // Two trig points of 425 m, the first clicked.
-        t.platform.answer(DIALOG_ALTITUDE, {{altitude_dialog::HEIGHT, "425"}}, BUTTON_OK);
-        t.platform.queueMouse(move(200, 600));
-        t.platform.queueMouse(press(200, 600));
-        placeTrigPointWithMouse(p);
-        appendTrigPoint(p, " 050:09:00.0000", "-015:09:00.0000");
-    }
-
-    // A press on endpoint `index` where the last redraw put it, through the map's mouse handler.
-    void clickEndpoint(int index, int keyState) {
-        const int x = p.picks.endpointX[static_cast<std::size_t>(index)];
-        const int y = p.picks.endpointY[static_cast<std::size_t>(index)];
-        ASSERT_TRUE(x != 0 || y != 0) << "endpoint " << index << " was not drawn";
-        ASSERT_TRUE(t.platform.deliverMouse(move(x + 3, y + 3)));
-        ASSERT_TRUE(t.platform.deliverMouse(press(x, y, keyState)));
-    }
-
-    static DialogAnswer checking(int control) {
-        DialogAnswer a;
-        a.flags = {{control, true}};
-        return a;
-    }
-
-    std::string columns(int n, Field f) const { return std::string(p.lines.line(n).columns(f)); }
-};
 
 TEST_F(DesignerSession, EveryObjectHasItsEndpointLinesAndTheUsedEndsPointToIt) {
     const std::vector<std::string> expected = {
