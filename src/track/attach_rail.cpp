@@ -273,7 +273,7 @@ void attachRailAtEndpoint(Program& p, int selector) {
         PropertyReadRules rules;
         rules.readTilt = movingCurve;
         rules.startSlotsFromHeights = type.kind >= KIND_HIGHWAY;
-        const int dialogId = choosePropertyDialog(type.kind, type.endCount, k, name.view());
+        const int dialogId = choosePropertyDialog(type.kind, type.endCount, k, name.view(), type.endRails[0]);
         const PropertyResult result = runPropertyDialog(p, dialogId, texts, rules, v);
         memory.attachDone = true;
         if (result == PropertyResult::Back) continue;

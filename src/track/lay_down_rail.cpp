@@ -353,7 +353,7 @@ void layDownRail(Program& p) {
         rules.scaleDecimals = LAY_DOWN_SCALE_DECIMALS;
         rules.startSlotsFromHeights = movingFlag && type->kind >= KIND_HIGHWAY;
         const PropertyDialogTexts texts = layDownTexts(p, v, movingFlag, cycleLength, secondaryTrain);
-        const int dialogId = choosePropertyDialog(type->kind, type->endCount, k, name.view());
+        const int dialogId = choosePropertyDialog(type->kind, type->endCount, k, name.view(), type->endRails[0]);
         const PropertyResult result = runPropertyDialog(p, dialogId, texts, rules, v);
         if (result == PropertyResult::Back) continue;
         if (result != PropertyResult::Ok) return;

@@ -82,7 +82,7 @@ bool isOneTrainPerEndObject(int record) {
     return record == 264 || record == 265 || record == 925 || record == 1317;
 }
 
-int choosePropertyDialog(int kind, int endCount, int record, std::string_view name) {
+int choosePropertyDialog(int kind, int endCount, int record, std::string_view name, int endRailsOfEnd1) {
     auto begins = [&](std::string_view lead) { return name.substr(0, lead.size()) == lead; };
     switch (kind) {
         case KIND_STRAIGHT:
@@ -113,6 +113,8 @@ int choosePropertyDialog(int kind, int endCount, int record, std::string_view na
     if (kind > MOVING_KIND_OFFSET && kind < KIND_HIGHWAY) {
         if (isTwoTrainObject(record)) return DIALOG_PROPERTIES_TWO_TRAINS;
         if (kind == KIND_STATION + MOVING_KIND_OFFSET) return DIALOG_PROPERTIES_MOVING_STATION;
+        const bool straightOrCurve = kind == KIND_STRAIGHT + MOVING_KIND_OFFSET || kind == KIND_CURVE + MOVING_KIND_OFFSET;
+        if (straightOrCurve && endRailsOfEnd1 == 1) return DIALOG_PROPERTIES_MOVING_SINGLE;
         return DIALOG_PROPERTIES_MOVING;
     }
     if (kind >= KIND_HIGHWAY) return DIALOG_PROPERTIES_HIGHWAY;

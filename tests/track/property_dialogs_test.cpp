@@ -20,6 +20,7 @@ TEST(PropertyDialogChoice, ByKindEndsRecordAndName) {
         int kind, ends, record;
         const char* name;
         int dialog;
+        int railsOfEnd1 = 2;
     } cases[] = {
         {1, 2, 5, "Str100  ", 131},   {2, 2, 5, "Cur     ", 131},   {4, 4, 82, "Cross   ", 131},
         {5, 2, 5, "Station ", 209},   {8, 1, 5, "Train   ", 293},   {6, 2, 120, "Bridge  ", 215},
@@ -29,10 +30,14 @@ TEST(PropertyDialogChoice, ByKindEndsRecordAndName) {
         {16, 2, 293, "Double  ", 211}, {16, 2, 294, "MBridge ", 235}, {11, 2, 1432, "Cross   ", 211},
         {15, 2, 5, "MStation", 236},  {11, 2, 5, "MStr    ", 235}, {20, 2, 5, "Highway ", 257},
         {25, 2, 5, "Highway ", 257},  {10, 2, 5, "Other   ", 131},
+        // One track at end 1: moving straights and curves have a dialog of their own.
+        {11, 2, 5, "MStr1   ", 237, 1}, {12, 2, 5, "MCur1   ", 237, 1}, {13, 3, 5, "MSw1    ", 235, 1},
+        {15, 2, 5, "MStat1  ", 236, 1}, {11, 2, 300, "Double  ", 211, 1}, {17, 2, 5, "Schranke", 295, 1},
+        {1, 2, 5, "Str1    ", 131, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << " record " << c.record << " " << c.name);
-        EXPECT_EQ(choosePropertyDialog(c.kind, c.ends, c.record, c.name), c.dialog);
+        EXPECT_EQ(choosePropertyDialog(c.kind, c.ends, c.record, c.name, c.railsOfEnd1), c.dialog);
     }
 }
 
