@@ -272,6 +272,30 @@ TEST_F(AttachTest, ThreeDHeightsGoIntoTheDialogAndTheEnds) {
     EXPECT_EQ(line(11).substr(49, 7), "  32.00");
 }
 
+TEST_F(AttachTest, AHighwayAtHeightZeroIsProposedWithoutEmbankment) {
+    record(17, railType("HWay", KIND_HIGHWAY, 2, {}, {100, -100}, {0, 180}, {2, 2}));
+    chooser("HWay");
+    endpoint(50, -15, 0);
+    p.lines.line(10).put(endpoint_columns::primaryStartSlot, "  7");
+    p.endpoints.entry(1).primaryStartSlot = 7;
+    struct Case {
+        double lastHeight;
+        const char* p9;
+    } cases[] = {{0.0, "    0"}, {2.5, "  105"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lastHeight);
+        p.placement.lastFlatHeight = c.lastHeight;
+        answerEnd(239, 1);
+        t.platform.answer(257, DialogAnswer{{}, BUTTON_CANCEL, {}, {}, [&](const Dialog& d) {
+                              EXPECT_EQ(getControlText(d, 1018), "    7");
+                              EXPECT_EQ(getControlText(d, 1019), "    0");
+                              EXPECT_EQ(getControlText(d, 1020), c.p9);
+                          }});
+        attachRailAtEndpoint(p, 1);
+        EXPECT_EQ(p.lines.lineCount, 10);
+    }
+}
+
 TEST_F(AttachTest, PartialMovingRoadsTakeTheLetterOfTheEndpointsWidth) {
     struct Case {
         const char* chosen;
