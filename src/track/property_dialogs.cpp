@@ -233,11 +233,11 @@ bool readPropertyDialog(const Dialog& d, const PropertyReadRules& rules, Placeme
     if (!heading) return false;
     std::optional<float> headingValue = parseRealField(*heading);
     if (!headingValue) return false;
-    // The heading is kept within a full circle, so that its F6.2 text always fits.
-    double h = std::round(static_cast<double>(*headingValue) * 100.0) / 100.0;
-    h = std::fmod(h, FULL_CIRCLE);
+    // The heading is kept within a full circle, so that its F6.2 text always fits; the ends are
+    // placed with the heading as typed, and one that would be written 360.00 is taken as 0.
+    double h = std::fmod(static_cast<double>(*headingValue), FULL_CIRCLE);
     if (h < 0.0) h += FULL_CIRCLE;
-    if (h >= FULL_CIRCLE) h = 0.0;
+    if (std::round(h * 100.0) / 100.0 >= FULL_CIRCLE) h = 0.0;
     read.heading = h;
     read.headingText = formatFixed(h, HEADING_WIDTH, HEADING_DECIMALS);
 

@@ -282,6 +282,14 @@ TEST_F(PropertyDialogTest, TypedValuesAreCheckedBeforeAnyIsTaken) {
         EXPECT_EQ(readPropertyDialog(d, PropertyReadRules{}, v), c.readable);
         EXPECT_EQ(v.headingText, c.readable ? c.headingText : "before");
     }
+    // The ends are turned by the heading as typed; only its text is rounded.
+    Dialog d = p.platform.loadDialog(131);
+    fillPropertyDialog(d, texts());
+    setControlText(d, pc::HEADING, "12.345");
+    PlacementValues v = values();
+    ASSERT_TRUE(readPropertyDialog(d, PropertyReadRules{}, v));
+    EXPECT_NEAR(v.heading, 12.345, 1e-4);
+    EXPECT_EQ(v.headingText, " 12.35");
 }
 
 TEST_F(PropertyDialogTest, AHighwaysHeightsMustFitTheStartSlotOfItsEnds) {
