@@ -65,11 +65,7 @@ void writeElevationArea(Program& p, int n) {
 }
 
 void drawElevationAreaWithMouse(Program& p) {
-    MouseToolGuard tool(p);
-    const int n = captureOutline(p, tool, OutlineKind::ClosedArea, ELEVATION_MARK_COLOUR);
-    if (tool.railwayReplaced()) return;
-    if (n > 0) writeElevationArea(p, n);
-    refreshMap(p);
+    drawOutlineWithMouse(p, OutlineKind::ClosedArea, ELEVATION_MARK_COLOUR, writeElevationArea);
 }
 
 }  // namespace quenda

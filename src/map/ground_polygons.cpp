@@ -109,17 +109,9 @@ int groundPolygonLines(int n) { return 15 + 2 * n - 9 * drawGroups(n); }
 void writeGroundPolygon(Program& p, int n) {
     if (n < 1 || n > MAX_CLICKED_POINTS) return;
     if (!roomForLines(p, groundPolygonLines(n))) return;
-    const ClickedPointList& points = p.clickedPoints;
-    const GeoCentre centre = meanOfPoints(points, n);
-    std::vector<GroundOffset> offsets;
-    for (int k = 1; k <= n; ++k) {
-        const auto i = static_cast<std::size_t>(k);
-        offsets.push_back(groundOffset(points.pointLon[i] - centre.lon, points.pointLat[i] - centre.lat, centre.lat));
-        if (!fitsIntField(offsets.back().x, POINT_FIELD) || !fitsIntField(offsets.back().y, POINT_FIELD)) {
-            reportAreaTooLarge(p);
-            return;
-        }
-    }
+    const GeoCentre centre = meanOfPoints(p.clickedPoints, n);
+    std::optional<std::vector<GroundOffset>> offsets = offsetsFromCentre(p, n, centre, POINT_FIELD, POINT_FIELD, POINT_FIELD);
+    if (!offsets) return;
 
     Dialog colourDialog = p.platform.loadDialog(DIALOG_POLYGON_COLOUR);
     setControlText(colourDialog, polygon_colour_control::COLOUR, PROPOSED_COLOUR);
@@ -132,7 +124,7 @@ void writeGroundPolygon(Program& p, int n) {
     AreaBlock block;
     addAreaHead(block, GROUND_POLYGON_FRAME, formatAngleText(centre.lat), formatAngleText(centre.lon), *priority);
     block.add("Points( 1 ");
-    for (const GroundOffset& o : offsets) block.add(formatInt(o.x, POINT_FIELD) + " 1 " + formatInt(o.y, POINT_FIELD));
+    for (const GroundOffset& o : *offsets) block.add(formatInt(o.x, POINT_FIELD) + " 1 " + formatInt(o.y, POINT_FIELD));
     block.add(" )");
     if (surface == BUTTON_OK) {
         block.add("SurfaceColor( " + colour + " F0 )");
@@ -154,11 +146,7 @@ void writeGroundPolygon(Program& p, int n) {
 }
 
 void drawPolygonWithMouse(Program& p) {
-    MouseToolGuard tool(p);
-    const int n = captureOutline(p, tool, OutlineKind::ClosedArea, CAPTURE_MARK_COLOUR);
-    if (tool.railwayReplaced()) return;
-    if (n > 0) writeGroundPolygon(p, n);
-    refreshMap(p);
+    drawOutlineWithMouse(p, OutlineKind::ClosedArea, CAPTURE_MARK_COLOUR, writeGroundPolygon);
 }
 
 }  // namespace quenda

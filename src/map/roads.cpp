@@ -129,17 +129,10 @@ void writeRoadOrRiver(Program& p, double startLon, double startLat, double endLo
 void writePolyRoadOrRiver(Program& p, int n) {
     if (n < 1 || n > MAX_POLY_ROAD_POINTS) return;
     if (!roomForLines(p, 14 + n)) return;
-    const ClickedPointList& points = p.clickedPoints;
-    const GeoCentre centre = meanOfPoints(points, n);
-    std::vector<GroundOffset> offsets;
-    for (int k = 1; k <= n; ++k) {
-        const auto i = static_cast<std::size_t>(k);
-        offsets.push_back(groundOffset(points.pointLon[i] - centre.lon, points.pointLat[i] - centre.lat, centre.lat));
-        if (!fitsIntField(offsets.back().x, k == 1 ? 7 : 6) || !fitsIntField(offsets.back().y, 6)) {
-            reportAreaTooLarge(p);
-            return;
-        }
-    }
+    const GeoCentre centre = meanOfPoints(p.clickedPoints, n);
+    std::optional<std::vector<GroundOffset>> found = offsetsFromCentre(p, n, centre, 7, 6, 6);
+    if (!found) return;
+    const std::vector<GroundOffset>& offsets = *found;
     RoadToolMemory& memory = p.areaTools.polyRoad;
     std::optional<std::string> colour = askRoadColour(p, memory);
     if (!colour) return;
@@ -177,11 +170,7 @@ void drawRoadOrRiverWithMouse(Program& p) {
 }
 
 void drawPolyRoadWithMouse(Program& p) {
-    MouseToolGuard tool(p);
-    const int n = captureOutline(p, tool, OutlineKind::PolyRoad, CAPTURE_MARK_COLOUR);
-    if (tool.railwayReplaced()) return;
-    if (n > 0) writePolyRoadOrRiver(p, n);
-    refreshMap(p);
+    drawOutlineWithMouse(p, OutlineKind::PolyRoad, CAPTURE_MARK_COLOUR, writePolyRoadOrRiver);
 }
 
 }  // namespace quenda

@@ -93,12 +93,7 @@ protected:
         Program& p = *program;
         map = platform.windowWidget(MAP_WINDOW);
         ASSERT_NE(map, nullptr);
-        p.lines.lineCount = 0;
-        for (int n = 1; n <= 9; ++n) appendLine(p, "; header line " + std::to_string(n));
-        p.limits.south.assign(" 045:00:00");
-        p.limits.north.assign(" 045:10:00");
-        p.limits.west.assign(" 008:00:00");
-        p.limits.east.assign(" 008:10:00");
+        headerOnlyRailway(p);
         enableMenusWithRailway(p);
         refreshMap(p);
         processPendingEvents();

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "app/main_routine.h"
 #include "app/menus.h"
@@ -74,6 +75,16 @@ inline std::unique_ptr<Program> startProgram(QtPlatform& platform) {
     platform.frame().show();
     runApplication(*program);
     return program;
+}
+
+// A railway of nine header lines over a scenery area of 10 by 10 minutes at 45 N 8 E.
+inline void headerOnlyRailway(Program& p) {
+    p.lines.lineCount = 0;
+    for (int n = 1; n <= 9; ++n) appendLine(p, "; header line " + std::to_string(n));
+    p.limits.south.assign(" 045:00:00");
+    p.limits.north.assign(" 045:10:00");
+    p.limits.west.assign(" 008:00:00");
+    p.limits.east.assign(" 008:10:00");
 }
 
 // The shipped rail catalogues in a working folder's Program/ folder, so that start-up reads them
