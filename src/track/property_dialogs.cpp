@@ -401,6 +401,9 @@ TimingProposal proposeTiming(const PlacementValues& v, const Endpoint& e, int ch
     int t1 = e.primaryTrain, t2 = e.secondaryTrain;
     int q1 = 0, q2 = 0, q3 = 0, q4 = 0;
     const bool oddEnd = chosenEnd == 1 || chosenEnd == 3;
+    // The secondary timing is proposed only from an endpoint that has secondary slots, unless a
+    // switch hands its primary train on as the secondary.
+    bool secondaryTiming = e.secondaryStartSlot >= 1 || e.secondaryReturnSlot >= 1;
 
     if (isOneTrainPerEndObject(r)) {
         if (chosenEnd == 2 && direction == SwitchDirection::Left) {
@@ -410,11 +413,13 @@ TimingProposal proposeTiming(const PlacementValues& v, const Endpoint& e, int ch
             a = secondary ? wrap(e.secondaryStartSlot) : 0;
             b = secondary ? wrap(e.secondaryReturnSlot - D) : 0;
             if (e.secondaryTrain != 0) std::swap(t1, t2);
+            secondaryTiming = cs >= 1 || ds >= 1;
         } else if (chosenEnd == 3) {
             cs = e.primaryStartSlot;
             ds = wrap(e.primaryReturnSlot - O);
             a = b = 0;
             t2 = 0;
+            secondaryTiming = cs >= 1 || ds >= 1;
         }
     } else if (r == 293 || inRange(r, 300, 302)) {
         if (chosenEnd == 1) {
@@ -450,7 +455,7 @@ TimingProposal proposeTiming(const PlacementValues& v, const Endpoint& e, int ch
         return inOrder ? slotText(first, second) : slotText(second, first);
     };
     if (t1 != 0) t.p8 = (v.middleAsked ? formatInt(v.d2, 1) : std::string()) + groups(a, b);
-    if (cs >= 1 || ds >= 1) t.p13 = groups(cs, ds);
+    if (secondaryTiming) t.p13 = groups(cs, ds);
     if (!isOneTrainPerEndObject(r)) {
         if (q1 >= 1 || q2 >= 1) t.p15 = formatInt(oddEnd ? 100 * q2 + q1 : 100 * q1 + q2, 5);
         if (q3 >= 1 || q4 >= 1) t.p16 = formatInt(oddEnd ? 100 * q4 + q3 : 100 * q3 + q4, 5);

@@ -132,6 +132,15 @@ TEST(SlotArithmetic, SpecialObjectsMoveTheTrainsAndTheFurtherTimings) {
     EXPECT_EQ(t.p8, "0305");   // B, A from the secondary slots
     EXPECT_EQ(t.p13, "1603");
     EXPECT_EQ(t.p15, "0");
+    // A crossing field at end 1 takes the secondary slots unwrapped, and proposes no secondary timing
+    // from an endpoint that has none.
+    PlacementValues field = movingValues(790, 13, 2, 2, 2);
+    t = proposeTiming(field, slotsEndpoint(3, 2, 4), 1, SwitchDirection::Right, 20);
+    EXPECT_EQ(t.p8, "0316");
+    EXPECT_EQ(t.p13, "0");
+    EXPECT_EQ(t.p14, "    0");
+    t = proposeTiming(field, slotsEndpoint(3, 2, 4, 5, 9, 2), 1, SwitchDirection::Right, 20);
+    EXPECT_EQ(t.p13, "0503");
 }
 
 TEST(SlotArithmetic, NewEndSlotsFromTheValuesRead) {
