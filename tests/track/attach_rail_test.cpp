@@ -443,6 +443,32 @@ TEST_F(AttachTest, AMovingObjectHandsItsTimingToTheNewEnds) {
     EXPECT_EQ(line(13).substr(90, 11), "    4   316");
 }
 
+TEST_F(AttachTest, AMiddleDurationTypedIntoTheTimingReplacesTheOneAsked) {
+    p.options.cycleLength = 20;
+    RailType m = railType("MVar", KIND_STRAIGHT + MOVING_KIND_OFFSET, 2, {}, {100, -100}, {0, 180}, {2, 2});
+    m.slotDuration = {2, -1, 2};
+    record(18, m);
+    chooser("MVar");
+    NewEndpoint e;
+    e.lat = formatAngleText(50 * TWO_PI_APPROX / 360);
+    e.lon = formatAngleText(-15 * TWO_PI_APPROX / 360);
+    e.rails = 2;
+    e.primaryStartSlot = 3, e.primaryReturnSlot = 2, e.primaryTrain = 4;
+    ASSERT_EQ(addEndpoint(p, e), ENDPOINT_ADDED);
+    answerEnd(239, 1);
+    t.platform.answer(154, {{1002, "3"}}, BUTTON_OK);
+    // D = 2 + 3 + 2: B = 2 - 7 wrapped to 15. The user types 4 slots instead: D = 8.
+    t.platform.answer(235, DialogAnswer{{{1019, "40315"}}, BUTTON_OK, {}, {}, [](const Dialog& d) {
+                          EXPECT_EQ(getControlText(d, 1019), "30315");
+                      }});
+    attachRailAtEndpoint(p, 1);
+    ASSERT_EQ(p.lines.lineCount, 13);
+    // End 1: X1 = 8 + 15 - 20, return 3; end 2: X2 = 8 + 3, return 15.
+    EXPECT_EQ(line(11).substr(59, 18), "  3    3   10    4");
+    EXPECT_EQ(line(12).substr(59, 18), " 11   15   10    4");
+    EXPECT_EQ(line(13).substr(90, 11), "    4 40315");
+}
+
 TEST_F(AttachTest, ACrossingFieldWithTwoTrainsTakesTheEndpointsTimingIntoItsSecondPair) {
     p.options.cycleLength = 20;
     RailType field = railType("MXField", KIND_SWITCH + MOVING_KIND_OFFSET, 4, {0, 0, 40, 40}, {200, -200, 200, -200},
