@@ -8,7 +8,6 @@ namespace quenda {
 struct Program;
 
 enum class UnavailableCommand {
-    EditPlacedObject,       // argument: line number
 };
 
 // Says in the message window that the command's operation is not part of the program yet.

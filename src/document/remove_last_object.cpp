@@ -6,6 +6,7 @@
 #include "app/program.h"
 #include "document/railway_reader.h"
 #include "document/scenery_header.h"
+#include "help/help_pages.h"
 #include "map/map_transform.h"
 #include "track/placed_object_lines.h"
 
@@ -62,10 +63,8 @@ void removeObject(Program& p) {
     const int macroLine = p.lines.lineCount;
     const int first = macroLine - ownEndpointLineCount(p, macroLine);
     for (int k = macroLine - 1; k >= first; --k) {
-        if (reopenParentEndpoint(p, p.lines.line(k), first) && p.switches.reportUnreadableNumbers) {
-            Dialog dialog = p.platform.loadDialog(DIALOG_ENDPOINT_RESTORED);
-            p.platform.runDialog(dialog);
-        }
+        if (reopenParentEndpoint(p, p.lines.line(k), first) && p.switches.reportUnreadableNumbers)
+            runNoticeDialog(p, DIALOG_ENDPOINT_RESTORED);
     }
     p.lines.lineCount = first - 1;
     passAndRedraw(p);

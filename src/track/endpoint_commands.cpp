@@ -9,6 +9,7 @@
 
 #include "app/program.h"
 #include "document/angle_text.h"
+#include "help/help_pages.h"
 #include "help/message_dialogs.h"
 #include "map/map_transform.h"
 #include "platform/fixed_field.h"
@@ -86,11 +87,6 @@ inline constexpr int DIRECTION_FIELD = 1013;
 
 inline constexpr std::string_view STALE_ENDPOINT_ADVICE =
     "The endpoint was not changed; please choose it again";
-
-int showDialog(Program& p, int id) {
-    Dialog d = p.platform.loadDialog(id);
-    return p.platform.runDialog(d);
-}
 
 std::string slotPair(int returnSlot, int startSlot) {
     return formatInt(static_cast<long long>(SLOT_PAIR_FACTOR) * returnSlot + startSlot, NUMBER_WIDTH);
@@ -228,7 +224,7 @@ void openEndpointDialog(Program& p, int index) { modifyEndpoint(p, index); }
 int createEndpointByHand(Program& p) {
     namespace c = end_point_controls;
     if (p.endpoints.count >= MAX_ENDPOINTS) {
-        showDialog(p, DIALOG_ENDPOINTS_EXCEEDED);
+        runNoticeDialog(p, DIALOG_ENDPOINTS_EXCEEDED);
         return ENDPOINT_REFUSED;
     }
     Dialog d = p.platform.loadDialog(DIALOG_END_POINT);
@@ -290,8 +286,8 @@ void cleanupEndpoints(Program& p) {
             const Endpoint& ei = p.endpoints.entry(i);
             const Endpoint& ej = p.endpoints.entry(j);
             // The close box keeps them too: only the explicit answer removes a doubtful pair.
-            if (ei.rails != ej.rails && showDialog(p, DIALOG_RAILS_DIFFER) != BUTTON_REMOVE_ANYWAY) continue;
-            if (ei.height != ej.height && showDialog(p, DIALOG_HEIGHTS_DIFFER) != BUTTON_REMOVE_ANYWAY) continue;
+            if (ei.rails != ej.rails && runNoticeDialog(p, DIALOG_RAILS_DIFFER) != BUTTON_REMOVE_ANYWAY) continue;
+            if (ei.height != ej.height && runNoticeDialog(p, DIALOG_HEIGHTS_DIFFER) != BUTTON_REMOVE_ANYWAY) continue;
             // The later index first, so that i still names its entry; a failed removal ends the
             // clean-up, as the table was rebuilt.
             if (removeEndpoint(p, j)) removeEndpoint(p, i);
@@ -308,7 +304,7 @@ void measureEndpointDistance(Program& p, int first) {
     const int second = chooseEndpoint(p, CHOOSE_SECOND_OF_TWO);
     if (!p.endpoints.inUse(second)) return;
     if (second == first) {
-        showDialog(p, DIALOG_SAME_ENDPOINT);
+        runNoticeDialog(p, DIALOG_SAME_ENDPOINT);
         return;
     }
     const GeoPoint a = positionOf(p, p.endpoints.entry(first));

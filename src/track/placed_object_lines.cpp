@@ -16,9 +16,9 @@ inline constexpr char NAME_END = '.';
 
 }  // namespace
 
-std::optional<RailName> placedObjectName(const SourceLine& line) {
+std::optional<RailName> placedObjectName(const SourceLine& line, int lastSlashColumn) {
     int slash = 0;
-    for (int c = PATH_LEAD_COLUMNS + 1; c <= LINE_WIDTH && slash == 0; ++c)
+    for (int c = PATH_LEAD_COLUMNS + 1; c <= std::min(lastSlashColumn, LINE_WIDTH) && slash == 0; ++c)
         if (line.column(c) == PATH_SEPARATOR) slash = c;
     if (slash == 0) return std::nullopt;
     RailName name;

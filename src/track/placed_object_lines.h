@@ -46,8 +46,9 @@ inline constexpr std::array<MacroLineControl, 16> MACRO_LINE_CONTROLS{{
 }};
 
 // The object name of a Macro line: the text after the first "\" beyond column 10 up to the next
-// ".", at most 8 characters, blank padded. Nothing when no "\" stands beyond column 10.
-std::optional<RailName> placedObjectName(const SourceLine& line);
+// ".", at most 8 characters, blank padded. Nothing when no "\" stands in columns 11 to
+// `lastSlashColumn`.
+std::optional<RailName> placedObjectName(const SourceLine& line, int lastSlashColumn = LINE_WIDTH);
 
 // The number of the object's own endpoint lines: the consecutive endpoint lines (any tag) directly
 // above the Macro line `macroLine` whose object end is 1 to 4, at most the end count of the

@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "app/program.h"
-#include "app/unavailable_commands.h"
 #include "document/railway_reader.h"
 #include "document/scenery_header.h"
+#include "help/help_pages.h"
 #include "map/map_transform.h"
 #include "platform/fixed_field.h"
 #include "track/endpoint_table.h"
@@ -76,8 +76,7 @@ void browsePlacedObjects(Program& p, int line) {
             j += forward ? 1 : -1;
         }
         if (!p.lines.holds(j)) {
-            Dialog none = p.platform.loadDialog(DIALOG_NO_MORE_OBJECTS);
-            p.platform.runDialog(none);
+            runNoticeDialog(p, DIALOG_NO_MORE_OBJECTS);
             end();
             return;
         }
@@ -92,11 +91,9 @@ void browsePlacedObjects(Program& p, int line) {
             case browser_button::GO_BACK:
                 temporaryPass(p);
                 return;
-            case browser_button::HELP: {
-                Dialog help = p.platform.loadDialog(DIALOG_OBJECT_BROWSER_HELP);
-                p.platform.runDialog(help);
+            case browser_button::HELP:
+                runNoticeDialog(p, DIALOG_OBJECT_BROWSER_HELP);
                 break;
-            }
             case browser_button::FIRST:
                 forward = true;
                 j = FIRST_LINE_LOOKED_AT;
@@ -186,8 +183,5 @@ void clearObjectReferences(Program& p, int line) {
         if (parent && *parent == line) putIntField(l, endpoint_columns::parentEndpointLine, 0);
     }
 }
-
-// Until this operation is built it says so in the message window.
-void editPlacedObject(Program& p, int line) { runUnavailableCommand(p, UnavailableCommand::EditPlacedObject, line); }
 
 }  // namespace quenda

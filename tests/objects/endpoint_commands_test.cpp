@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "app/menus.h"
 #include "objects_fixture.h"
 #include "track/endpoint_commands.h"
 
@@ -235,6 +236,32 @@ TEST_F(EndpointCommandsTest, DistanceAndDirectionToTheSecondEndpoint) {
     t.platform.answer(250, press(TAKE_ROW_2));
     t.platform.answer(252, {}, BUTTON_OK);
     modifyEndpoint(p, 1);
+}
+
+}  // namespace
+}  // namespace quenda::objects_test
+
+namespace quenda::objects_test {
+namespace {
+
+TEST_F(EndpointCommandsTest, TheMenusReachTheCommands) {
+    buildMenus(p);
+    enableMenusWithRailway(p);
+    struct Case {
+        int menu, item, dialog;
+    } cases[] = {{menu::ENDPOINTS, 1, 133}, {menu::ENDPOINTS, 5, 133}, {menu::RAILWAY, 5, 178}};
+    for (const Case& c : cases) {
+        t.platform.clearRecord();
+        t.platform.answer(c.dialog, {}, BUTTON_CANCEL);
+        t.platform.chooseMenu(c.menu, c.item);
+        EXPECT_EQ(t.platform.shownDialogIds(), std::vector<int>{c.dialog}) << c.menu << "," << c.item;
+    }
+    endpoint(50.0, -15.0, 0.0);
+    endpoint(50.0, -15.0, 0.0);
+    t.platform.chooseMenu(menu::ENDPOINTS, 3);   // Cleanup endpoints
+    EXPECT_EQ(p.endpoints.count, 0);
+    t.platform.chooseMenu(menu::FILE, file_item::CLOSE);
+    EXPECT_EQ(p.lines.lineCount, 0);
 }
 
 }  // namespace

@@ -76,6 +76,7 @@ TEST_F(PlacedObjectsTest, ModifyThisGoesOnWithTheNextLine) {
     macro("Str100");
     text(";Velto Comment after");
     expectShown(MODIFY, "Str100");
+    t.platform.answer(131, {}, BUTTON_CANCEL);   // the object's property dialog
     t.platform.answer(NO_MORE, {}, BUTTON_OK);
     browsePlacedObjects(p, 0);
     EXPECT_EQ(p.objectBrowser.lastComment, padRight("after", 140));
