@@ -50,13 +50,14 @@ protected:
 
     // An open end of two rails whose primary train 4 starts in slot 3 and returns in 2, and whose
     // secondary train 2 starts in 5 and returns in 9.
-    void timedEndpoint() {
+    // Without `secondary` the end carries the primary train only.
+    void timedEndpoint(bool secondary = true) {
         NewEndpoint e;
         e.lat = formatAngleText(50 * TWO_PI_APPROX / 360);
         e.lon = formatAngleText(-15 * TWO_PI_APPROX / 360);
         e.rails = 2;
         e.primaryStartSlot = 3, e.primaryReturnSlot = 2, e.primaryTrain = 4;
-        e.secondaryStartSlot = 5, e.secondaryReturnSlot = 9, e.secondaryTrain = 2;
+        if (secondary) e.secondaryStartSlot = 5, e.secondaryReturnSlot = 9, e.secondaryTrain = 2;
         ASSERT_EQ(addEndpoint(p, e), ENDPOINT_ADDED);
     }
 
@@ -422,14 +423,7 @@ TEST_F(AttachTest, AMovingObjectHandsItsTimingToTheNewEnds) {
     m.slotDuration = {2, 2, 2};
     record(18, m);
     chooser("MStr");
-    NewEndpoint e;
-    e.lat = formatAngleText(50 * TWO_PI_APPROX / 360);
-    e.lon = formatAngleText(-15 * TWO_PI_APPROX / 360);
-    e.rails = 2;
-    e.primaryStartSlot = 3;
-    e.primaryReturnSlot = 2;
-    e.primaryTrain = 4;
-    ASSERT_EQ(addEndpoint(p, e), ENDPOINT_ADDED);
+    timedEndpoint(false);
     answerEnd(239, 1);
     t.platform.answer(235, DialogAnswer{{}, BUTTON_OK, {}, {}, [](const Dialog& d) {
                           EXPECT_EQ(getControlText(d, 1018), "    4");
@@ -449,12 +443,7 @@ TEST_F(AttachTest, AMiddleDurationTypedIntoTheTimingReplacesTheOneAsked) {
     m.slotDuration = {2, -1, 2};
     record(18, m);
     chooser("MVar");
-    NewEndpoint e;
-    e.lat = formatAngleText(50 * TWO_PI_APPROX / 360);
-    e.lon = formatAngleText(-15 * TWO_PI_APPROX / 360);
-    e.rails = 2;
-    e.primaryStartSlot = 3, e.primaryReturnSlot = 2, e.primaryTrain = 4;
-    ASSERT_EQ(addEndpoint(p, e), ENDPOINT_ADDED);
+    timedEndpoint(false);
     answerEnd(239, 1);
     t.platform.answer(154, {{1002, "3"}}, BUTTON_OK);
     // D = 2 + 3 + 2: B = 2 - 7 wrapped to 15. The user types 4 slots instead: D = 8.
