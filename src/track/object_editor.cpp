@@ -69,7 +69,7 @@ int editorDialog(const Program& p, int record, std::string_view name) {
     const bool listed = type.kind >= FIRST_RAIL_KIND && type.kind != MOVING_KIND_OFFSET &&
                         (type.kind != KIND_BRIDGE || type.endCount == 2 || type.endCount == 4);
     if (!listed) return DIALOG_EDIT_UNLISTED;
-    return choosePropertyDialog(type.kind, type.endCount, record, name);
+    return choosePropertyDialog(type.kind, type.endCount, record, name, type.endRails[0]);
 }
 
 // The dialog shows the line's own texts, every field editable.
