@@ -187,6 +187,20 @@ TEST_F(GroundPolygonsTest, ABrowsedNameLongerThanTwelveIsRefusedAndAShortOneTake
     EXPECT_EQ(t.platform.fileDialogs()[0].title, "Browsing for texture ");
 }
 
+TEST_F(GroundPolygonsTest, TheBrowseTitleIsGermanForTheGermanLanguage) {
+    t.platform.setLanguage(LANGUAGE_ID_GERMAN);
+    answerColour("0e", polygon_colour_control::TEXTURE);
+    t.platform.answer(PRIORITY_DIALOG, {}, BUTTON_OK);
+    t.platform.answer(DIALOG_TEXTURE_NAME, {}, texture_control::BROWSE);
+    t.platform.answerFileDialog(std::nullopt);
+    t.platform.answer(DIALOG_TEXTURE_NAME, {}, BUTTON_OK);
+    clickOutline(2);
+    drawPolygonWithMouse(p);
+    ASSERT_EQ(t.platform.fileDialogs().size(), 1u);
+    EXPECT_EQ(t.platform.fileDialogs()[0].title, "Textur suchen ");
+    EXPECT_EQ(line(19), "Bitmap( Grass.r8     0 0 0 0 )") << "a cancelled Browse keeps the name";
+}
+
 TEST_F(GroundPolygonsTest, CancelInTheColourDialogWritesNothing) {
     answerColour("0e", BUTTON_CANCEL);
     clickOutline(4);
