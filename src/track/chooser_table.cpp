@@ -77,18 +77,19 @@ ChooserDialog straightRails() {
     const char* widths[][2] = {{"Single", "Einfach"}, {"Dual", "Doppelt"}, {"Triple", "Dreifach"}, {"Quad", "Vierfach"}};
     for (int w = 0; w < 4; ++w) l.text({widths[w][0], widths[w][1]}, w + 1, 1);
     l.next();
-    // The length codes, each row labelled at the first code of its band.
+    // The length codes, a row for each; the rows of 10, 50, 100, 250, 500 and 1000 m are labelled
+    // with their length ("A00" is 1000 m).
     struct Code {
         const char* code;
-        const char* band;
+        const char* label;
     };
-    const Code codes[] = {{"001", "10 m"}, {"002", ""},    {"005", ""},       {"010", ""},  {"020", "50 m"},
-                          {"035", ""},     {"050", ""},    {"063", "100 m"},  {"070", ""},  {"080", ""},
-                          {"100", ""},     {"125", "250 m"}, {"150", ""},     {"200", ""},  {"250", ""},
-                          {"300", "500 m"}, {"400", ""},   {"500", ""},       {"600", "1000 m"}, {"A00", ""}};
+    const Code codes[] = {{"001", ""},      {"002", ""},    {"005", ""},      {"010", "10 m"}, {"020", ""},
+                          {"035", ""},      {"050", "50 m"}, {"063", ""},     {"070", ""},     {"080", ""},
+                          {"100", "100 m"}, {"125", ""},    {"150", ""},      {"200", ""},     {"250", "250 m"},
+                          {"300", ""},      {"400", ""},    {"500", "500 m"}, {"600", ""},     {"A00", "1000 m"}};
     for (const Code& c : codes) {
         const std::string code = c.code;
-        if (*c.band) l.text({c.band, c.band}, 0, 1);
+        if (*c.label) l.text({c.label, c.label}, 0, 1);
         for (char width : std::string_view("1234")) {
             const bool offered = width != '1' || (code != "080" && code != "A00");
             if (!offered) continue;

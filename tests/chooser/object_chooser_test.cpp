@@ -5,6 +5,8 @@
 
 #include "chooser_fixture.h"
 #include <cstdio>
+#include <map>
+#include <set>
 
 #include "platform/files.h"
 #include "platform/recording_canvas.h"
@@ -102,6 +104,31 @@ TEST(ChooserResources, EveryObjectButtonShowsTheNameItReturns) {
         }
     }
     EXPECT_GT(checked, 700);
+}
+
+// The straight rails' rows are labelled with the length of the rails in them: "10 m" beside the
+// 10 m rails ("1010" to "4010"), "1000 m" beside the "A00" row.
+TEST(ChooserResources, EachRowLabelOfTheStraightRailsNamesTheLengthOfItsRails) {
+    const std::map<std::string, std::string> codeOfLabel{{"10 m", "010"},  {"50 m", "050"},  {"100 m", "100"},
+                                                         {"250 m", "250"}, {"500 m", "500"}, {"1000 m", "A00"}};
+    const DialogResource* resource = findDialogResource(127);
+    ASSERT_NE(resource, nullptr);
+    std::set<std::string> labelled;
+    for (const ControlResource& label : resource->controls) {
+        if (label.kind != ControlKind::Text || label.column != 0) continue;
+        SCOPED_TRACE(label.text[0]);
+        ASSERT_EQ(codeOfLabel.count(label.text[0]), 1u);
+        const std::string code = codeOfLabel.at(label.text[0]);
+        int buttons = 0;
+        for (const ControlResource& c : resource->controls) {
+            if (c.kind != ControlKind::Push || c.row != label.row) continue;
+            EXPECT_EQ(c.text[0].substr(1), code) << c.text[0];
+            ++buttons;
+        }
+        EXPECT_GE(buttons, 3);
+        labelled.insert(label.text[0]);
+    }
+    EXPECT_EQ(labelled.size(), codeOfLabel.size());
 }
 
 TEST_F(ChooserTest, ACrossingBridgeTakesTheLetterOfItsAngle) {
