@@ -347,6 +347,50 @@ TEST_F(ChooserTest, EveryHelpPageAFamilyOpensShipsInBothLanguages) {
         }
 }
 
+// The group cell of an object in its family's help page, in the table under the dialog's heading.
+std::string groupOnPage(const std::string& page, const std::string& dialogCaption, const std::string& name) {
+    const std::size_t section = page.find("<h2>" + dialogCaption + "</h2>");
+    if (section == std::string::npos) return "no section " + dialogCaption;
+    const std::size_t end = page.find("</table>", section);
+    const std::size_t row = page.find("<tr><td><code>" + name + "</code></td>", section);
+    if (row == std::string::npos || row > end) return "no row " + name;
+    std::size_t cell = row;
+    for (int i = 0; i < 2; ++i) cell = page.find("</td><td>", cell) + 9;   // past the name and the kind
+    return page.substr(cell, page.find("</td>", cell) - cell);
+}
+
+// A help page groups each object as its dialog does: by the label at the head of its row (the speed
+// of a moving rail), else by the heading above it (the 3-D box framing the bridges that it changes).
+TEST(ChooserHelpPages, EachObjectIsGroupedByTheLabelOfItsRowOrTheHeadingAboveIt) {
+    struct Case {
+        int dialog;
+        const char* name;
+        const char* english;
+        const char* german;
+    } cases[] = {{163, "M1Ra1100", "60 km/h", "60 km/h"},
+                 {163, "M8Ra1K00", "150 km/h", "150 km/h"},
+                 {153, "M4Ra2I00", "270 km/h", "270 km/h"},
+                 {153, "M8Ra2O00", "180 km/h", "180 km/h"},
+                 {153, "M1adap23", "Adapter to single", "Adapter auf einfach"},
+                 {189, "M2Ra4A00", "300 km/h", "300 km/h"},
+                 {127, "Rail2010", "10 m", "10 m"},
+                 {127, "Rail4A00", "1000 m", "1000 m"},
+                 {127, "Rail2020", "", ""},
+                 {300, "M1S221rs", "62.5 m", "62,5 m"},
+                 {300, "M1Pa2xx1", "Crossings", "Kreuzungen"},
+                 {143, "Bridgen2", "Bridges crossing nothing", "Brücken über nichts"},
+                 {143, "Bri1300", "3D Version Brid....", "3D-Version Brid...."},
+                 {143, "Bridge31", "Crossing another rail", "Über ein anderes Gleis"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ChooserDialog& d = *findChooserDialog(c.dialog);
+        const std::string english = sourceFile("resources/Documentation/" + d.page);
+        const std::string german = sourceFile("resources/Dokumentation/" + d.page);
+        EXPECT_EQ(groupOnPage(english, d.caption.english, c.name), c.english);
+        EXPECT_EQ(groupOnPage(german, d.caption.german, c.name), c.german);
+    }
+}
+
 TEST_F(ChooserTest, TheUserDefinedNameIsTakenAsTypedWhenItCanBeAnObjectName) {
     struct Case {
         const char* typed;
