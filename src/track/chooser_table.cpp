@@ -136,12 +136,12 @@ ChooserDialog switches() {
                               "Statische Weichen. Eine Weiche hat drei Enden. Ende 1 und Ende 2 liegen auf dem geraden "
                               "Strang, Ende 3 auf dem Abzweig. Jedes nicht angefügte Ende wird ein offener Endpunkt."});
     Layout l(d);
-    l.section({"Connecting two rails of different width", "Verbinden zwei Gleise verschiedener Breite"},
+    l.section({"Connecting two rails of different width", "Verbindung zweier Gleise verschiedener Breite"},
               plain({"Par12050", "Pal12050", "Par23050", "Pal23050", "Par34050", "Pal34050", "Pay13050", "Pay24050"}));
-    l.section({"Connecting three rails", "Verbinden drei Gleise"},
+    l.section({"Connecting three rails", "Verbindung dreier Gleise"},
               plain({"S111l050", "S111r050", "S221l050", "S221r050", "S221l100", "S221r100", "S222l100", "S222r100",
                      "S331l050", "S331r050", "S331l100", "S331r100", "S441l050", "S441r050", "S441l100", "S441r100"}));
-    l.section({"Connecting parallel rails", "Verbinden parallele Gleise"}, plain({"Pal222st", "Par222st"}));
+    l.section({"Connecting parallel rails", "Verbindung paralleler Gleise"}, plain({"Pal222st", "Par222st"}));
     footer(l, 1031, DOCUMENTATION, "Switches.htm", 1013, DIALOG_OBJECT_TYPE, 1028);
     return d;
 }
@@ -303,7 +303,7 @@ ChooserDialog unusableName() {
 
 ChooserDialog curves() {
     ChooserDialog d = dialog(DIALOG_CURVES, {"Choice of moving curves", "Auswahl der Kurven"},
-                             {"Curves: width, curvature and radius; normal curve, bridge or trestle.", "Kurven: Breite, Krümmung und Radius; normale Kurve, Brücke oder Trestle."});
+                             {"Curves: width, curvature and radius; normal curve, bridge or trestle.", "Kurven: Breite, Krümmung und Radius; normale Kurve, Brücke oder Gerüstbrücke."});
     Layout l(d);
     l.text({"Width", "Breite"}, 0, 1);
     l.text({"Curveture", "Krümmung"}, 1, 1);
@@ -322,7 +322,7 @@ ChooserDialog curves() {
     l.next();
     const std::pair<int, ChooserText> kinds[] = {{1084, {"Normal Curve", "Normale Kurve"}},
                                                  {1087, {"Bridge", "Brücke"}},
-                                                 {1096, {"Trestle or viaduct", "Trestle oder Viadukt"}}};
+                                                 {1096, {"Trestle or viaduct", "Gerüstbrücke oder Viadukt"}}};
     for (const auto& [id, text] : kinds) {
         ChooserControl radio;
         radio.id = id;

@@ -131,6 +131,35 @@ TEST(ChooserResources, EachRowLabelOfTheStraightRailsNamesTheLengthOfItsRails) {
     EXPECT_EQ(labelled.size(), codeOfLabel.size());
 }
 
+// The German dialogs say in German what the English ones say, in the words the program uses
+// elsewhere ("Zeitschlitz" for a time slot).
+TEST(ChooserResources, TheGermanTextsAreGerman) {
+    struct Case {
+        int dialog;
+        const char* english;
+        const char* german;
+    } cases[] = {{140, "Connecting two rails of different width", "Verbindung zweier Gleise verschiedener Breite"},
+                 {140, "Connecting three rails", "Verbindung dreier Gleise"},
+                 {140, "Connecting parallel rails", "Verbindung paralleler Gleise"},
+                 {163, "1 Slot", "1 Zeitschlitz"},
+                 {153, "2 Slots", "2 Zeitschlitze"},
+                 {188, "4 Slots", "4 Zeitschlitze"},
+                 {189, "8 Slots", "8 Zeitschlitze"},
+                 {300, "2 degree angle", "Winkel 2 Grad"},
+                 {300, "4 degree angle", "Winkel 4 Grad"},
+                 {DIALOG_CURVES, "Trestle or viaduct", "Gerüstbrücke oder Viadukt"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.english);
+        const DialogResource* resource = findDialogResource(c.dialog);
+        ASSERT_NE(resource, nullptr);
+        const ControlResource* found = nullptr;
+        for (const ControlResource& control : resource->controls)
+            if (control.text[0] == c.english) found = &control;
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(latin1ToUtf8(found->text[1]), c.german);
+    }
+}
+
 TEST_F(ChooserTest, ACrossingBridgeTakesTheLetterOfItsAngle) {
     const ChooserDialog& bridges = *findChooserDialog(DIALOG_BRIDGES);
     const ChooserDialog& angles = *findChooserDialog(DIALOG_BRIDGE_ANGLE);

@@ -202,8 +202,8 @@ Lines curveRule(const Words& w) {
                 "width of the end is preset.</p>"};
     return {"<p>Ein Kurvenname hat vier Teile: <code>MC</code> für eine Kurve mit bewegten Zügen oder <code>Cu</code> "
             "für eine statische Kurve; die Anzahl der Gleise 1 bis 4; die Krümmung in Grad (" + curvatures +
-                ") oder <code>Br</code> für eine gebogene Brücke und <code>Tr</code> für ein gebogenes Trestle oder "
-                "Viadukt, die immer um 15 Grad biegen; <code>R</code> und die ersten zwei Ziffern des Radius (" + radii +
+                ") oder <code>Br</code> für eine gebogene Brücke und <code>Tr</code> für eine gebogene Gerüstbrücke "
+                "oder ein gebogenes Viadukt, die immer um 15 Grad biegen; <code>R</code> und die ersten zwei Ziffern des Radius (" + radii +
                 " m).</p>",
             "<p>Beispiele: <code>Cu230R05</code> ist eine statische doppelte Kurve von 30 Grad mit 500 m Radius, "
             "<code>MC1BrR12</code> eine gebogene Brücke für einfache Gleise mit bewegten Zügen und 1250 m Radius. An "
