@@ -22,8 +22,7 @@ namespace {
 
 using Command = void (*)(Program&);
 
-// A village whose position comes from a chosen endpoint; an endpoint made by hand.
-void villageAtChosenEndpoint(Program& p) { insertVillage(p, 0.0, 0.0); }
+// An endpoint made by hand.
 void createEndpoint(Program& p) { createEndpointByHand(p); }
 
 struct HubCommand {
@@ -42,7 +41,7 @@ constexpr HubCommand HUB_COMMANDS[] = {
     {hub::REMOVE_LAST_RAIL, removeLastObject},
     {hub::FLATTEN_SWITCHES, exportFlattenSwitches},
     {hub::DEFINE_DEFAULTS, defineDefaults},
-    {hub::INSERT_VILLAGE, villageAtChosenEndpoint},
+    {hub::INSERT_VILLAGE, insertVillageAtEndpoint},
     {hub::SWITCH_TOWER, placeSwitchTower},
     {hub::LAY_DOWN_RAIL, layDownRail},
     {hub::MODIFY_RAIL, browseFromFirstObject},

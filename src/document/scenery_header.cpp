@@ -333,9 +333,8 @@ void widenHeaderToPoint(Program& p, double latitude, double longitude) {
         limits.east = limitFromAngle(formatAngleText(east));
         moved = true;
     }
-    // The map keeps the widened south-west corner until the next redraw sets it again.
-    p.transform.southLat = south;
-    p.transform.westLon = west;
+    // The map transform is left as the last redraw set it: it has to turn the pixels of the map on
+    // the screen into places until the next redraw, and an attach from the menu does not redraw.
     if (!moved) return;
 
     p.lines.line(header_lines::HEADER) = headerLine(limits);

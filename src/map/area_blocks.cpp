@@ -58,7 +58,8 @@ int captureOutline(Program& p, const MouseToolGuard& tool, OutlineKind kind, std
         c.lineTo(next->x, next->y);
         if (++n > limit) {
             // Only a closed area can pass its limit: the poly road ends at it.
-            p.platform.writeMessageLine(MESSAGE_WINDOW, "Too many Points");
+            const bool german = showsGerman(p.platform);
+            p.platform.writeMessageLine(MESSAGE_WINDOW, german ? "Zu viele Punkte" : "Too many Points");
             p.platform.activateWindow(MAP_WINDOW);
             return 0;
         }
@@ -90,9 +91,11 @@ GroundOffset groundOffset(double lonDifference, double latDifference, double cen
 bool fitsIntField(long long value, int width) { return formatInt(value, width).front() != '*'; }
 
 void reportAreaTooLarge(Program& p) {
-    p.platform.writeMessageLine(MESSAGE_WINDOW, showsGerman(p.platform)
-                                                    ? "Die Fl\xe4" "che ist zu gro\xdf" " f\xfc" "r ihre Vers\xe4" "tze; nichts wurde geschrieben."
-                                                    : "The area is too large for its offsets; nothing was written.");
+    const bool german = showsGerman(p.platform);
+    p.platform.writeMessageLine(MESSAGE_WINDOW,
+                                german ? "Die Fl\xe4" "che ist zu gro\xdf" " f\xfc" "r ihre Vers\xe4" "tze; "
+                                         "nichts wurde geschrieben."
+                                       : "The area is too large for its offsets; nothing was written.");
 }
 
 bool roomForLines(Program& p, int count) {
@@ -142,7 +145,8 @@ std::optional<std::vector<GroundOffset>> offsetsFromCentre(Program& p, int n, co
     std::vector<GroundOffset> offsets;
     for (int k = 1; k <= n; ++k) {
         const auto i = static_cast<std::size_t>(k);
-        const GroundOffset o = groundOffset(points.pointLon[i] - centre.lon, points.pointLat[i] - centre.lat, centre.lat);
+        const GroundOffset o =
+            groundOffset(points.pointLon[i] - centre.lon, points.pointLat[i] - centre.lat, centre.lat);
         if (!fitsIntField(o.x, k == 1 ? firstEastWidth : eastWidth) || !fitsIntField(o.y, northWidth)) {
             reportAreaTooLarge(p);
             return std::nullopt;

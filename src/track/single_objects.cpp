@@ -70,9 +70,11 @@ constexpr AirportField AIRPORT_FIELDS[] = {
 };
 
 void reportInvalidPosition(Program& p) {
-    p.platform.writeMessageLine(MESSAGE_WINDOW, showsGerman(p.platform)
-                                                    ? "Die Position ist keine g\xfc" "ltige Koordinate. Bitte geben Sie sie erneut ein."
-                                                    : "The position is no valid coordinate. Please type it again.");
+    const bool german = showsGerman(p.platform);
+    p.platform.writeMessageLine(MESSAGE_WINDOW,
+                                german ? "Die Position ist keine g\xfc" "ltige Koordinate. "
+                                         "Bitte geben Sie sie erneut ein."
+                                       : "The position is no valid coordinate. Please type it again.");
 }
 
 // True when the typed text is a coordinate; the text itself is written as typed.
@@ -100,8 +102,10 @@ std::optional<PlacePosition> positionOrEndpoint(Program& p, double longitude, do
 // Dialog 150 until a cycle length the nslot= line can hold is typed; nothing when the dialog could
 // not be shown.
 std::optional<long long> askTowerCycleLength(Program& p) {
-    if (std::optional<int> slots = readSlotCountFromInclude(p)) p.options.cycleLength = *slots;
-    std::string text = padRight(formatInt(p.options.cycleLength, CYCLE_LENGTH_WIDTH), CYCLE_LENGTH_TEXT_WIDTH);
+    // The include file's "$slots" is only the proposal: the railway takes a cycle length with the
+    // line that holds it.
+    const long long proposal = readSlotCountFromInclude(p).value_or(p.options.cycleLength);
+    std::string text = padRight(formatInt(proposal, CYCLE_LENGTH_WIDTH), CYCLE_LENGTH_TEXT_WIDTH);
     for (;;) {
         Dialog dialog = p.platform.loadDialog(DIALOG_CYCLE_LENGTH);
         setControlText(dialog, CONTROL_CYCLE_LENGTH, text);
@@ -153,7 +157,8 @@ void placeSwitchTower(Program& p) {
                 reportInvalidPosition(p);
                 continue;
             }
-            const SourceLine tower = switchTowerLine(lat, lon, formatText(getControlText(dialog, switch_tower_control::COLOUR), TOWER_COLOUR_WIDTH));
+            const std::string colour = getControlText(dialog, switch_tower_control::COLOUR);
+            const SourceLine tower = switchTowerLine(lat, lon, formatText(colour, TOWER_COLOUR_WIDTH));
             if (!asksCycleLength) {
                 appendLine(p, tower);
                 break;
@@ -186,7 +191,8 @@ void insertVillage(Program& p, double longitude, double latitude) {
     for (;;) {
         if (p.platform.runDialog(dialog) != BUTTON_OK) return;
         const std::string sizeText = getControlText(dialog, village_control::SIZE);
-        std::optional<double> heading = readTypedFixed(getControlText(dialog, village_control::HEADING), HEADING_WIDTH, HEADING_DECIMALS);
+        const std::string headingText = getControlText(dialog, village_control::HEADING);
+        std::optional<double> heading = readTypedFixed(headingText, HEADING_WIDTH, HEADING_DECIMALS);
         std::optional<long long> size = readTypedInt(sizeText, VILLAGE_SIZE_WIDTH);
         if (!heading || !size || formatFixed(*heading, HEADING_WIDTH, HEADING_DECIMALS).front() == '*') {
             reportRefusedNumber(p);
@@ -206,7 +212,8 @@ void insertVillage(Program& p, double longitude, double latitude) {
         line.put(macro_columns::longitude, lon);
         line.put(village_columns::middle, village_columns::MIDDLE_TEXT);
         line.put(village_columns::heading, formatFixed(*heading, HEADING_WIDTH, HEADING_DECIMALS));
-        line.put(village_columns::roads, memory.villageRoads ? village_columns::WITH_ROADS : village_columns::WITHOUT_ROADS);
+        line.put(village_columns::roads,
+                 memory.villageRoads ? village_columns::WITH_ROADS : village_columns::WITHOUT_ROADS);
         line.put(village_columns::size, sizeText);
         line.put(village_columns::parameters, village_columns::PARAMETERS_TEXT);
         line.put(switch_tower_line::end, switch_tower_line::END_TEXT);
@@ -245,7 +252,8 @@ void placeAirportMacro(Program& p, double longitude, double latitude) {
     for (const auto& [control, text] : firstTexts) setControlText(dialog, control, text);
     for (;;) {
         if (p.platform.runDialog(dialog) != BUTTON_OK) return;
-        if (!isCoordinate(getControlText(dialog, AIRPORT_LATITUDE)) || !isCoordinate(getControlText(dialog, AIRPORT_LONGITUDE))) {
+        if (!isCoordinate(getControlText(dialog, AIRPORT_LATITUDE)) ||
+            !isCoordinate(getControlText(dialog, AIRPORT_LONGITUDE))) {
             reportInvalidPosition(p);
             continue;
         }

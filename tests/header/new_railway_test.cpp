@@ -366,19 +366,21 @@ TEST(WidenHeader, APointOnOrInsideTheLimitsChangesNothing) {
     widenHeaderToPoint(p, onSouth, onWest);
     widenHeaderToPoint(p, radians(48, 5, 0), -radians(11, 25, 0));
     for (int n = 1; n <= 9; ++n) EXPECT_EQ(p.lines.line(n).str(), before[n - 1]) << "line " << n;
-    EXPECT_EQ(p.transform.southLat, onSouth);
-    EXPECT_EQ(p.transform.westLon, onWest);
 }
 
-TEST(WidenHeader, TheMapKeepsTheWidenedSouthWestCornerAndFillerStays) {
+// Until the next redraw the map still shows the railway as the last redraw drew it, so the transform
+// that turns its pixels into places stays as that redraw left it.
+TEST(WidenHeader, TheMapTransformStaysAsTheLastRedrawLeftItAndFillerStays) {
     TestProgram t;
     makeRailway(t, false);
     Program& p = t.p();
+    p.transform.southLat = 0.8;
+    p.transform.westLon = -0.2;
     double lat = radians(47, 0, 0);
     double lon = -radians(12, 0, 0);
     widenHeaderToPoint(p, lat, lon);
-    EXPECT_DOUBLE_EQ(p.transform.southLat, lat - double(WIDEN_MARGIN));
-    EXPECT_DOUBLE_EQ(p.transform.westLon, lon - double(WIDEN_MARGIN));
+    EXPECT_EQ(p.transform.southLat, 0.8);
+    EXPECT_EQ(p.transform.westLon, -0.2);
     expectLine(p, 9, FILLER);
 }
 

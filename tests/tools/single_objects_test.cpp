@@ -81,6 +81,19 @@ TEST_F(SingleObjectsTest, TheFirstTowerOfARailwayAsksAReadableCycleLengthAndWrit
     EXPECT_EQ(p.lines.lineCount, 12);
 }
 
+TEST_F(SingleObjectsTest, TheIncludeFilesSlotsAreTheProposalTakenOnlyWithTheLine) {
+    folder.write("../includes/00user.inc", "Uvar( $slots 20 )\r\n");
+    t.platform.answer(DIALOG_SWITCH_TOWER, {}, BUTTON_OK);
+    DialogAnswer proposal;
+    proposal.button = DIALOG_NOT_SHOWN;
+    proposal.inspect = [](const Dialog& d) { EXPECT_EQ(getControlText(d, 1002), "   20       "); };
+    t.platform.answer(CYCLE_DIALOG, proposal);
+    t.platform.queueMouse(press(500, 300));
+    placeSwitchTower(p);
+    EXPECT_EQ(p.lines.lineCount, 9) << "a tower without its cycle length is not written";
+    EXPECT_EQ(p.options.cycleLength, 0);
+}
+
 TEST_F(SingleObjectsTest, AnInvalidTowerPositionIsRefusedAndCancelWritesNothing) {
     p.options.cycleLength = 15;
     t.platform.answer(DIALOG_SWITCH_TOWER, {{switch_tower_control::LATITUDE, "north"}}, BUTTON_OK);
@@ -89,7 +102,8 @@ TEST_F(SingleObjectsTest, AnInvalidTowerPositionIsRefusedAndCancelWritesNothing)
     placeSwitchTower(p);
     ASSERT_EQ(p.lines.lineCount, 10);
     EXPECT_EQ(fieldText(p.lines.line(10).view(), macro_columns::latitude), " 045:06:00.0000");
-    EXPECT_EQ(t.platform.messageLines(), std::vector<std::string>{"The position is no valid coordinate. Please type it again."});
+    EXPECT_EQ(t.platform.messageLines(),
+              std::vector<std::string>{"The position is no valid coordinate. Please type it again."});
 
     t.platform.answer(DIALOG_SWITCH_TOWER, {}, BUTTON_CANCEL);
     t.platform.queueMouse(press(500, 300));
@@ -119,8 +133,9 @@ TEST_F(SingleObjectsTest, AVillageWithRoadsAndSizeThreeAtTheClick) {
     t.platform.queueMouse(press(500, 300, KEY_STATE_RIGHT));
     t.platform.chooseMenu(menu::MAP_COMMANDS, map_item::TOWN);
     ASSERT_EQ(p.lines.lineCount, 10);
-    const std::string expected = "Macro( ..\\Details\\Village1.api  " + latAt(500, 300).str() + " " + lonAt(500, 300).str() +
-                                 "    0.00 0.250   0.00    0     0     1   3     7000     0     0     0     0     0     0 )";
+    const std::string expected = "Macro( ..\\Details\\Village1.api  " + latAt(500, 300).str() + " " +
+                                 lonAt(500, 300).str() + "    0.00 0.250   0.00    0     0     1   3     7000" +
+                                 "     0     0     0     0     0     0 )";
     EXPECT_EQ(p.lines.line(10).view(), padRight(expected, LINE_WIDTH));
     EXPECT_EQ(fieldText(p.lines.line(10).view(), {105, 107}), "3  ");
     EXPECT_EQ(redraws(), 1);
@@ -139,8 +154,10 @@ TEST_F(SingleObjectsTest, AVillageWithRoadsAndSizeThreeAtTheClick) {
 TEST_F(SingleObjectsTest, AnUnreadableHeadingOrSizeOrPositionAsksAgain) {
     // The dialog shows again with what was typed; each answer mends one field.
     t.platform.answer(DIALOG_VILLAGE, {{village_control::HEADING, "east"}}, BUTTON_OK);
-    t.platform.answer(DIALOG_VILLAGE, {{village_control::HEADING, "90.0"}, {village_control::SIZE, "1234"}}, BUTTON_OK);
-    t.platform.answer(DIALOG_VILLAGE, {{village_control::SIZE, "2"}, {village_control::LATITUDE, "somewhere"}}, BUTTON_OK);
+    t.platform.answer(DIALOG_VILLAGE, {{village_control::HEADING, "90.0"}, {village_control::SIZE, "1234"}},
+                      BUTTON_OK);
+    t.platform.answer(DIALOG_VILLAGE, {{village_control::SIZE, "2"}, {village_control::LATITUDE, "somewhere"}},
+                      BUTTON_OK);
     t.platform.answer(DIALOG_VILLAGE, {{village_control::LATITUDE, " 045:03:00.0000"}}, BUTTON_OK);
     insertVillage(p, 8.05 * TWO_PI_APPROX / 360.0, 45.05 * TWO_PI_APPROX / 360.0);
     ASSERT_EQ(p.lines.lineCount, 10);
@@ -177,8 +194,9 @@ TEST_F(SingleObjectsTest, AnAirportMacroWithItsDefaults) {
     t.platform.queueMouse(press(500, 300));
     t.platform.chooseMenu(menu::MAP_COMMANDS, map_item::AIRPORT_MACRO);
     ASSERT_EQ(p.lines.lineCount, 10);
-    const std::string expected = "Macro( ..\\API\\HANGAR10.API      " + latAt(500, 300).str() + " " + lonAt(500, 300).str() +
-                                 "   10.00 1.000   0.00    1     0     0     0   7000     3     4  v2=      0     0     0 )";
+    const std::string expected = "Macro( ..\\API\\HANGAR10.API      " + latAt(500, 300).str() + " " +
+                                 lonAt(500, 300).str() + "   10.00 1.000   0.00    1     0     0     0   7000" +
+                                 "     3     4  v2=      0     0     0 )";
     EXPECT_EQ(p.lines.line(10).view(), padRight(expected, LINE_WIDTH));
     EXPECT_EQ(fieldText(p.lines.line(10).view(), {151, 152}), " )");
     EXPECT_EQ(redraws(), 1);

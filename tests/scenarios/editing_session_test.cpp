@@ -1,0 +1,126 @@
+// The designer goes on from the session: opens the editors of drawn lines with right clicks and
+// closes them with OK (what was written stays as it was), draws a ground polygon, and takes the last
+// objects back one by one until the railway stands as it did after the switch was attached.
+
+#include "document/remove_last_object.h"
+#include "map/ground_polygons.h"
+#include "session_fixture.h"
+
+namespace quenda::scenario_test {
+namespace {
+
+class EditingSession : public DesignerSession {
+protected:
+    // A right press (with the given keys) on the drawn line n, through the map's mouse handler.
+    void rightClickLine(int n, int keyState = KEY_STATE_RIGHT) {
+        ASSERT_TRUE(p.picks.isPlaced(n)) << "line " << n << " was not drawn";
+        const int x = wholePixel(p.picks.objectX[static_cast<std::size_t>(n)]);
+        const int y = wholePixel(p.picks.objectY[static_cast<std::size_t>(n)]);
+        ASSERT_TRUE(t.platform.deliverMouse(move(x + 2, y + 2)));
+        ASSERT_TRUE(t.platform.deliverMouse(press(x, y, keyState)));
+    }
+};
+
+TEST_F(EditingSession, EditorsClosedWithOkLeaveTheirLinesAsTheyWere) {
+    refreshMap(p);
+    const std::vector<std::string> before = lines();
+    struct Case {
+        const char* what;
+        int line;      // the drawn line clicked
+        int dialog;    // the editor it opens
+    } cases[] = {
+        {"marker", FIRST_MARKER, DIALOG_MARKER_PROPERTIES},
+        {"trig point", FIRST_MARKER + 2, DIALOG_EDIT_TRIG_POINT},
+        {"road", ROAD_FIRST + 7, 276},   // the road's Bitmap( line
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        t.platform.clearRecord();
+        t.platform.answer(c.dialog, {}, BUTTON_OK);
+        rightClickLine(c.line);
+        EXPECT_EQ(shown(), std::vector<int>{c.dialog});
+        EXPECT_EQ(lines(), before);
+    }
+}
+
+TEST_F(EditingSession, AGroundPolygonIsDrawnWhereItWasClickedAndItsEditorKeepsIt) {
+    t.platform.answer(DIALOG_POLYGON_COLOUR, {}, BUTTON_OK);
+    t.platform.answer(279, {}, BUTTON_OK);
+    for (MouseEvent e : {move(245, 150), press(250, 150), press(350, 150), press(300, 100, KEY_STATE_RIGHT)})
+        t.platform.queueMouse(e);
+    drawPolygonWithMouse(p);
+    ASSERT_EQ(p.lines.lineCount, SESSION_LINES + groundPolygonLines(3));
+    const int first = SESSION_LINES + 1;
+    EXPECT_EQ(line(first).substr(0, 7), "Area( b");
+    EXPECT_EQ(line(p.lines.lineCount), "EndA");
+
+    // Its reference point is the mean of the three clicks.
+    AngleText lat(columns(first, {9, 23})), lon(columns(first, {25, 39}));
+    const MapPoint centre = geoToPixel(p.transform, *readAngleText(lat), *readAngleText(lon));
+    EXPECT_NEAR(centre.x, 300, 1.0);
+    EXPECT_NEAR(centre.y, 400.0 / 3, 1.0);
+
+    // Saved and read back it stays; the temporary-file pass keeps it too.
+    const std::vector<std::string> before = lines();
+    ASSERT_TRUE(writeTempRailwayFile(p));
+    reloadTempRailwayFile(p);
+    EXPECT_EQ(lines(), before);
+
+    // Its editor (right click on its colour line) closed with OK writes back what it showed.
+    refreshMap(p);
+    int colourLine = 0;
+    for (int n = first; n <= p.lines.lineCount && !colourLine; ++n)
+        if (line(n).rfind("SurfaceColor(", 0) == 0) colourLine = n;
+    ASSERT_GT(colourLine, 0);
+    t.platform.answer(318, {}, BUTTON_OK);
+    rightClickLine(colourLine);
+    EXPECT_EQ(lines(), before);
+
+    // Removing the last object takes the whole block.
+    t.platform.chooseMenu(3, 3);
+    EXPECT_EQ(p.lines.lineCount, SESSION_LINES);
+}
+
+TEST_F(EditingSession, RemovingTheLastObjectsBringsBackTheRailwayAfterTheSwitch) {
+    // Trig points, markers and the road go one removal each, then the single rail with its ends.
+    const int counts[] = {40, 39, 38, 37, ROAD_FIRST - 1, RAIL_1100 - 3};
+    for (int count : counts) {
+        // Taking the rail opens its endpoint again, which "Extense Info" reports.
+        if (count == RAIL_1100 - 3) t.platform.answer(165, {}, BUTTON_OK);
+        t.platform.chooseMenu(3, 3);
+        ASSERT_EQ(p.lines.lineCount, count);
+    }
+    // The branch it was attached at is open again; only its tag changed.
+    std::vector<std::string> expected = afterSwitch;
+    EXPECT_EQ(columns(17, endpoint_columns::tag), ";Velto AddEP");
+    expected[17 - 1] = line(17);
+    EXPECT_EQ(lines(), expected);
+    EXPECT_EQ(columns(17, endpoint_columns::attachedObjectLine), formatInt(RAIL_1100, 5));
+    ASSERT_EQ(p.endpoints.count, endpointsAfterSwitch.count);
+    for (int i = 1; i <= p.endpoints.count; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(p.endpoints.entry(i).ownLine, endpointsAfterSwitch.entry(i).ownLine);
+        EXPECT_EQ(p.endpoints.entry(i).lat, endpointsAfterSwitch.entry(i).lat);
+        EXPECT_EQ(p.endpoints.entry(i).lon, endpointsAfterSwitch.entry(i).lon);
+        EXPECT_EQ(p.endpoints.entry(i).rails, endpointsAfterSwitch.entry(i).rails);
+    }
+
+    // The next removal takes the switch and opens the rail's northern end again.
+    t.platform.answer(165, {}, BUTTON_OK);
+    t.platform.chooseMenu(3, 3);
+    EXPECT_EQ(p.lines.lineCount, RAIL_2100);
+    EXPECT_EQ(columns(12, endpoint_columns::tag), ";Velto AddEP");
+    EXPECT_EQ(p.endpoints.count, 2);
+
+    // Attaching the switch again there by a click writes the same lines as the first time.
+    press(125, "Switch");
+    press(140, "S221l050");
+    press(246, "End 1");
+    t.platform.answer(131, {}, BUTTON_OK);
+    refreshMap(p);
+    clickEndpoint(1, map_click::LEFT);
+    EXPECT_EQ(lines(), afterSwitch);
+}
+
+}  // namespace
+}  // namespace quenda::scenario_test
