@@ -29,20 +29,29 @@ struct Sizes {
 constexpr Sizes TINY{64, 200, 32, 1};
 constexpr Sizes FULL{512, MAX_TRIG_POINTS, 512, 5};
 
-// Spot heights spread over half a degree square at 45 N 8 E, as a user digitises them from a map.
-std::unique_ptr<TrigPointTable> benchPoints(int count) {
+enum class Spread { Even, Clustered };
+
+// Spot heights over half a degree square at 45 N 8 E, as a user digitises them from a map: spread
+// evenly, or nine in ten of them close together in one corner (a dense survey along the railway,
+// a few points far around it).
+std::unique_ptr<TrigPointTable> benchPoints(int count, Spread spread = Spread::Even) {
     auto table = std::make_unique<TrigPointTable>();
     std::mt19937 random(2026);
     std::uniform_real_distribution<float> lon(0.1396f, 0.1484f), lat(0.7854f, 0.7941f), height(0.0f, 2500.0f);
-    for (int k = 0; k < count; ++k) table->points[static_cast<std::size_t>(k)] = {lon(random), lat(random), height(random)};
+    std::uniform_real_distribution<float> nearLon(0.1396f, 0.1410f), nearLat(0.7854f, 0.7868f);
+    for (int k = 0; k < count; ++k) {
+        const bool near = spread == Spread::Clustered && k % 10 != 0;
+        table->points[static_cast<std::size_t>(k)] = {near ? nearLon(random) : lon(random),
+                                                      near ? nearLat(random) : lat(random), height(random)};
+    }
     table->count = count;
     return table;
 }
 
 double seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-void BM_BuildGridIndexed(benchmark::State& state, int cells, int points) {
-    const std::unique_ptr<TrigPointTable> table = benchPoints(points);
+void BM_BuildGridIndexed(benchmark::State& state, int cells, int points, Spread spread) {
+    const std::unique_ptr<TrigPointTable> table = benchPoints(points, spread);
     const DemBounds bounds = computeTrigPointBounds(*table);
     for (auto _ : state) {
         std::vector<std::int16_t> heights = interpolateGrid(*table, bounds, cells, [](int) {});
@@ -92,7 +101,11 @@ int main(int argc, char** argv) {
     }
     argc = kept;
 
-    benchmark::RegisterBenchmark("BM_BuildGridIndexed", BM_BuildGridIndexed, sizes.cells, sizes.points)
+    benchmark::RegisterBenchmark("BM_BuildGridIndexed", BM_BuildGridIndexed, sizes.cells, sizes.points, Spread::Even)
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(sizes.repetitions);
+    benchmark::RegisterBenchmark("BM_BuildGridIndexedClustered", BM_BuildGridIndexed, sizes.cells, sizes.points,
+                                 Spread::Clustered)
         ->Unit(benchmark::kMillisecond)
         ->Repetitions(sizes.repetitions);
     benchmark::RegisterBenchmark("BM_IndexedAgainstEveryPoint", BM_IndexedAgainstEveryPoint, sizes.sideBySideCells,

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "app/asking_commands.h"
+#include "app/edit_railway_dialog.h"
 #include "app/program.h"
 #include "app/unavailable_commands.h"
 #include "build/macro_settings.h"
@@ -17,6 +19,9 @@
 #include "document/scenery_header.h"
 #include "help/help_pages.h"
 #include "map/background_bitmap.h"
+#include "map/elevation_areas.h"
+#include "map/flatten_areas.h"
+#include "map/ground_polygons.h"
 #include "map/markers.h"
 #include "map/picking.h"
 #include "map/roads.h"
@@ -48,15 +53,6 @@ void unavailable(Program& p) {
 
 void showAboutBox(Program& p) { p.platform.showAbout(); }
 void toggleFullScreen(Program& p) { p.platform.toggleFullScreen(); }
-// The commands that ask for their endpoint or start at the first placed object.
-void attachRailAskingEndpoint(Program& p) { attachRailAtEndpoint(p, 0); }
-void browseFromFirstObject(Program& p) { browsePlacedObjects(p, 0); }
-void modifyEndpointAskingWhich(Program& p) { modifyEndpoint(p, 0); }
-void measureDistanceAskingEndpoints(Program& p) { measureEndpointDistance(p, 0); }
-void exportEndpointAskingWhich(Program& p) {
-    int index = 0;
-    exportEndpoint(p, index);
-}
 
 // The item of one language: its text, or NO_ITEM when that language's menu lacks the item.
 constexpr std::string_view NO_ITEM = "\x01";
@@ -94,7 +90,7 @@ const std::vector<MenuTable>& menuTables() {
             {"Close", "Schließen", G, G, closeRailway},
         }},
         {menu::DIALOGS, "&Dialogs", "D&ialoge", {
-            {"&Edit railway", "&Editiere Bahn", G, G, unavailable<U::EditRailwayDialog>},
+            {"&Edit railway", "&Editiere Bahn", G, G, runEditRailwayDialog},
             {"&Modify rail parameters", "Ändere &Geometriedatenbank", E, E, editRailCatalogue},
             {"Modify &Macro settings", "Ändere &Makroeinstellungen", E, E, editMacroSettings},
             {"Map &options ", "Karteno&ptionen ", E, E, editMapOptions},
@@ -137,11 +133,11 @@ const std::vector<MenuTable>& menuTables() {
             {"", "", S, S, nullptr},
             {"&Road or River ", "St&raßen oder Flüße ", G, G, drawRoadOrRiverWithMouse},
             {"Pol&y Roads / River", "Pol&y Straßen / Flüße", G, G, drawPolyRoadWithMouse},
-            {"&Polygon ", "&Polygon ", G, G, unavailable<U::DrawPolygon>},
-            {"&Airport Macro ", "&Airport Makro ", G, G, unavailable<U::PlaceAirportMacro>},
-            {"&Town ", "&Kleinsta&dt ", G, G, unavailable<U::PlaceTown>},
-            {"Create &flatten area ", "Erzeuge &flatten area ", G, G, unavailable<U::CreateFlattenArea>},
-            {"&Elevation area", "Ele&vation area", G, G, unavailable<U::DrawElevationArea>},
+            {"&Polygon ", "&Polygon ", G, G, drawPolygonWithMouse},
+            {"&Airport Macro ", "&Airport Makro ", G, G, placeAirportMacroWithMouse},
+            {"&Town ", "&Kleinsta&dt ", G, G, placeTownWithMouse},
+            {"Create &flatten area ", "Erzeuge &flatten area ", G, G, createFlattenArea},
+            {"&Elevation area", "Ele&vation area", G, G, drawElevationAreaWithMouse},
             {"Color of mar&ks", "Farbe der Marke&n", G, G, chooseMarkerColour},
             {"P&ut mark", "Marke setzen", G, G, putMarkWithMouse},
             {"Reac&tivate marks", "Marken reakti&vieren", G, G, reactivateMarkers},

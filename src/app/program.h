@@ -25,8 +25,10 @@
 #include "terrain/trig_points.h"
 #include "track/curve_chooser.h"
 #include "track/endpoint_table.h"
+#include "track/placed_objects.h"
 #include "track/property_dialogs.h"
 #include "track/rail_catalogue.h"
+#include "track/single_objects.h"
 
 namespace quenda {
 
@@ -68,6 +70,8 @@ struct Program {
     // track design
     RailCatalogue catalogue;
     EndpointTable endpoints;
+    SingleObjectMemory singleObjects;
+    ObjectBrowserMemory objectBrowser;
     PlacementMemory placement;
     CurveChooserMemory curveChooser;
 

@@ -8,23 +8,6 @@ namespace quenda {
 struct Program;
 
 enum class UnavailableCommand {
-    CloseRailway,
-    RemoveLastObject,
-    EditRailwayDialog,
-    PlaceSwitchTower,
-    BrowsePlacedObjects,    // argument: first line shown, 0 = the first placed object
-    ModifyEndpoint,         // argument: endpoint index, 0 = ask
-    CleanupEndpoints,
-    MeasureEndpointDistance,
-    OpenEndpointDialog,     // argument: endpoint index, 0 = ask
-    DrawPolygon,
-    PlaceAirportMacro,
-    PlaceTown,
-    CreateFlattenArea,
-    DrawElevationArea,
-    EditPlacedObject,       // argument: line number
-    CreateEndpointByHand,
-    InsertVillage,
 };
 
 // Says in the message window that the command's operation is not part of the program yet.

@@ -1,13 +1,106 @@
 #include "document/remove_last_object.h"
 
+#include <string_view>
+
+#include "app/menus.h"
 #include "app/program.h"
-#include "app/unavailable_commands.h"
+#include "document/railway_reader.h"
+#include "document/scenery_header.h"
+#include "help/help_pages.h"
+#include "map/map_transform.h"
+#include "track/placed_object_lines.h"
 
 namespace quenda {
 
-// Until this operation is built it says so in the message window.
-void removeLastObject(Program& p) { runUnavailableCommand(p, UnavailableCommand::RemoveLastObject); }
+namespace {
 
-void closeRailway(Program& p) { runUnavailableCommand(p, UnavailableCommand::CloseRailway); }
+inline constexpr int DIALOG_ENDPOINT_RESTORED = 165;   // "An intermediate end point could be restored"
+inline constexpr int CLEAR_WHOLE_WINDOW = 0;
+
+// Lines whose kind the removal looks at, each from column 1.
+inline constexpr std::string_view AREA_BLOCK_END = "EndA";
+inline constexpr std::string_view AREA_BLOCK_START = "Area";
+inline constexpr std::string_view ELEVATION_BLOCK_END = "End16";
+inline constexpr std::string_view ELEVATION_BLOCK_START = "Area16N";
+inline constexpr std::string_view COMMENT_LEAD = ";Velto Comment";
+
+// Messages of a block whose opening line is missing (English, German).
+inline constexpr const char* NO_BLOCK_START_ENGLISH =
+    "The last block has no opening line above it; nothing was removed.";
+inline constexpr const char* NO_BLOCK_START_GERMAN =
+    "Der letzte Block hat keine öffnende Zeile über sich; es wurde nichts entfernt.";
+
+bool lastLineBegins(const Program& p, std::string_view text) {
+    return p.lines.lineCount > HEADER_LINES && p.lines.line(p.lines.lineCount).startsWith(text);
+}
+
+void dropTrailing(Program& p, std::string_view text) {
+    while (lastLineBegins(p, text)) --p.lines.lineCount;
+}
+
+void passAndRedraw(Program& p) {
+    writeTempRailwayFile(p);
+    reloadTempRailwayFile(p);
+    refreshMap(p);
+}
+
+// A block from its opening line to its last line goes whole. An end line without an opening line
+// above it removes nothing: the lines above it belong to other objects.
+void removeBlock(Program& p, std::string_view start) {
+    for (int k = p.lines.lineCount; k > HEADER_LINES; --k) {
+        if (p.lines.line(k).startsWith(start)) {
+            p.lines.lineCount = k - 1;
+            passAndRedraw(p);
+            return;
+        }
+    }
+    p.platform.writeMessageLine(MESSAGE_WINDOW,
+                                showsGerman(p.platform) ? NO_BLOCK_START_GERMAN : NO_BLOCK_START_ENGLISH);
+}
+
+// The last object goes with its own endpoint lines; the endpoint it was attached at is open again.
+void removeObject(Program& p) {
+    const int macroLine = p.lines.lineCount;
+    const int first = macroLine - ownEndpointLineCount(p, macroLine);
+    for (int k = macroLine - 1; k >= first; --k) {
+        if (reopenParentEndpoint(p, p.lines.line(k), first) && p.switches.reportUnreadableNumbers)
+            runNoticeDialog(p, DIALOG_ENDPOINT_RESTORED);
+    }
+    p.lines.lineCount = first - 1;
+    passAndRedraw(p);
+}
+
+}  // namespace
+
+void removeLastObject(Program& p) {
+    dropTrailing(p, directive_text::WINDOW);
+    if (lastLineBegins(p, directive_text::MARKER) || lastLineBegins(p, directive_text::TRIG_POINT) ||
+        lastLineBegins(p, directive_text::BITMAP)) {
+        --p.lines.lineCount;
+        refreshMap(p);
+        return;
+    }
+    dropTrailing(p, COMMENT_LEAD);
+    if (lastLineBegins(p, AREA_BLOCK_END)) {
+        removeBlock(p, AREA_BLOCK_START);
+    } else if (lastLineBegins(p, ELEVATION_BLOCK_END)) {
+        removeBlock(p, ELEVATION_BLOCK_START);
+    } else if (lastLineBegins(p, line_text::MACRO)) {
+        removeObject(p);
+    }
+}
+
+void closeRailway(Program& p) {
+    p.lines.lineCount = 0;
+    p.endpoints.count = 0;
+    p.options.cycleLength = 0;
+    if (!p.switches.windowInterfaceOn) return;
+    grayMenusWithoutRailway(p);
+    p.platform.setMenuItemState(menu::FILE, file_item::NEW_RAILWAY, MENU_ENABLED);
+    p.platform.setMenuItemState(menu::FILE, file_item::READ_RAILWAY, MENU_ENABLED);
+    p.platform.setMenuItemState(menu::DIALOGS, dialogs_item::MACRO_SETTINGS, MENU_ENABLED);
+    p.platform.setMenuItemState(menu::DIALOGS, dialogs_item::CHANGE_HEADER, MENU_GREY);
+    p.platform.canvas().clearWindow(CLEAR_WHOLE_WINDOW);
+}
 
 }  // namespace quenda

@@ -58,7 +58,8 @@ int captureOutline(Program& p, const MouseToolGuard& tool, OutlineKind kind, std
         c.lineTo(next->x, next->y);
         if (++n > limit) {
             // Only a closed area can pass its limit: the poly road ends at it.
-            p.platform.writeMessageLine(MESSAGE_WINDOW, "Too many Points");
+            const bool german = showsGerman(p.platform);
+            p.platform.writeMessageLine(MESSAGE_WINDOW, german ? "Zu viele Punkte" : "Too many Points");
             p.platform.activateWindow(MAP_WINDOW);
             return 0;
         }
@@ -71,11 +72,30 @@ int captureOutline(Program& p, const MouseToolGuard& tool, OutlineKind kind, std
     return n;
 }
 
+void drawOutlineWithMouse(Program& p, OutlineKind kind, std::uint32_t colour, void (*write)(Program&, int n)) {
+    MouseToolGuard tool(p);
+    const int n = captureOutline(p, tool, kind, colour);
+    // The command that replaced the railway has drawn it.
+    if (tool.railwayReplaced()) return;
+    if (n > 0) write(p, n);
+    refreshMap(p);
+}
+
 GroundOffset groundOffset(double lonDifference, double latDifference, double centreLat) {
     const float east = static_cast<float>(lonDifference) * QUARTER_METRES *
                        static_cast<float>(std::cos(centreLat)) / EAST_FACTOR;
     const float north = static_cast<float>(latDifference) * QUARTER_METRES / NORTH_FACTOR;
     return {static_cast<long long>(std::trunc(east)), static_cast<long long>(std::trunc(north))};
+}
+
+bool fitsIntField(long long value, int width) { return formatInt(value, width).front() != '*'; }
+
+void reportAreaTooLarge(Program& p) {
+    const bool german = showsGerman(p.platform);
+    p.platform.writeMessageLine(MESSAGE_WINDOW,
+                                german ? "Die Fl\xe4" "che ist zu gro\xdf" " f\xfc" "r ihre Vers\xe4" "tze; "
+                                         "nichts wurde geschrieben."
+                                       : "The area is too large for its offsets; nothing was written.");
 }
 
 bool roomForLines(Program& p, int count) {
@@ -117,6 +137,23 @@ GeoCentre meanOfPoints(const ClickedPointList& points, int n) {
         centre.lat /= n;
     }
     return centre;
+}
+
+std::optional<std::vector<GroundOffset>> offsetsFromCentre(Program& p, int n, const GeoCentre& centre,
+                                                            int firstEastWidth, int eastWidth, int northWidth) {
+    const ClickedPointList& points = p.clickedPoints;
+    std::vector<GroundOffset> offsets;
+    for (int k = 1; k <= n; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        const GroundOffset o =
+            groundOffset(points.pointLon[i] - centre.lon, points.pointLat[i] - centre.lat, centre.lat);
+        if (!fitsIntField(o.x, k == 1 ? firstEastWidth : eastWidth) || !fitsIntField(o.y, northWidth)) {
+            reportAreaTooLarge(p);
+            return std::nullopt;
+        }
+        offsets.push_back(o);
+    }
+    return offsets;
 }
 
 std::optional<std::string> askLayerPriority(Program& p, int proposal) {

@@ -77,6 +77,9 @@ enum class OutlineKind {
 // left button alone. Gives the number of points, 0 when nothing is to be written (the map has no
 // scale, the railway was replaced during a wait, or too many points: "Too many Points").
 int captureOutline(Program& p, const MouseToolGuard& tool, OutlineKind kind, std::uint32_t colour);
+// A whole outline tool: the mouse tool, the outline, its writer with the number of points, then a
+// redraw.
+void drawOutlineWithMouse(Program& p, OutlineKind kind, std::uint32_t colour, void (*write)(Program&, int n));
 
 // Whole quarter metres east and north of a centre, truncated toward zero; computed in single
 // precision from the angle differences (radians) and the centre's latitude.
@@ -85,6 +88,11 @@ struct GroundOffset {
     long long y = 0;
 };
 GroundOffset groundOffset(double lonDifference, double latDifference, double centreLat);
+// True when the value fits an integer field of `width` columns.
+bool fitsIntField(long long value, int width);
+// The message of an area whose offsets do not fit their fields (more than some 25 km from its
+// centre): nothing is written.
+void reportAreaTooLarge(Program& p);
 
 // The lines of one block: built whole, appended whole or not at all.
 struct LineBlock {
@@ -122,6 +130,11 @@ struct GeoCentre {
     double lat = 0.0;
 };
 GeoCentre meanOfPoints(const ClickedPointList& points, int n);
+// The offsets of points 1..n from the centre; nothing (after reportAreaTooLarge) when one does not
+// fit its fields: x of the first point in `firstEastWidth` columns, of the others in `eastWidth`, y
+// in `northWidth`.
+std::optional<std::vector<GroundOffset>> offsetsFromCentre(Program& p, int n, const GeoCentre& centre,
+                                                            int firstEastWidth, int eastWidth, int northWidth);
 
 // Dialog 279: the priority of the layer, proposed as `proposal`; asked again until the text typed is
 // a whole number of four columns. Gives the priority as I4, nothing when the dialog could not be

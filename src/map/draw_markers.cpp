@@ -32,7 +32,7 @@ MapPoint pointOfLine(DrawContext& dc, std::string_view line) {
 
 void markDrawn(DrawContext& dc, int n, MapPoint m) {
     dc.storePick(n, m.x, m.y);
-    if (n >= 1 && n <= PickTables::LINE_SLOTS) dc.p.picks.objectDist2[n] = PICK_DIST2_DRAWN;
+    if (dc.storesPicks && n >= 1 && n <= PickTables::LINE_SLOTS) dc.p.picks.objectDist2[n] = PICK_DIST2_DRAWN;
 }
 
 }  // namespace

@@ -180,6 +180,7 @@ void drawOpenEndpoints(DrawContext& dc) {
         dc.canvas.drawRectangle(
             DRAW_FILLED, wholePixel(m.x - ENDPOINT_HALF_SIDE), wholePixel(m.y - ENDPOINT_HALF_SIDE),
             wholePixel(m.x + ENDPOINT_HALF_SIDE), wholePixel(m.y + ENDPOINT_HALF_SIDE));
+        if (!dc.storesPicks) continue;
         p.picks.endpointX[e] = wholePixel(m.x);
         p.picks.endpointY[e] = wholePixel(m.y);
         p.picks.endpointDist2[e] = PICK_DIST2_DRAWN;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "document/rail_line_buffer.h"
+#include "platform/canvas.h"
 #include "track/endpoint_table.h"
 
 namespace quenda {
@@ -95,6 +96,10 @@ struct PickTables {
 void refreshMap(Program& p);
 // The normal redraw with the given margin (radians); called by refreshMap.
 void drawRailway(Program& p, float margin);
+// The railway drawn whole at scale 1 onto another canvas of width x height pixels (a picture in a
+// dialog); the map's transform and pick tables stay as they are. Fewer than MIN_LINES_FOR_MAP lines
+// draw nothing.
+void drawRailwayPicture(Program& p, Canvas& canvas, int width, int height);
 // The redraw over a freshly shown background bitmap: the transform is stretched to the view extent
 // the caller set, only the grid comes before the objects, and neither the window nor the pick
 // tables are cleared.

@@ -92,12 +92,39 @@ void secondPass(DrawContext& dc) {
     }
 }
 
+// The normal redraw onto a canvas; `storesPicks` false leaves the pick tables alone.
+void drawRailwayOn(Program& p, Canvas& canvas, float margin, bool storesPicks) {
+    std::optional<WidenedLimits> w = widenLimits(p, margin);
+    if (!w) return;
+    MapTransform& t = p.transform;
+    // A zoom that a file left blank or zero counts as 1, so the scale never collapses.
+    if (!(t.zoom > 0.0) || !std::isfinite(t.zoom)) t.zoom = 1.0;
+    const double fit = std::min(t.viewMaxX / static_cast<double>(w->lonSpan),
+                                t.viewMaxY / static_cast<double>(w->latSpan));
+    const float scale = static_cast<float>(fit * t.zoom);
+    t.scaleX = scale;
+    t.scaleY = scale;
+    // A window without pixels (or limits the wrong way round) has nothing to show.
+    if (!hasPositiveScale(t)) return;
+
+    DrawContext dc(p, canvas);
+    dc.storesPicks = storesPicks;
+    dc.frame.northLat = w->north;
+    dc.frame.eastLon = w->east;
+    setClipWindow(dc.frame, t);
+    drawGrid(dc);
+    if (p.mapOptions.scaleBarMetres > 0) drawScaleBar(dc);
+    drawOpenEndpoints(dc);
+    firstPass(dc);
+    secondPass(dc);
+}
+
 }  // namespace
 
 MapPoint DrawContext::toPixel(GeoPoint g) const { return geoToPixel(p.transform, g.lat, g.lon); }
 
 void DrawContext::storePick(int line, double x, double y) {
-    if (line < 1 || line > PickTables::LINE_SLOTS) return;
+    if (!storesPicks || line < 1 || line > PickTables::LINE_SLOTS) return;
     p.picks.objectX[line] = x;
     p.picks.objectY[line] = y;
     p.picks.objectPlaced[line] = 1;
@@ -123,28 +150,20 @@ void drawRailway(Program& p, float margin) {
     // from the header line.
     CountUnreadableLines counting(p);
     noteReadingLine(p, header_lines::HEADER);
-    std::optional<WidenedLimits> w = widenLimits(p, margin);
-    if (!w) return;
-    MapTransform& t = p.transform;
-    // A zoom that a file left blank or zero counts as 1, so the scale never collapses.
-    if (!(t.zoom > 0.0) || !std::isfinite(t.zoom)) t.zoom = 1.0;
-    const double fit = std::min(t.viewMaxX / static_cast<double>(w->lonSpan),
-                                t.viewMaxY / static_cast<double>(w->latSpan));
-    const float scale = static_cast<float>(fit * t.zoom);
-    t.scaleX = scale;
-    t.scaleY = scale;
-    // A window without pixels (or limits the wrong way round) has nothing to show.
-    if (!hasPositiveScale(t)) return;
+    drawRailwayOn(p, p.platform.canvas(), margin, true);
+}
 
-    DrawContext dc(p, p.platform.canvas());
-    dc.frame.northLat = w->north;
-    dc.frame.eastLon = w->east;
-    setClipWindow(dc.frame, t);
-    drawGrid(dc);
-    if (p.mapOptions.scaleBarMetres > 0) drawScaleBar(dc);
-    drawOpenEndpoints(dc);
-    firstPass(dc);
-    secondPass(dc);
+void drawRailwayPicture(Program& p, Canvas& canvas, int width, int height) {
+    if (p.lines.lineCount < MIN_LINES_FOR_MAP || width < 1 || height < 1) return;
+    // The whole scenery area at scale 1 in the picture; the map's own view stays as it was.
+    const MapTransform mapView = p.transform;
+    p.transform.viewMaxX = width - 1;
+    p.transform.viewMaxY = height - 1;
+    p.transform.panX = 0.0;
+    p.transform.panY = 0.0;
+    p.transform.zoom = 1.0;
+    drawRailwayOn(p, canvas, REDRAW_MARGIN, false);
+    p.transform = mapView;
 }
 
 void drawRailwayOverBitmap(Program& p, float margin) {

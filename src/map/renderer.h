@@ -91,6 +91,8 @@ struct DrawContext {
     RedrawFrame frame;
     AreaDrawState area;
     std::vector<PixelPoint> polygonScratch;  // reused, so that no line allocates
+    // False for a drawing outside the map window (a picture): the pick tables keep the map's.
+    bool storesPicks = true;
 
     DrawContext(Program& program, Canvas& c) : p(program), canvas(c) {}
 

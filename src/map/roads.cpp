@@ -94,15 +94,6 @@ void addRoadSurface(AreaBlock& block, std::string_view colour) {
     block.add("mifend");
 }
 
-// True when the value fits an integer field of `width` columns.
-bool fits(long long value, int width) { return formatInt(value, width).front() != '*'; }
-
-void reportTooLarge(Program& p) {
-    p.platform.writeMessageLine(MESSAGE_WINDOW, showsGerman(p.platform)
-                                                    ? "Die Fläche ist zu groß für ihre Versätze; nichts wurde geschrieben."
-                                                    : "The area is too large for its offsets; nothing was written.");
-}
-
 std::string roadPoint(long long x, int xWidth, long long y) {
     return formatInt(x, xWidth) + " 0 " + formatInt(y, 6);
 }
@@ -114,8 +105,8 @@ void writeRoadOrRiver(Program& p, double startLon, double startLat, double endLo
     const double centreLon = (startLon + endLon) / 2;
     const double centreLat = (startLat + endLat) / 2;
     const GroundOffset start = groundOffset((startLon - endLon) / 2, (startLat - endLat) / 2, centreLat);
-    if (!fits(start.x, 6) || !fits(start.y, 6) || !fits(-start.x, 6) || !fits(-start.y, 6)) {
-        reportTooLarge(p);
+    if (!fitsIntField(start.x, 6) || !fitsIntField(start.y, 6) || !fitsIntField(-start.x, 6) || !fitsIntField(-start.y, 6)) {
+        reportAreaTooLarge(p);
         return;
     }
     RoadToolMemory& memory = p.areaTools.road;
@@ -138,17 +129,10 @@ void writeRoadOrRiver(Program& p, double startLon, double startLat, double endLo
 void writePolyRoadOrRiver(Program& p, int n) {
     if (n < 1 || n > MAX_POLY_ROAD_POINTS) return;
     if (!roomForLines(p, 14 + n)) return;
-    const ClickedPointList& points = p.clickedPoints;
-    const GeoCentre centre = meanOfPoints(points, n);
-    std::vector<GroundOffset> offsets;
-    for (int k = 1; k <= n; ++k) {
-        const auto i = static_cast<std::size_t>(k);
-        offsets.push_back(groundOffset(points.pointLon[i] - centre.lon, points.pointLat[i] - centre.lat, centre.lat));
-        if (!fits(offsets.back().x, k == 1 ? 7 : 6) || !fits(offsets.back().y, 6)) {
-            reportTooLarge(p);
-            return;
-        }
-    }
+    const GeoCentre centre = meanOfPoints(p.clickedPoints, n);
+    std::optional<std::vector<GroundOffset>> found = offsetsFromCentre(p, n, centre, 7, 6, 6);
+    if (!found) return;
+    const std::vector<GroundOffset>& offsets = *found;
     RoadToolMemory& memory = p.areaTools.polyRoad;
     std::optional<std::string> colour = askRoadColour(p, memory);
     if (!colour) return;
@@ -186,11 +170,7 @@ void drawRoadOrRiverWithMouse(Program& p) {
 }
 
 void drawPolyRoadWithMouse(Program& p) {
-    MouseToolGuard tool(p);
-    const int n = captureOutline(p, tool, OutlineKind::PolyRoad, CAPTURE_MARK_COLOUR);
-    if (tool.railwayReplaced()) return;
-    if (n > 0) writePolyRoadOrRiver(p, n);
-    refreshMap(p);
+    drawOutlineWithMouse(p, OutlineKind::PolyRoad, CAPTURE_MARK_COLOUR, writePolyRoadOrRiver);
 }
 
 }  // namespace quenda

@@ -75,6 +75,36 @@ int askLevelOfDetail(Program& p, int proposal) {
 
 std::string record(std::string_view lead, std::string value) { return std::string(lead) + value; }
 
+// Both files first; the grid changes only when both were read.
+void readDemFiles(Program& p) {
+    const std::optional<std::string> gridFile = chooseFileWithDialog(p, DEM_GRID_FILE);
+    if (!gridFile) return;
+    const std::optional<std::string> infoFile = chooseFileWithDialog(p, DEM_INFO_FILE);
+    if (!infoFile) return;
+
+    const std::optional<std::vector<std::string>> records = readTextRecords(*infoFile);
+    const std::optional<DemInfo> info = records ? readDemInfo(*records) : std::nullopt;
+    if (!info) {
+        reportNotRead(p, *infoFile);
+        return;
+    }
+    std::vector<std::int16_t> heights;
+    // Only the sizes the grid files come in carry heights; for another size nothing is read.
+    if (isDemFileSize(info->cells)) {
+        const std::optional<std::string> bytes = readBinaryFile(*gridFile);
+        std::optional<std::vector<std::int16_t>> read =
+            bytes ? decodeDemHeights(*bytes, info->cells) : std::nullopt;
+        if (!read) {
+            reportNotRead(p, *gridFile);
+            return;
+        }
+        heights = std::move(*read);
+    }
+    p.dem.gridSize = info->cells;
+    p.dem.bounds = boundsFromDemInfo(*info);
+    p.dem.heights = std::move(heights);
+}
+
 }  // namespace
 
 int proposeLevelOfDetail(const DemBounds& bounds) {
@@ -96,8 +126,9 @@ std::string encodeDemHeights(const std::vector<std::int16_t>& heights) {
 }
 
 std::optional<std::vector<std::int16_t>> decodeDemHeights(std::string_view bytes, int cells) {
+    if (cells < 0) return std::nullopt;
     const std::size_t count = static_cast<std::size_t>(cells) * static_cast<std::size_t>(cells);
-    if (cells < 0 || bytes.size() / HEIGHT_BYTES < count) return std::nullopt;
+    if (bytes.size() / HEIGHT_BYTES < count) return std::nullopt;
     std::vector<std::int16_t> heights(count);
     for (std::size_t k = 0; k < count; ++k) {
         const auto low = static_cast<unsigned char>(bytes[2 * k]);
@@ -188,40 +219,6 @@ bool writeDemFiles(Program& p) {
     }
     return true;
 }
-
-namespace {
-
-// Both files first; the grid changes only when both were read.
-void readDemFiles(Program& p) {
-    const std::optional<std::string> gridFile = chooseFileWithDialog(p, DEM_GRID_FILE);
-    if (!gridFile) return;
-    const std::optional<std::string> infoFile = chooseFileWithDialog(p, DEM_INFO_FILE);
-    if (!infoFile) return;
-
-    const std::optional<std::vector<std::string>> records = readTextRecords(*infoFile);
-    const std::optional<DemInfo> info = records ? readDemInfo(*records) : std::nullopt;
-    if (!info) {
-        reportNotRead(p, *infoFile);
-        return;
-    }
-    std::vector<std::int16_t> heights;
-    // Only the sizes the grid files come in carry heights; for another size nothing is read.
-    if (isDemFileSize(info->cells)) {
-        const std::optional<std::string> bytes = readBinaryFile(*gridFile);
-        std::optional<std::vector<std::int16_t>> read =
-            bytes ? decodeDemHeights(*bytes, info->cells) : std::nullopt;
-        if (!read) {
-            reportNotRead(p, *gridFile);
-            return;
-        }
-        heights = std::move(*read);
-    }
-    p.dem.gridSize = info->cells;
-    p.dem.bounds = boundsFromDemInfo(*info);
-    p.dem.heights = std::move(heights);
-}
-
-}  // namespace
 
 void readDem(Program& p) {
     readDemFiles(p);

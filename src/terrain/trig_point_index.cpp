@@ -109,6 +109,19 @@ TrigPointIndex::TrigPointIndex(const TrigPointTable& points, const DemBounds& bo
             latUpToRow_[rs] = std::max(latUpToRow_[rs], b.latMax);
         }
     }
+    rowCountsBefore_.assign(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(columns_ + 1), 0);
+    columnCountsBefore_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_ + 1), 0);
+    for (int r = 0; r < rows_; ++r) {
+        for (int c = 0; c < columns_; ++c) {
+            const int n = bucket(c, r).count;
+            const std::size_t inRow = static_cast<std::size_t>(r) * static_cast<std::size_t>(columns_ + 1) +
+                                      static_cast<std::size_t>(c);
+            const std::size_t inColumn = static_cast<std::size_t>(c) * static_cast<std::size_t>(rows_ + 1) +
+                                         static_cast<std::size_t>(r);
+            rowCountsBefore_[inRow + 1] = rowCountsBefore_[inRow] + n;
+            columnCountsBefore_[inColumn + 1] = columnCountsBefore_[inColumn] + n;
+        }
+    }
     for (int c = columns_ - 2; c >= 0; --c) {
         const std::size_t cs = static_cast<std::size_t>(c);
         lonFromColumn_[cs] = std::min(lonFromColumn_[cs], lonFromColumn_[cs + 1]);
@@ -125,6 +138,18 @@ TrigPointIndex::TrigPointIndex(const TrigPointTable& points, const DemBounds& bo
         const std::size_t rs = static_cast<std::size_t>(r);
         latUpToRow_[rs] = std::max(latUpToRow_[rs], latUpToRow_[rs - 1]);
     }
+}
+
+int TrigPointIndex::pointsInRow(int row, int firstColumn, int lastColumn) const {
+    const std::size_t at = static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_ + 1);
+    return rowCountsBefore_[at + static_cast<std::size_t>(lastColumn + 1)] -
+           rowCountsBefore_[at + static_cast<std::size_t>(firstColumn)];
+}
+
+int TrigPointIndex::pointsInColumn(int column, int firstRow, int lastRow) const {
+    const std::size_t at = static_cast<std::size_t>(column) * static_cast<std::size_t>(rows_ + 1);
+    return columnCountsBefore_[at + static_cast<std::size_t>(lastRow + 1)] -
+           columnCountsBefore_[at + static_cast<std::size_t>(firstRow)];
 }
 
 int TrigPointIndex::columnOf(float lon) const { return bucketAlong(lon - bounds_.lonMin, columnScale_, columns_); }
@@ -208,12 +233,18 @@ void TrigPointIndex::searchQuadrant(float lon, float lat, int column, int row, Q
         if (t <= reachY) {
             const int r = row + stepY * t;
             const int last = std::min(t, reachX);
-            for (int a = 0; a <= last; ++a) visitBucket(bucket(column + stepX * a, r), Quadrant, lon, lat, best);
+            const int farColumn = column + stepX * last;
+            if (pointsInRow(r, std::min(column, farColumn), std::max(column, farColumn)) > 0) {
+                for (int a = 0; a <= last; ++a) visitBucket(bucket(column + stepX * a, r), Quadrant, lon, lat, best);
+            }
         }
         if (t <= reachX) {
             const int c = column + stepX * t;
             const int last = std::min(t - 1, reachY);
-            for (int b = 0; b <= last; ++b) visitBucket(bucket(c, row + stepY * b), Quadrant, lon, lat, best);
+            const int farRow = row + stepY * last;
+            if (pointsInColumn(c, std::min(row, farRow), std::max(row, farRow)) > 0) {
+                for (int b = 0; b <= last; ++b) visitBucket(bucket(c, row + stepY * b), Quadrant, lon, lat, best);
+            }
         }
     }
 }

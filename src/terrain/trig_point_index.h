@@ -54,6 +54,11 @@ private:
     // For each bucket column c: the smallest longitude of the points in columns c and east of it,
     // and the largest in columns c and west of it; the same for the rows and latitudes.
     std::vector<float> lonFromColumn_, lonUpToColumn_, latFromRow_, latUpToRow_;
+    // Points in the buckets of a row before a column, and of a column before a row: a run of
+    // empty buckets in a ring is passed over at once.
+    std::vector<int> rowCountsBefore_, columnCountsBefore_;
+    int pointsInRow(int row, int firstColumn, int lastColumn) const;
+    int pointsInColumn(int column, int firstRow, int lastRow) const;
 };
 
 // The grid of `cells` a side over `bounds` (bounds with spans above 0), every cell through the

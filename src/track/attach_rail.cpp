@@ -272,6 +272,7 @@ void attachRailAtEndpoint(Program& p, int selector) {
         const PropertyDialogTexts texts = attachTexts(p, v, used, ec, height3D, timing);
         PropertyReadRules rules;
         rules.readTilt = movingCurve;
+        rules.startSlotsFromHeights = type.kind >= KIND_HIGHWAY;
         const int dialogId = choosePropertyDialog(type.kind, type.endCount, k, name.view());
         const PropertyResult result = runPropertyDialog(p, dialogId, texts, rules, v);
         memory.attachDone = true;

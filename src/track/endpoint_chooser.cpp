@@ -36,14 +36,16 @@ inline constexpr int HEIGHT_WIDTH = 7;    // F7.2, quarter metres
 inline constexpr int HEIGHT_DECIMALS = 2;
 inline constexpr int RAILS_WIDTH = 4;     // I4 and two blanks
 
+// A row beyond the entries in use stays blank and cannot be taken: what such an entry still holds
+// (a removed end, or an end of a closed railway) is no open endpoint.
 void fillRow(Dialog& d, const RowControls& row, const Endpoint& e, bool inUse) {
+    setControlFlag(d, row.take, inUse, PART_ENABLED);
+    if (!inUse) return;
     setControlText(d, row.lat, e.lat.view());
     setControlText(d, row.lon, e.lon.view());
     setControlText(d, row.heading, formatFixed(e.heading, HEADING_WIDTH, HEADING_DECIMALS));
     setControlText(d, row.height, formatFixed(e.height, HEIGHT_WIDTH, HEIGHT_DECIMALS));
     setControlText(d, row.rails, formatInt(e.rails, RAILS_WIDTH) + "  ");
-    // A row beyond the entries in use shows what the entry holds, but cannot be taken.
-    setControlFlag(d, row.take, inUse, PART_ENABLED);
 }
 
 }  // namespace

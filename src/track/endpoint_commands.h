@@ -8,7 +8,8 @@ struct Program;
 // index 0 asks for the endpoint.
 void modifyEndpoint(Program& p, int index);
 void openEndpointDialog(Program& p, int index);
-// -1 when the endpoint table is full, else the result of adding the endpoint.
+// ENDPOINT_ADDED when the typed endpoint was added; ENDPOINT_REFUSED when the table is full, the
+// dialog was left without OK, a typed number could not be read, or the buffer is full.
 int createEndpointByHand(Program& p);
 void cleanupEndpoints(Program& p);
 // first 0 asks for both endpoints.

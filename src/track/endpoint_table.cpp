@@ -55,16 +55,23 @@ void pointerWrong(Program& p, int index, int ownLine, bool showLine, std::string
     p.platform.activateWindow(MAP_WINDOW);
 }
 
+}  // namespace
+
+bool endpointMatchesLine(Program& p, int index, bool showLine, std::string_view advice) {
+    const int own = p.endpoints.entry(index).ownLine;
+    if (p.lines.holds(own) && p.lines.line(own).startsWith(directive_text::ADD_EP)) return true;
+    pointerWrong(p, index, own, showLine, advice);
+    return false;
+}
+
+namespace {
+
 // The open end of entry `index` gets the tag `kind` and leaves the table.
 bool retagEndpoint(Program& p, int index, EndpointKind kind, bool showLine, std::string_view advice) {
     EndpointTable& table = p.endpoints;
     if (!table.inUse(index)) return false;
-    int own = table.entry(index).ownLine;
-    if (!p.lines.holds(own) || !p.lines.line(own).startsWith(directive_text::ADD_EP)) {
-        pointerWrong(p, index, own, showLine, advice);
-        return false;
-    }
-    setEndpointKind(p.lines.line(own), kind);
+    if (!endpointMatchesLine(p, index, showLine, advice)) return false;
+    setEndpointKind(p.lines.line(table.entry(index).ownLine), kind);
     for (int i = index; i < table.count; ++i) table.entry(i) = table.entry(i + 1);
     --table.count;
     table.clearUnused();

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "document/angle_text.h"
 #include "document/rail_line_buffer.h"
@@ -103,6 +104,12 @@ int addEndpoint(Program& p, NewEndpoint& end);
 // When the entry does not match its line, the table is rebuilt from the lines, the user is told
 // on the message window, and false is returned; false also for an index not in use.
 bool removeEndpoint(Program& p, int index);
+
+// True when the own line of entry `index` (1 to MAX_ENDPOINTS) is an AddEP line of the railway.
+// Otherwise the user is told on the message window ("Endpoint pointer wrong", the index and the
+// line; with `showLine` the line's first columns too; then `advice`), the table is rebuilt from the
+// lines, and false is returned: nothing may be written through the entry.
+bool endpointMatchesLine(Program& p, int index, bool showLine, std::string_view advice);
 
 // The same with ExpEP: the end is set aside for export to another railway file. The index is
 // passed by reference: index 0 asks with the endpoint chooser and the choice is written back; a

@@ -351,6 +351,7 @@ void layDownRail(Program& p) {
 
         PropertyReadRules rules;
         rules.scaleDecimals = LAY_DOWN_SCALE_DECIMALS;
+        rules.startSlotsFromHeights = movingFlag && type->kind >= KIND_HIGHWAY;
         const PropertyDialogTexts texts = layDownTexts(p, v, movingFlag, cycleLength, secondaryTrain);
         const int dialogId = choosePropertyDialog(type->kind, type->endCount, k, name.view());
         const PropertyResult result = runPropertyDialog(p, dialogId, texts, rules, v);

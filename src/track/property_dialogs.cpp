@@ -171,6 +171,28 @@ bool isSafeObjectName(std::string_view name) {
     return true;
 }
 
+PropertyDialogTexts propertyTextsOfMacroLine(const SourceLine& line, std::string_view name, MacroTailLayout layout) {
+    auto text = [&](Field f) { return std::string(line.columns(f)); };
+    PropertyDialogTexts t;
+    t.name = std::string(name);
+    t.lat = text(mc::latitude);
+    t.lon = text(mc::longitude);
+    t.height = text(mc::height);
+    t.scale = text(mc::scale);
+    t.heading = text(mc::heading);
+    t.p6 = text(mc::p6);
+    t.p7 = text(mc::p7);
+    t.p8 = text(mc::p8);
+    t.p9 = text(mc::p9);
+    t.p10 = text(mc::visibility);
+    if (layout == MacroTailLayout::A) t.tilt = text(mc::layout_a::p11);
+    t.p13 = text(mc::p13);
+    t.p14 = text(mc::p14);
+    t.p15 = text(mc::p15);
+    t.p16 = text(mc::p16);
+    return t;
+}
+
 void fillPropertyDialog(Dialog& d, const PropertyDialogTexts& t) {
     for (int control : {pc::NAME, pc::LAT, pc::LON}) setControlFlag(d, control, false, PART_ENABLED);
     setControlText(d, pc::NAME, formatText(t.name, NAME_WIDTH));
@@ -223,6 +245,8 @@ bool readPropertyDialog(const Dialog& d, const PropertyReadRules& rules, Placeme
     std::optional<long long> p8 = readParameter(d, pc::P8, mc::p8);
     std::optional<long long> p10 = readParameter(d, pc::P10, mc::visibility);
     if (!p6 || !p7 || !p8 || !p10) return false;
+    const int slotWidth = endpoint_columns::primaryStartSlot.width();
+    if (rules.startSlotsFromHeights && (!fitsInt(*p7, slotWidth) || !fitsInt(*p8, slotWidth))) return false;
     m.p6 = *p6;
     m.p7 = *p7;
     m.p8 = *p8;

@@ -105,6 +105,8 @@ struct PropertyDialogTexts {
 struct PropertyReadRules {
     int scaleDecimals = 3;   // the attach reads the scale F7.3, the lay-down F5.2
     bool readTilt = false;   // kind 12 at an attach
+    // Highways: %7 and %8 also become the start slots of the new ends, so they must fit that column.
+    bool startSlotsFromHeights = false;
 };
 
 enum class PropertyResult { Ok, Cancelled, Back };
@@ -116,6 +118,9 @@ std::string propertyHelpPage(int kind, std::string_view name);
 // The object folder of the Macro line's path.
 std::string_view macroFolderForKind(int kind);
 
+// The texts of a placed object's Macro line, column by column, for the dialog that edits it: the
+// tilt only from a line of layout A.
+PropertyDialogTexts propertyTextsOfMacroLine(const SourceLine& line, std::string_view name, MacroTailLayout layout);
 // Puts the texts into the dialog; name and position are shown disabled.
 void fillPropertyDialog(Dialog& d, const PropertyDialogTexts& texts);
 // Reads the dialog back into the values (height, scale, heading, %6 to %16, the tilt angle). False,

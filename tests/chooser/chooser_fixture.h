@@ -4,10 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 #include <queue>
-#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -16,13 +14,6 @@
 #include "track/rail_catalogue.h"
 
 namespace quenda::chooser_test {
-
-inline std::string sourceFile(const std::string& relative) {
-    std::ifstream in(std::string(QUENDA_SOURCE_DIR) + "/" + relative, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 inline const std::string BLANK(8, ' ');
 
@@ -73,8 +64,7 @@ struct ChooserTest : ::testing::Test {
     Program& p = t.p();
 
     void SetUp() override {
-        folder.write("Rail.geo", sourceFile("resources/Program/Rail.geo"));
-        folder.write("Userrail.geo", sourceFile("resources/Program/Userrail.geo"));
+        folder.writeShippedCatalogues();
         ASSERT_EQ(readRailCatalogue(p), CatalogueRead::Complete);
         t.platform.clearRecord();
     }

@@ -81,6 +81,29 @@ TEST_F(ChooserTest, EveryButtonUnderEveryOptionReturnsItsNameAndTheCatalogueHold
     EXPECT_EQ(blanks, 3 + 3 + 3);   // 8-slot rails, 4-slot bridges of 500 m, six-lane pieces
 }
 
+// The shipped dialogs caption each object button with the name it returns (the straight rails
+// with the four characters after "Rail"); only the inner platforms show a blank in the name.
+TEST(ChooserResources, EveryObjectButtonShowsTheNameItReturns) {
+    int checked = 0;
+    for (const ChooserDialog& d : chooserDialogs()) {
+        const DialogResource* resource = findDialogResource(d.id);
+        ASSERT_NE(resource, nullptr) << d.id;
+        for (const ChooserControl& c : d.controls) {
+            if (c.action != ChooserAction::Object || c.name.empty()) continue;
+            SCOPED_TRACE(testing::Message() << "dialog " << d.id << " " << c.name);
+            const ControlResource* button = resource->control(c.id);
+            ASSERT_NE(button, nullptr);
+            std::string shown = button->text[1];   // every button is in the German dialog
+            if (d.id == 127) shown = "Rail" + shown;
+            if (shown == "Station 3" || shown == "Station 6") shown.erase(7, 1);
+            EXPECT_EQ(shown, c.name);
+            EXPECT_TRUE(button->text[0].empty() || button->text[0] == button->text[1]);
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 700);
+}
+
 TEST_F(ChooserTest, ACrossingBridgeTakesTheLetterOfItsAngle) {
     const ChooserDialog& bridges = *findChooserDialog(DIALOG_BRIDGES);
     const ChooserDialog& angles = *findChooserDialog(DIALOG_BRIDGE_ANGLE);

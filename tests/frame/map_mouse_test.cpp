@@ -123,7 +123,11 @@ TEST_F(MapMouseTest, ShiftLeftOpensTheEndpointDialogWithOrWithoutAnEndpointAndRe
     for (int x : {400, 900}) {
         endpointAt(1, 400, 300);
         forget();
+        // Near the endpoint its dialog opens; elsewhere the dialog asks which endpoint.
+        const int shown = x == 400 ? 148 : 133;
+        t.platform.answer(shown, {}, BUTTON_CANCEL);
         handleMapMouse(p, press(x, 300, map_click::SHIFT_LEFT));
+        EXPECT_EQ(t.platform.shownDialogIds(), std::vector<int>{shown}) << x;
         EXPECT_EQ(redraws(), 1) << x;
         EXPECT_EQ(position(), before) << "no rail is laid down";
     }

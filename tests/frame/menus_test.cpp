@@ -230,28 +230,5 @@ TEST_F(MenusTest, MenuBarEntriesAndItemsRunTheirCommands) {
     EXPECT_EQ(t.platform.shownDialogIds(), std::vector<int>{DIALOG_MAP_OPTIONS});
 }
 
-TEST_F(MenusTest, ItemsOfCommandsTheProgramLacksStayAndOnlySaySo) {
-    railway();
-    enableMenusWithRailway(p);
-    forget();
-    // The commands not built yet, one a line.
-    const std::vector<std::pair<int, int>> items = {
-        {3, 3},   // Remove last object
-        {3, 4},   // Switower
-        {3, 5},   // Modify rails
-        {4, 1},   // Modify endpoint
-        {4, 3},   // Cleanup endpoints
-        {4, 5},   // Calculate distance
-    };
-    for (auto [m, item] : items) {
-        t.platform.chooseMenu(m, item);
-        EXPECT_EQ(t.platform.messageLines().back(),
-                  "This command is not part of this version of the program yet.") << m << "," << item;
-    }
-    EXPECT_EQ(t.platform.messageLines().size(), items.size());
-    EXPECT_TRUE(t.platform.shownDialogs().empty());
-    EXPECT_EQ(redraws(), 0);
-}
-
 }  // namespace
 }  // namespace quenda

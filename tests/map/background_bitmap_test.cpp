@@ -341,15 +341,14 @@ TEST_F(BackgroundBitmapTest, TheModeShowsThePictureUnderTheRailwayWithItsOwnMenu
 TEST_F(BackgroundBitmapTest, ShiftLeftRemovesTheLastMarkerAndReloadsThePicture) {
     addLine(bitmapLine("map.bmp"));
     answerPicture({});
-    addLine(";Velto Marker  045:05:00.0000  008:05:00.0000  1");
-    addLine(";Velto Marker  045:06:00.0000  008:06:00.0000  1");
     click(KEY_STATE_LEFT);
     click(KEY_STATE_LEFT);
     click(KEY_STATE_SHIFT + KEY_STATE_LEFT);
     endWithRightClick();
     loadBackgroundBitmap(p);
     // Two left clicks add two markers; shift+left removes the second.
-    EXPECT_EQ(markers(), 2 + 2 - 1);
+    EXPECT_EQ(markers(), 1);
+    EXPECT_TRUE(p.lines.line(p.lines.lineCount).startsWith(";Velto Marker "));
     EXPECT_EQ(shows(), 2) << "shown, then reloaded after the removal";
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/map_mouse.h"
 #include "map/click_editors.h"
 #include "map/picking.h"
 #include "map_fixture.h"
@@ -498,6 +499,23 @@ TEST_F(ClickEditorsTest, ADragMovesTheRoadsReferencePointWithThePointerAndLeaves
     EXPECT_EQ(columnsOf(n - 3, 24, 38), angle(at.lat));
     EXPECT_EQ(columnsOf(n - 3, 40, 54), angle(at.lon));
     EXPECT_EQ(text(n - 3).substr(54), " )");
+}
+
+TEST_F(ClickEditorsTest, TheMapHandlersControlRightClickOnAMarkerMovesItToTheRelease) {
+    const int n = marker();
+    refreshMap(p);
+    ASSERT_TRUE(p.picks.isPlaced(n));
+    const int x = wholePixel(p.picks.objectX[n]);
+    const int y = wholePixel(p.picks.objectY[n]);
+    handleMapMouse(p, {MAP_WINDOW, EVENT_MOVE, 0, 0, 0});   // the first event only starts the handler
+    t.platform.queueMouse({MAP_WINDOW, EVENT_RIGHT_RELEASE, KEY_STATE_CONTROL, 100, 120});
+    canvas().clearCalls();
+    handleMapMouse(p, {MAP_WINDOW, EVENT_RIGHT_PRESS, KEY_STATE_CONTROL + KEY_STATE_RIGHT, x + 3, y - 2});
+    const GeoPoint at = *pixelToGeo(p.transform, 100, 120);
+    EXPECT_EQ(columnsOf(n, 15, 29), angle(at.lat));
+    EXPECT_EQ(columnsOf(n, 31, 45), angle(at.lon));
+    EXPECT_EQ(countOf(canvas().calls(), "clear"), 1) << "the handler redraws afterwards";
+    EXPECT_NEAR(p.picks.objectX[n], 100, 1.0) << "drawn at the new place";
 }
 
 TEST_F(ClickEditorsTest, AMoveEndsWithoutWritingWhenTheRailwayWasReplacedDuringIt) {

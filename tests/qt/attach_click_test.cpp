@@ -54,12 +54,7 @@ TEST(AttachClick, ALeftClickOnAnOpenEndpointAttachesAndDrawsTheObject) {
     ASSERT_NE(map, nullptr);
 
     // A railway of its header and one open endpoint in the middle of its area.
-    p.lines.lineCount = 0;
-    for (int n = 1; n <= 9; ++n) appendLine(p, "; header line " + std::to_string(n));
-    p.limits.south.assign(" 045:00:00");
-    p.limits.north.assign(" 045:10:00");
-    p.limits.west.assign(" 008:00:00");
-    p.limits.east.assign(" 008:10:00");
+    headerOnlyRailway(p);
     p.defaults.scale = 0.25f;
     RailType straight;
     straight.name.assign("Long400");

@@ -2,14 +2,13 @@
 // covers another, and a click on one returns its object name.
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
 #include "qt_test_support.h"
 #include "support/working_folder.h"
@@ -17,13 +16,6 @@
 
 namespace quenda {
 namespace {
-
-std::string sourceFile(const std::string& relative) {
-    std::ifstream in(std::string(QUENDA_SOURCE_DIR) + "/" + relative, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // Once the modal dialog captioned `title` is open, runs `act` on it; gives up after a few seconds.
 void whenDialogOpens(const QString& title, std::function<void(QWidget*)> act) {
@@ -77,8 +69,7 @@ void lookAtButtons(QWidget* dialog, Seen& seen) {
 
 TEST(ChooserDialogs, TheLargestFamiliesShowEveryButtonAndAClickReturnsItsName) {
     WorkingFolder folder;
-    folder.write("Rail.geo", sourceFile("resources/Program/Rail.geo"));
-    folder.write("Userrail.geo", sourceFile("resources/Program/Userrail.geo"));
+    folder.writeShippedCatalogues();
     QtPlatform platform;
     auto program = std::make_unique<Program>(platform);
     Program& p = *program;
@@ -96,8 +87,13 @@ TEST(ChooserDialogs, TheLargestFamiliesShowEveryButtonAndAClickReturnsItsName) {
         SCOPED_TRACE(c.title);
         Seen seen;
         whenDialogOpens(QStringLiteral("Type of object"), [&](QWidget* main) {
-            seen.pictures = !main->findChildren<QLabel*>().isEmpty() &&
-                            !main->findChild<QLabel*>(QStringLiteral("control2000"))->pixmap().isNull();
+            // The straight rail beside its family, drawn in the map's red.
+            if (const QLabel* picture = main->findChild<QLabel*>(QStringLiteral("control2000"))) {
+                const QImage image = picture->pixmap().toImage();
+                for (int y = 0; y < image.height() && !seen.pictures; ++y)
+                    for (int x = 0; x < image.width(); ++x)
+                        if ((image.pixel(x, y) & 0xFFFFFF) == 0xFF0000) seen.pictures = true;
+            }
             whenDialogOpens(QString::fromUtf8(c.title), [&](QWidget* family) {
                 lookAtButtons(family, seen);
                 if (QPushButton* b = buttonCaptioned(family, QString::fromUtf8(c.caption))) {

@@ -30,17 +30,6 @@
 namespace quenda {
 namespace {
 
-// The action of a menu-bar entry (item 0) or of a menu's item, by the texts as shown.
-QAction* menuAction(QMainWindow& frame, const QString& title, const QString& item = {}) {
-    for (QAction* entry : frame.menuBar()->actions()) {
-        if (entry->text() != title) continue;
-        if (item.isEmpty()) return entry;
-        for (QAction* action : entry->menu()->actions())
-            if (action->text() == item) return action;
-    }
-    return nullptr;
-}
-
 bool statusShows(QMainWindow& frame, const QString& text) {
     for (QLabel* label : frame.statusBar()->findChildren<QLabel*>())
         if (label->text() == text) return true;

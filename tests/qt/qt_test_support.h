@@ -2,7 +2,11 @@
 // Helpers of the Qt tests: running the event loop for a while, and acting on the modal dialog that
 // a call under test opens.
 
+#include <QAction>
 #include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
@@ -10,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "app/main_routine.h"
 #include "app/menus.h"
@@ -51,6 +56,17 @@ inline void whenModalDialogOpens(std::function<void(QWidget*)> act) {
     poll->start();
 }
 
+// The action of a menu-bar entry (item 0) or of a menu's item, by the texts as shown.
+inline QAction* menuAction(QMainWindow& frame, const QString& title, const QString& item = {}) {
+    for (QAction* entry : frame.menuBar()->actions()) {
+        if (entry->text() != title) continue;
+        if (item.isEmpty()) return entry;
+        for (QAction* action : entry->menu()->actions())
+            if (action->text() == item) return action;
+    }
+    return nullptr;
+}
+
 // Starts the program on the real Qt platform as main() does: the menus while the frame is made,
 // the frame shown, then the start-up.
 inline std::unique_ptr<Program> startProgram(QtPlatform& platform) {
@@ -59,6 +75,16 @@ inline std::unique_ptr<Program> startProgram(QtPlatform& platform) {
     platform.frame().show();
     runApplication(*program);
     return program;
+}
+
+// A railway of nine header lines over a scenery area of 10 by 10 minutes at 45 N 8 E.
+inline void headerOnlyRailway(Program& p) {
+    p.lines.lineCount = 0;
+    for (int n = 1; n <= 9; ++n) appendLine(p, "; header line " + std::to_string(n));
+    p.limits.south.assign(" 045:00:00");
+    p.limits.north.assign(" 045:10:00");
+    p.limits.west.assign(" 008:00:00");
+    p.limits.east.assign(" 008:10:00");
 }
 
 // The shipped rail catalogues in a working folder's Program/ folder, so that start-up reads them

@@ -61,4 +61,15 @@ bool WorkingFolder::exists(std::string_view relative) const {
     return std::filesystem::exists(path(relative));
 }
 
+std::string sourceFile(std::string_view relative) {
+    std::ifstream in(std::string(QUENDA_SOURCE_DIR) + "/" + std::string(relative), std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void WorkingFolder::writeShippedCatalogues() const {
+    for (const char* file : {"Rail.geo", "Userrail.geo"}) write(file, sourceFile(std::string("resources/Program/") + file));
+}
+
 }  // namespace quenda

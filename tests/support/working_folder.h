@@ -14,6 +14,9 @@
 
 namespace quenda {
 
+// The bytes of a file of the source tree ("resources/Program/Rail.geo"); "" when it is missing.
+std::string sourceFile(std::string_view relative);
+
 class WorkingFolder {
 public:
     WorkingFolder();
@@ -32,6 +35,8 @@ public:
     // The file's bytes; "" when it does not exist.
     std::string read(std::string_view relative) const;
     bool exists(std::string_view relative) const;
+    // The shipped "Rail.geo" and "Userrail.geo" of the source tree in its Program/ folder.
+    void writeShippedCatalogues() const;
 
 private:
     std::filesystem::path root_;

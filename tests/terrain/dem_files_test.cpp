@@ -163,6 +163,18 @@ TEST_F(DemCommandsTest, FewerThanTenPointsEndAtOnceAndFewerThanFiftyOnlyMakeATes
     EXPECT_EQ(p.dem.gridSize, 64);
 }
 
+TEST_F(DemCommandsTest, TheMessagesAreGermanInAGermanSystem) {
+    t.platform.setLanguage(LANGUAGE_ID_GERMAN);
+    points(9);
+    createDem(p);
+    points(3);
+    t.platform.answer(DIALOG_DEM_SIZE, {}, BUTTON_CANCEL);
+    createDem(p);
+    EXPECT_EQ(t.platform.messageLines(),
+              (std::vector<std::string>{"Nicht genug trigonometrische Punkte - Ende",
+                                        "Gerade genug trigonometrische Punkte - nur zum Testen"}));
+}
+
 TEST_F(DemCommandsTest, TheGridIsBuiltShownColumnByColumnAndWrittenWithItsDescription) {
     points(60);
     answerSize(dem_size_dialog::CELLS_128);

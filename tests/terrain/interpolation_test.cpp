@@ -223,6 +223,18 @@ TEST(IndexedGrid, MatchesAtPositionsOffTheCellsToo) {
     }
 }
 
+TEST(IndexedGrid, MatchesWherePointsCrowdInACornerAndTheRestIsEmpty) {
+    // Long runs of empty buckets between the crowd and the four far points of the corners.
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> near(0.0f, 0.002f), height(0.0f, 900.0f);
+    Points p;
+    for (auto [lon, lat] : {std::pair<float, float>{0.2f, 0.7f}, {0.25f, 0.7f}, {0.2f, 0.75f}, {0.25f, 0.75f}})
+        p.add(lon, lat, height(random));
+    for (int k = 0; k < 1500; ++k) p.add(0.2f + near(random), 0.7f + near(random), height(random));
+    const DemBounds b = p.bounds();
+    EXPECT_EQ(interpolateGrid(*p.table, b, 128, [](int) {}), interpolateGridLiterally(*p.table, b, 128));
+}
+
 // A grid of 64 cells whose element (i, j) holds 100 * i + j.
 DemGrid numberedGrid() {
     DemGrid dem;

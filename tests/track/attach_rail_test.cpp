@@ -48,6 +48,18 @@ protected:
     }
     std::vector<int> askedRails;
 
+    // An open end of two rails whose primary train 4 starts in slot 3 and returns in 2, and whose
+    // secondary train 2 starts in 5 and returns in 9.
+    void timedEndpoint() {
+        NewEndpoint e;
+        e.lat = formatAngleText(50 * TWO_PI_APPROX / 360);
+        e.lon = formatAngleText(-15 * TWO_PI_APPROX / 360);
+        e.rails = 2;
+        e.primaryStartSlot = 3, e.primaryReturnSlot = 2, e.primaryTrain = 4;
+        e.secondaryStartSlot = 5, e.secondaryReturnSlot = 9, e.secondaryTrain = 2;
+        ASSERT_EQ(addEndpoint(p, e), ENDPOINT_ADDED);
+    }
+
     // The end dialog and the property dialog, OK with the proposals.
     void answerEnd(int dialog, int end) { t.platform.answer(dialog, {}, 1003 + end - 1); }
     void answerProperties(int dialog = 131, std::vector<std::pair<int, std::string>> texts = {}) {
@@ -74,6 +86,11 @@ TEST_F(AttachTest, TheReferencePointLiesBesideTheEndpointAsTheObjectPoints) {
     EXPECT_EQ(line(macro).substr(78, 6), "  0.00");   // theta = 0 + 180 - 180
     EXPECT_EQ(line(macro).substr(32, 15), formatAngleText(phiE - 100.0 / 25480000.0 * 1.0008f).str());
     EXPECT_EQ(line(macro).substr(48, 15), lonE);
+    // End 2 lies another 100 quarter metres south; its line, every column.
+    const double step = 100.0 / 25480000.0 * 1.0008f;
+    EXPECT_EQ(line(macro - 1), padRight(";Velto AddEP" + formatAngleText(phiE - step - step).str() + lonE +
+                                            "  0.00    1.00  2  0    0   10    0    0    0    0    2    0",
+                                        LINE_WIDTH));
 
     // With end heading 0 the object turns round and lies north of the endpoint.
     t.endHeading = {0, 180, 0, 0};
@@ -409,13 +426,7 @@ TEST_F(AttachTest, ACrossingFieldWithTwoTrainsTakesTheEndpointsTimingIntoItsSeco
     field.slotDuration = {2, 2, 2};
     record(797, field);
     chooser("MXField");
-    NewEndpoint e;
-    e.lat = formatAngleText(50 * TWO_PI_APPROX / 360);
-    e.lon = formatAngleText(-15 * TWO_PI_APPROX / 360);
-    e.rails = 2;
-    e.primaryStartSlot = 3, e.primaryReturnSlot = 2, e.primaryTrain = 4;
-    e.secondaryStartSlot = 5, e.secondaryReturnSlot = 9, e.secondaryTrain = 2;
-    ASSERT_EQ(addEndpoint(p, e), ENDPOINT_ADDED);
+    timedEndpoint();
     answerEnd(242, 3);
     t.platform.answer(211, DialogAnswer{{}, BUTTON_OK, {}, {}, [](const Dialog& d) {
                           EXPECT_EQ(getControlText(d, 1018), "    0");   // the primary train moves on
@@ -434,6 +445,62 @@ TEST_F(AttachTest, ACrossingFieldWithTwoTrainsTakesTheEndpointsTimingIntoItsSeco
     EXPECT_EQ(line(11).substr(59, 33), "  0    0   10    0    0    0    0");
     // %9 is 0 for a moving object at height 0.
     EXPECT_EQ(line(15).substr(85, 67), "   3     0     0     0   7000   0.000   0     0     4   316   503 )");
+}
+
+TEST_F(AttachTest, ATiltedMovingCurveRaisesOneEndAndLowersTheOther) {
+    p.options.cycleLength = 20;
+    RailType curve = railType("MCur", KIND_CURVE + MOVING_KIND_OFFSET, 2, {-20, 20}, {100, -100}, {0, 180}, {2, 2});
+    curve.slotDuration = {2, 2, 2};
+    record(19, curve);
+    chooser("MCur");
+    endpoint(50, -15, 0);
+    DialogAnswer end;
+    end.button = 1003;
+    end.selections = {{1100, 4}};   // "  2 m rising right"
+    t.platform.answer(240, end);
+    t.platform.answer(235, DialogAnswer{{}, BUTTON_OK, {}, {}, [](const Dialog& d) {
+                          EXPECT_EQ(getControlText(d, 1027), " 11.537");   // asin(8 / 40)
+                      }});
+    attachRailAtEndpoint(p, 1);
+    ASSERT_EQ(p.lines.lineCount, 13);
+    EXPECT_EQ(line(13).substr(114, 8), "  11.537");
+    // The tilt read back is 2 m: end 1 lies 4 quarter metres lower, end 2 as much higher.
+    EXPECT_EQ(line(11).substr(49, 7), "  -4.00");
+    EXPECT_EQ(line(12).substr(49, 7), "   4.00");
+    // The catalogue keeps its heights.
+    EXPECT_EQ(p.catalogue.record(19).endHeight[0], 0);
+    EXPECT_EQ(p.catalogue.record(19).endHeight[1], 0);
+}
+
+TEST_F(AttachTest, ASymmetricSwitchTakesOneTrainAtEachEnd) {
+    p.options.cycleLength = 20;
+    RailType sw = railType("MSym", KIND_SWITCH + MOVING_KIND_OFFSET, 3, {0, -40, 40}, {200, -200, -200}, {0, 190, 170},
+                           {2, 2, 2});
+    sw.slotDuration = {2, 2, 2};
+    record(925, sw);
+    chooser("MSym");
+    timedEndpoint();
+    // At end 1 an endpoint with a secondary train is refused.
+    t.platform.answer(245, {}, 1003);
+    t.platform.answer(205, {}, BUTTON_OK);
+    attachRailAtEndpoint(p, 1);
+    EXPECT_EQ(p.lines.lineCount, 10);
+    // At end 2 the direction is asked; Cancel ends, "Left (to end 3)" swaps the trains.
+    t.platform.answer(245, {}, 1004);
+    t.platform.answer(206, {}, BUTTON_CANCEL);
+    attachRailAtEndpoint(p, 1);
+    EXPECT_EQ(p.lines.lineCount, 10);
+    t.platform.answer(245, {}, 1004);
+    t.platform.answer(206, {}, 1004);
+    t.platform.answer(235, DialogAnswer{{}, BUTTON_OK, {}, {}, [](const Dialog& d) {
+                          EXPECT_EQ(getControlText(d, 1018), "    2");
+                          EXPECT_EQ(getControlText(d, 1057), "    4");
+                      }});
+    attachRailAtEndpoint(p, 1);
+    EXPECT_EQ(p.lines.lineCount, 14);
+    // End 1 carries only the primary train; end 3 hands the secondary timing on as its primary.
+    EXPECT_EQ(line(11).substr(72, 20), "    2    0    0    0");
+    EXPECT_EQ(line(13).substr(72, 20), "    4    0    0    0");
 }
 
 }  // namespace

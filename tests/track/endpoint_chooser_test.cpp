@@ -47,14 +47,14 @@ TEST_F(EndpointChooserTest, RowsBeyondTheCountCannotBeTaken) {
         EXPECT_TRUE(isControlEnabled(d, 1040));
         EXPECT_FALSE(isControlEnabled(d, 1039));
         EXPECT_FALSE(isControlEnabled(d, 1054));
-        EXPECT_EQ(getControlText(d, 1014), std::string(15, ' '));
+        EXPECT_EQ(getControlText(d, 1014), "");
     }));
     EXPECT_EQ(chooseEndpoint(p, 0), 0);
-    // The entries of a closed railway stay in the table but are not handed out.
+    // The entries of a closed railway stay in the table but are neither shown nor handed out.
     p.endpoints.count = 0;
     t.platform.answer(133, press(BUTTON_CANCEL, [](const Dialog& d) {
         EXPECT_FALSE(isControlEnabled(d, 1041));
-        EXPECT_NE(getControlText(d, 1002), std::string(15, ' '));
+        EXPECT_EQ(getControlText(d, 1002), "");
     }));
     EXPECT_EQ(chooseEndpoint(p, 0), 0);
 }

@@ -117,6 +117,25 @@ TEST_F(LayDownTest, TheMovingRailwayAsksTheCycleLengthAndTheStartTimes) {
     EXPECT_EQ(p.lines.lineCount, 13);
 }
 
+TEST_F(LayDownTest, ADoubleRailObjectAsksForItsSecondPairOfTrains) {
+    p.options.cycleLength = 20;
+    RailType m = railType("MDouble", KIND_STRAIGHT + MOVING_KIND_OFFSET, 2, {}, {100, -100}, {0, 180}, {2, 2});
+    m.slotDuration = {2, 2, 2};
+    record(300, m);
+    chooser({"MDouble"});
+    t.platform.answer(124, {}, BUTTON_OK);
+    t.platform.answer(247, DialogAnswer{{}, BUTTON_OK, {}, {}, [](const Dialog& d) {
+                          EXPECT_EQ(getControlText(d, 1018), "    5");
+                          EXPECT_EQ(getControlText(d, 1027), "   15");
+                      }});
+    t.platform.answer(211, DialogAnswer{{}, BUTTON_CANCEL, {}, {}, [](const Dialog& d) {
+                          EXPECT_EQ(getControlText(d, 1042), " 1905");   // 5 - 6 wrapped to 19, then 5
+                          EXPECT_EQ(getControlText(d, 1058), "  915");
+                      }});
+    layDownRail(p);
+    EXPECT_EQ(p.lines.lineCount, 9);
+}
+
 TEST_F(LayDownTest, AStaticObjectInAMovingRailwayIsConfirmed) {
     p.options.cycleLength = 20;
     chooser({"Str100", ""});

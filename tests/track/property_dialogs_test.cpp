@@ -234,6 +234,24 @@ TEST_F(PropertyDialogTest, FilledDialogReadsBackAsShown) {
     EXPECT_EQ(v.parameters.p13, 0);   // 131 has no %13: it reads 0
 }
 
+TEST_F(PropertyDialogTest, APlacedObjectsLineFillsTheDialogAndReadsBackToTheSameLine) {
+    PlacementValues v = detailValues("Bump1010");
+    v.parameters.p9IsText = true;
+    v.parameters.p9Text = "ab c ";
+    v.parameters.p13 = 1203;
+    v.parameters.p16 = -7;
+    const SourceLine placed = composeMacroLine(v, MacroTailLayout::A);
+    Dialog d = p.platform.loadDialog(235);   // a dialog with the tilt and the secondary fields
+    fillPropertyDialog(d, propertyTextsOfMacroLine(placed, "Bump1010", MacroTailLayout::A));
+    PlacementValues back = detailValues("Bump1010");
+    PropertyReadRules rules;
+    rules.readTilt = true;
+    ASSERT_TRUE(readPropertyDialog(d, rules, back));
+    back.parameters.p15 = v.parameters.p15;   // 235 has no %15 and %16 fields
+    back.parameters.p16 = v.parameters.p16;
+    EXPECT_EQ(composeMacroLine(back, MacroTailLayout::A), placed);
+}
+
 TEST_F(PropertyDialogTest, TypedValuesAreCheckedBeforeAnyIsTaken) {
     struct Case {
         int control;
@@ -258,6 +276,19 @@ TEST_F(PropertyDialogTest, TypedValuesAreCheckedBeforeAnyIsTaken) {
         v.headingText = "before";
         EXPECT_EQ(readPropertyDialog(d, PropertyReadRules{}, v), c.readable);
         EXPECT_EQ(v.headingText, c.readable ? c.headingText : "before");
+    }
+}
+
+TEST_F(PropertyDialogTest, AHighwaysHeightsMustFitTheStartSlotOfItsEnds) {
+    PropertyReadRules highway;
+    highway.startSlotsFromHeights = true;
+    for (const char* typed : {"999", "1000"}) {
+        Dialog d = p.platform.loadDialog(257);
+        fillPropertyDialog(d, texts());
+        setControlText(d, pc::P8, typed);
+        PlacementValues v = values();
+        EXPECT_EQ(readPropertyDialog(d, highway, v), std::string(typed) == "999") << typed;
+        EXPECT_TRUE(readPropertyDialog(d, PropertyReadRules{}, v));
     }
 }
 

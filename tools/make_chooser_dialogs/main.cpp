@@ -74,6 +74,7 @@ struct Words {
     const char* lang;
     const char* folder;
     const char* back;
+    const char* placing;
     const char* object;
     const char* kind;
     const char* group;
@@ -88,7 +89,10 @@ struct Words {
     const char* kinds[21];
 };
 
-const Words ENGLISH{"en", "Documentation", "Back to <a href=\"00catalog.htm\">the rail catalogue</a>.", "Object",
+const Words ENGLISH{"en", "Documentation", "Back to <a href=\"00catalog.htm\">the rail catalogue</a>.",
+                    "How the objects are laid down and attached, and the fields of their property dialog: "
+                    "<a href=\"Properties.htm\">Laying down and attaching objects</a>.",
+                    "Object",
                     "Kind", "Group", "Rails at the ends", "Variants",
                     "The ends are listed in their order; a negative number is a road or highway end.",
                     "climbing", "descending", "3-D version", "crossing angles 30 to 150 degrees",
@@ -96,7 +100,10 @@ const Words ENGLISH{"en", "Documentation", "Back to <a href=\"00catalog.htm\">th
                     {"", "straight", "curve", "switch", "crossing", "station", "bridge", "barrier", "other", "detail",
                      "", "moving straight", "moving curve", "moving switch", "moving crossing", "moving station",
                      "moving bridge", "moving barrier", "moving other", "moving detail", "highway"}};
-const Words GERMAN{"de", "Dokumentation", "Zurück zum <a href=\"00catalog.htm\">Gleiskatalog</a>.", "Objekt", "Art",
+const Words GERMAN{"de", "Dokumentation", "Zurück zum <a href=\"00catalog.htm\">Gleiskatalog</a>.",
+                   "Wie die Objekte gelegt und angefügt werden und die Felder ihres Eigenschaftendialogs: "
+                   "<a href=\"Properties.htm\">Objekte legen und anfügen</a>.",
+                   "Objekt", "Art",
                    "Gruppe", "Gleise an den Enden", "Varianten",
                    "Die Enden stehen in ihrer Reihenfolge; eine negative Zahl ist ein Straßen- oder Autobahnende.",
                    "steigend", "fallend", "3D-Version", "Kreuzungswinkel 30 bis 150 Grad",
@@ -202,15 +209,20 @@ Lines helpPage(const std::vector<const ChooserDialog*>& dialogs,
                 "<body>",
                 "<h1>" + title + "</h1>",
                 "<p>" + escaped(in(dialogs.front()->purpose, w)) + " " + w.back + "</p>",
+                std::string("<p>") + w.placing + "</p>",
                 std::string("<p>") + w.endNote + "</p>"};
     for (const ChooserDialog* d : dialogs) {
+        bool objects = false, texts = false;
+        for (const ChooserControl& c : d->controls) {
+            objects = objects || c.action == ChooserAction::Object;
+            texts = texts || c.kind == ChooserControlKind::Text;
+        }
+        if (!objects && !texts && d->id != DIALOG_CURVES) continue;   // a dialog of buttons only
         lines.push_back("<h2>" + escaped(in(d->caption, w)) + "</h2>");
         if (d->id == DIALOG_CURVES) {
             for (const std::string& l : curveRule(w)) lines.push_back(l);
             continue;
         }
-        bool objects = false;
-        for (const ChooserControl& c : d->controls) objects = objects || c.action == ChooserAction::Object;
         if (objects) {
             for (const std::string& l : objectTable(*d, catalogue, w)) lines.push_back(l);
         } else {

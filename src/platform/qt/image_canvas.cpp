@@ -1,5 +1,6 @@
 #include "platform/qt/image_canvas.h"
 
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPainter>
@@ -418,12 +419,21 @@ void ImageCanvas::drawText(const std::string& text) {
 }
 
 int ImageCanvas::showBitmapFile(const std::string& path, int x, int y) {
-    QImage bitmap;
-    if (!bitmap.load(QString::fromStdString(mapPath(path)), "BMP")) return -1;
+    const QString file = QString::fromStdString(mapPath(path));
+    const QFileInfo info(file);
+    // A picture shown again and again (the background bitmap at every reload) is decoded once, as
+    // long as its file stays as it was.
+    if (file != bitmapFile_ || info.lastModified() != bitmapModified_ || info.size() != bitmapBytes_) {
+        bitmapFile_.clear();
+        if (!bitmap_.load(file, "BMP")) return -1;
+        bitmapFile_ = file;
+        bitmapModified_ = info.lastModified();
+        bitmapBytes_ = info.size();
+    }
     if (image_.isNull()) return -1;
     QPainter painter(&image_);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(x, y, bitmap);
+    painter.drawImage(x, y, bitmap_);
     painter.end();
     changed();
     return 0;

@@ -13,9 +13,11 @@
 // area (setTextArea) counts character cells of the font selected at the time from the top-left
 // corner; until one is set, the text area is the whole window.
 
+#include <QDateTime>
 #include <QFont>
 #include <QImage>
 #include <QRect>
+#include <QString>
 
 #include <functional>
 #include <optional>
@@ -89,6 +91,11 @@ private:
     int fontWidth_ = 0;
     int textAngle_ = 0;
     std::optional<QRect> textArea_;
+    // The last picture showBitmapFile decoded, and the file it came from.
+    QImage bitmap_;
+    QString bitmapFile_;
+    QDateTime bitmapModified_;
+    qint64 bitmapBytes_ = -1;
     std::function<void()> changed_;
 };
 

@@ -1,0 +1,71 @@
+#include "map/elevation_areas.h"
+
+#include <optional>
+#include <string>
+
+#include "app/program.h"
+#include "help/message_dialogs.h"
+#include "map/map_transform.h"
+
+namespace quenda {
+
+namespace {
+
+constexpr int PROPOSAL_WIDTH = 7;          // F7.2 in a 15-character text
+constexpr int ELEVATION_TEXT_WIDTH = 15;
+constexpr int ELEVATION_WIDTH = 8;         // F8.2 in columns 12-19
+constexpr int ELEVATION_DECIMALS = 2;
+constexpr int BLOCK_FRAME_LINES = 4;
+
+// A typed elevation: with a point read F8.2, without one I7, over the number right-aligned into
+// its field so that no digit is cut off; nothing when it cannot be read or does not fit F8.2.
+std::optional<float> readTypedElevation(std::string_view typed) {
+    const bool point = typed.find('.') != std::string_view::npos;
+    std::optional<std::string> aligned = alignTypedNumber(typed, point ? ELEVATION_WIDTH : PROPOSAL_WIDTH);
+    if (!aligned) return std::nullopt;
+    std::optional<float> value = parseRealField(*aligned);
+    if (!value || formatFixed(*value, ELEVATION_WIDTH, ELEVATION_DECIMALS).front() == '*') return std::nullopt;
+    return value;
+}
+
+// Dialog 307 until the elevation typed can be read: false on Cancel.
+bool askElevation(Program& p) {
+    std::string text = padRight(formatFixed(p.defaults.height, PROPOSAL_WIDTH, ELEVATION_DECIMALS), ELEVATION_TEXT_WIDTH);
+    for (;;) {
+        Dialog dialog = p.platform.loadDialog(DIALOG_ELEVATION);
+        setControlText(dialog, CONTROL_ELEVATION, text);
+        if (p.platform.runDialog(dialog) != BUTTON_OK) return false;
+        text = getControlText(dialog, CONTROL_ELEVATION);
+        // An elevation that cannot be read is asked again, never replaced by the last one.
+        if (std::optional<float> elevation = readTypedElevation(text)) {
+            p.areaTools.elevation = *elevation;
+            return true;
+        }
+        reportRefusedNumber(p);
+    }
+}
+
+}  // namespace
+
+void writeElevationArea(Program& p, int n) {
+    if (n < 1 || n > MAX_CLICKED_POINTS) return;
+    if (!roomForLines(p, n + BLOCK_FRAME_LINES)) return;
+    if (!askElevation(p)) return;
+    ElevationBlock block;
+    block.add("Area16N");
+    block.add("Elevation( " + formatFixed(p.areaTools.elevation, ELEVATION_WIDTH, ELEVATION_DECIMALS));
+    for (int k = 1; k <= n; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        block.add(" " + formatAngleText(p.clickedPoints.pointLat[i]).str() + "  " +
+                  formatAngleText(p.clickedPoints.pointLon[i]).str());
+    }
+    block.add(" )");
+    block.add("End16");
+    appendBlock(p, block);
+}
+
+void drawElevationAreaWithMouse(Program& p) {
+    drawOutlineWithMouse(p, OutlineKind::ClosedArea, ELEVATION_MARK_COLOUR, writeElevationArea);
+}
+
+}  // namespace quenda

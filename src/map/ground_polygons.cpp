@@ -1,0 +1,152 @@
+#include "map/ground_polygons.h"
+
+#include <optional>
+#include <string>
+
+#include "app/program.h"
+#include "build/macro_settings.h"
+#include "help/message_dialogs.h"
+#include "map/area_blocks.h"
+#include "map/map_transform.h"
+#include "platform/files.h"
+
+namespace quenda {
+
+namespace {
+
+constexpr std::string_view PROPOSED_COLOUR = "0e";
+constexpr int WATER_PRIORITY = 12;
+constexpr int GROUND_PRIORITY = 8;
+constexpr int POINT_FIELD = 7;
+constexpr std::string_view BROWSE_TITLE = "Browsing for texture";
+
+// The fixed draw lines of ten points each, 2-11 to 42-51.
+constexpr std::string_view DRAW_GROUPS[] = {
+    "DrawToPt(  2  3  4  5  6  7  8  9 10 11 )", "DrawToPt( 12 13 14 15 16 17 18 19 20 21 )",
+    "DrawToPt( 22 23 24 25 26 27 28 29 30 31 )", "DrawToPt( 32 33 34 35 36 37 38 39 40 41 )",
+    "DrawToPt( 42 43 44 45 46 47 48 49 50 51 )"};
+constexpr int GROUP_POINTS = 10;
+
+// The fixed draw lines an outline of n points uses: those whose last point lies below n.
+int drawGroups(int n) {
+    int r = 0;
+    while (r < static_cast<int>(std::size(DRAW_GROUPS)) && n > 1 + GROUP_POINTS * (r + 1)) ++r;
+    return r;
+}
+
+struct TexturePreset {
+    int control;
+    std::string_view name;
+};
+constexpr TexturePreset TEXTURE_PRESETS[] = {
+    {texture_control::WATER, "Water.r8"},
+    {texture_control::RIVER, "256b2su1.bmp"},
+    {texture_control::ROAD, "VROADMAJ.BMP"},
+    {texture_control::FIELDS, "crops.r8"},
+};
+
+void reportLongTextureName(Program& p) {
+    p.platform.writeMessageLine(MESSAGE_WINDOW,
+                                showsGerman(p.platform)
+                                    ? "Der Name der Textur hat mehr als 12 Zeichen; bitte w\xe4" "hlen oder geben Sie einen k\xfc" "rzeren ein."
+                                    : "The texture name is longer than 12 characters; please choose or type a shorter one.");
+}
+
+// The file name part of a chosen path.
+std::string fileNamePart(std::string_view path) {
+    const std::size_t slash = path.find_last_of("\\/");
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+// Dialog 278 until it is closed: the texture name, or nothing when it could not be shown.
+std::optional<std::string> askTextureName(Program& p) {
+    AreaToolMemory& m = p.areaTools;
+    if (!m.textureDialogOpened) {
+        m.rememberedTexturePath = m.texturePathField;
+        m.textureDialogOpened = true;
+    }
+    for (;;) {
+        Dialog dialog = p.platform.loadDialog(DIALOG_TEXTURE_NAME);
+        setControlText(dialog, texture_control::NAME, m.textureName);
+        const std::string remembered = trimRight(m.rememberedTexturePath);
+        setControlFlag(dialog, texture_control::WATER, !remembered.empty() && findFile(remembered) > 0, PART_ENABLED);
+        const int button = p.platform.runDialog(dialog);
+        if (button == DIALOG_NOT_SHOWN) return std::nullopt;
+        if (button == texture_control::BROWSE) {
+            m.texturePathField = BROWSE_TITLE;
+            if (std::optional<std::string> chosen = chooseFileWithDialog(p, BROWSE_TITLE)) {
+                m.texturePathField = formatText(*chosen, TEXTURE_PATH_WIDTH);
+                m.rememberedTexturePath = m.texturePathField;
+                const std::string name = fileNamePart(trimRight(*chosen));
+                // A name cut to its 12 columns would name no file.
+                if (static_cast<int>(name.size()) > TEXTURE_NAME_WIDTH) reportLongTextureName(p);
+                else m.textureName = name;
+            }
+            continue;
+        }
+        bool preset = false;
+        for (const TexturePreset& t : TEXTURE_PRESETS) {
+            if (button != t.control) continue;
+            m.textureName = t.name;
+            m.texturePathField = t.name;
+            preset = true;
+        }
+        if (preset) continue;
+        const std::string typed = trimRight(getControlText(dialog, texture_control::NAME));
+        if (static_cast<int>(typed.size()) > TEXTURE_NAME_WIDTH) {
+            reportLongTextureName(p);
+            continue;
+        }
+        m.textureName = typed;
+        return typed;
+    }
+}
+
+}  // namespace
+
+int groundPolygonLines(int n) { return 15 + 2 * n - 9 * drawGroups(n); }
+
+void writeGroundPolygon(Program& p, int n) {
+    if (n < 1 || n > MAX_CLICKED_POINTS) return;
+    if (!roomForLines(p, groundPolygonLines(n))) return;
+    const GeoCentre centre = meanOfPoints(p.clickedPoints, n);
+    std::optional<std::vector<GroundOffset>> offsets = offsetsFromCentre(p, n, centre, POINT_FIELD, POINT_FIELD, POINT_FIELD);
+    if (!offsets) return;
+
+    Dialog colourDialog = p.platform.loadDialog(DIALOG_POLYGON_COLOUR);
+    setControlText(colourDialog, polygon_colour_control::COLOUR, PROPOSED_COLOUR);
+    const int surface = p.platform.runDialog(colourDialog);
+    if (surface != BUTTON_OK && surface != polygon_colour_control::TEXTURE) return;
+    const std::string colour = formatText(getControlText(colourDialog, polygon_colour_control::COLOUR), 2);
+    std::optional<std::string> priority = askLayerPriority(p, colour == PROPOSED_COLOUR ? WATER_PRIORITY : GROUND_PRIORITY);
+    if (!priority) return;
+
+    AreaBlock block;
+    addAreaHead(block, GROUND_POLYGON_FRAME, formatAngleText(centre.lat), formatAngleText(centre.lon), *priority);
+    block.add("Points( 1 ");
+    for (const GroundOffset& o : *offsets) block.add(formatInt(o.x, POINT_FIELD) + " 1 " + formatInt(o.y, POINT_FIELD));
+    block.add(" )");
+    if (surface == BUTTON_OK) {
+        block.add("SurfaceColor( " + colour + " F0 )");
+    } else {
+        std::optional<std::string> texture = askTextureName(p);
+        if (!texture) return;
+        block.add("Bitmap( " + formatText(*texture, TEXTURE_NAME_WIDTH) + " 0 0 0 0 )");
+    }
+    block.add("ConcavePoly");
+    block.add("StartSurface");
+    block.add("MoveToPt( 1 )");
+    const int groups = drawGroups(n);
+    for (int r = 0; r < groups; ++r) block.add(DRAW_GROUPS[r]);
+    for (int k = 2 + GROUP_POINTS * groups; k <= n; ++k) block.add("DrawToPt( " + formatInt(k, 4) + " )");
+    block.add("DrawToPt( 1 )");
+    block.add("EndSurface");
+    addAreaTail(block, GROUND_POLYGON_FRAME);
+    appendBlock(p, block);
+}
+
+void drawPolygonWithMouse(Program& p) {
+    drawOutlineWithMouse(p, OutlineKind::ClosedArea, CAPTURE_MARK_COLOUR, writeGroundPolygon);
+}
+
+}  // namespace quenda

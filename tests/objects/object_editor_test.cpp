@@ -1,0 +1,209 @@
+// Editing a placed object: its own texts in its property dialog, written back, and its endpoint
+// lines following the change.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "objects_fixture.h"
+#include "track/placed_objects.h"
+
+namespace quenda::objects_test {
+namespace {
+
+constexpr int STATIC = 131, MOVING = 235, UNLISTED = 180, EDIT_HELP = 182;
+constexpr int HEADING = 1016, LAT = 1002, HEIGHT = 1014, P8 = 1019, P9 = 1020, NAME = 1029, TILT = 1027;
+
+double radians(double degrees) { return degrees * TWO_PI_APPROX / 360.0; }
+
+class ObjectEditorTest : public ObjectsTest {
+protected:
+    // A Macro line at 50 N 15 W, its endpoint lines above it with the given object ends.
+    int placed(std::string_view name, std::string_view folderName, std::vector<int> ends, double heightMetres = 0.0,
+               long long p8 = 1, long long p13 = 0) {
+        for (int e : ends) ep(e == 1 ? EndpointKind::Mid : EndpointKind::Add, 0.0, 0.0, 0, e);
+        MacroLineValues v;
+        v.path = formatMacroPath(folderName, name);
+        v.lat.assign(" 050:00:00.0000");
+        v.lon.assign("-015:00:00.0000");
+        v.height = heightMetres;
+        v.scale = 0.25;
+        v.parameters.p7 = 401;
+        v.parameters.p8 = p8;
+        v.parameters.p13 = p13;
+        v.parameters.visibility = 7000;
+        EXPECT_TRUE(appendLine(p, formatMacroLine(v, MacroTailLayout::A)));
+        return p.lines.lineCount;
+    }
+    std::string columns(int n, Field f) const { return std::string(p.lines.line(n).columns(f)); }
+};
+
+TEST_F(ObjectEditorTest, TheDialogShowsTheLinesOwnTextsAndAStaticRailTurnsWithItsEnds) {
+    const int m = placed("Str100", "Rails", {1, 2});
+    const std::string before = line(m);
+    t.platform.answer(STATIC, press(BUTTON_OK, [&](const Dialog& d) {
+        EXPECT_EQ(getControlText(d, NAME), before.substr(7, 24));
+        EXPECT_TRUE(isControlEnabled(d, NAME));
+        EXPECT_TRUE(isControlEnabled(d, LAT));
+        EXPECT_EQ(getControlText(d, HEADING), before.substr(78, 6));
+        EXPECT_EQ(getControlText(d, P8), before.substr(96, 5));
+    }));
+    t.platform.answer(STATIC, {{HEADING, " 90.00"}}, BUTTON_OK);
+    editPlacedObject(p, m);
+    EXPECT_EQ(line(m), before) << "Change with nothing typed keeps the line";
+    editPlacedObject(p, m);
+    EXPECT_EQ(columns(m, macro_columns::heading), " 90.00");
+    // End 1 lies 100 quarter metres north of the middle; turned by 90 degrees it lies east of it.
+    const double lat = radians(50.0), lon = radians(-15.0);
+    const double east = 100.0 / (std::cos(lat) * 25480000.0) * 0.9991;
+    EXPECT_EQ(columns(m - 2, endpoint_columns::longitude), formatAngleText(lon + east).str());
+    EXPECT_EQ(columns(m - 2, endpoint_columns::latitude), formatAngleText(lat).str());
+    EXPECT_EQ(columns(m - 1, endpoint_columns::longitude), formatAngleText(lon - east).str());
+    EXPECT_EQ(columns(m - 2, endpoint_columns::heading), " 90.00");
+    EXPECT_EQ(columns(m - 1, endpoint_columns::heading), "270.00");
+    EXPECT_EQ(p.endpoints, tableOfTheLines());
+
+    // A sum above 360 loses a full circle; 360 itself stays.
+    t.platform.answer(STATIC, {{HEADING, "270.00"}}, BUTTON_OK);
+    editPlacedObject(p, m);
+    EXPECT_EQ(columns(m - 1, endpoint_columns::heading), " 90.00");
+    t.platform.answer(STATIC, {{HEADING, "180.00"}}, BUTTON_OK);
+    editPlacedObject(p, m);
+    EXPECT_EQ(columns(m - 1, endpoint_columns::heading), "360.00");
+}
+
+TEST_F(ObjectEditorTest, AMovingRailGetsItsSlotsFromTheTiming) {
+    RailType moving = straight("MStr100");
+    moving.kind = KIND_STRAIGHT + MOVING_KIND_OFFSET;
+    moving.slotDuration = {2, -1, 2};
+    record(11, moving);
+    p.options.cycleLength = 12;
+    const int m = placed("MStr100", "Movrail", {1, 2});
+    t.platform.answer(MOVING, {{P8, "20310"}}, BUTTON_OK);
+    editPlacedObject(p, m);
+    EXPECT_EQ(field(m - 2, endpoint_columns::primaryStartSlot), 4);    // 6 + 10 - 12
+    EXPECT_EQ(field(m - 2, endpoint_columns::primaryReturnSlot), 3);
+    EXPECT_EQ(field(m - 1, endpoint_columns::primaryStartSlot), 9);    // 6 + 3
+    EXPECT_EQ(field(m - 1, endpoint_columns::primaryReturnSlot), 10);
+    EXPECT_EQ(field(m - 2, endpoint_columns::primaryTrain), 401);
+}
+
+TEST_F(ObjectEditorTest, ACurveTwoMetresDownIsUnchangedByAChangeWithoutEdits) {
+    record(5, railType("Cur200", KIND_CURVE, 2, {0, 40, 0, 0}, {100, -100, 0, 0}, {0, 190, 0, 0}, {2, 2, 0, 0},
+                       {0, 4, 0, 0}));
+    const int m = placed("Cur200", "Rails", {1, 2}, -2.0);
+    t.platform.answer(STATIC, {}, BUTTON_OK);
+    editPlacedObject(p, m);
+    const std::vector<std::string> once = {line(m - 2), line(m - 1), line(m)};
+    t.platform.answer(STATIC, {}, BUTTON_OK);
+    editPlacedObject(p, m);
+    EXPECT_EQ((std::vector<std::string>{line(m - 2), line(m - 1), line(m)}), once);
+    EXPECT_EQ(columns(m, macro_columns::height), "  -2.00");
+}
+
+TEST_F(ObjectEditorTest, AnInvalidCoordinateOrNumberIsRefusedAndTheDialogShownAgain) {
+    const int m = placed("Str100", "Rails", {1, 2});
+    const std::vector<std::string> before = {line(m - 2), line(m - 1), line(m)};
+    t.platform.answer(STATIC, {{LAT, "north pole"}}, BUTTON_OK);
+    t.platform.answer(STATIC, {{LAT, "N50"}, {HEIGHT, "12x"}}, BUTTON_OK);
+    t.platform.answer(204, {}, BUTTON_OK);
+    t.platform.answer(STATIC, press(BUTTON_CANCEL, [](const Dialog& d) {
+        EXPECT_EQ(getControlText(d, HEIGHT), "12x");   // shown again as typed
+    }));
+    editPlacedObject(p, m);
+    EXPECT_EQ((std::vector<std::string>{line(m - 2), line(m - 1), line(m)}), before);
+    ASSERT_EQ(t.platform.messageLines().size(), 1u);
+    EXPECT_EQ(t.platform.messageLines()[0], "The coordinate cannot be read: north pole");
+}
+
+TEST_F(ObjectEditorTest, EndpointLinesTheObjectDoesNotOwnOrCannotTimeStay) {
+    const int handMade = ep(EndpointKind::Mid, 5.0, 33.0, 0, 0);
+    const int m = placed("Str100", "Rails", {1});
+    const std::string handMadeBefore = line(handMade);
+    const std::string endBefore = line(m - 1);
+    // A %9 that is a naming text stops the endpoints from following.
+    t.platform.answer(STATIC, {{P9, "abc"}, {HEADING, " 45.00"}}, BUTTON_OK);
+    editPlacedObject(p, m);
+    EXPECT_EQ(columns(m, macro_columns::p9), "abc  ");
+    EXPECT_EQ(line(m - 1), endBefore);
+    // Following, the hand-made endpoint directly above keeps its line.
+    t.platform.answer(STATIC, {{P9, "  105"}}, BUTTON_OK);
+    editPlacedObject(p, m);
+    EXPECT_NE(line(m - 1), endBefore);
+    EXPECT_EQ(line(handMade), handMadeBefore);
+    // Switched off, only the Macro line changes.
+    p.switches.endpointsFollowRailEdits = false;
+    const std::string followed = line(m - 1);
+    t.platform.answer(STATIC, {{HEADING, "  0.00"}}, BUTTON_OK);
+    editPlacedObject(p, m);
+    EXPECT_EQ(columns(m, macro_columns::heading), "  0.00");
+    EXPECT_EQ(line(m - 1), followed);
+}
+
+TEST_F(ObjectEditorTest, AMacroLineThatNoLongerClosesGetsItsBracket) {
+    const int m = placed("Str100", "Rails", {});
+    t.platform.answer(STATIC, {{1003, "  7000"}}, BUTTON_OK);
+    p.lines.line(m).put(macro_columns::close, "");
+    editPlacedObject(p, m);
+    EXPECT_EQ(columns(m, {150, 153}), "0 ) ");
+    // At the end of the line there is no room for it: nothing is written past the last column.
+    p.lines.line(m).put({86, LINE_WIDTH}, std::string(79, '1'));
+    t.platform.answer(STATIC, {}, BUTTON_OK);
+    editPlacedObject(p, m);
+    EXPECT_EQ(p.lines.line(m).column(LINE_WIDTH), '1');
+}
+
+TEST_F(ObjectEditorTest, AMovingCurvesTiltRoundsAsAtPlacing) {
+    RailType curve = railType("MCur400", KIND_CURVE + MOVING_KIND_OFFSET, 2, {0, 400, 0, 0}, {100, -100, 0, 0},
+                              {0, 190, 0, 0}, {2, 2, 0, 0}, {10, 10, 0, 0});
+    curve.slotDuration = {2, 2, 2};
+    record(12, curve);
+    struct Case {
+        std::string tilt;
+        int end1, end2;
+    } cases[] = {{"  2.000", 4, 16}, {" -2.000", 16, 4}, {"  0.000", 10, 10}};
+    for (const Case& c : cases) {
+        railway();
+        const int m = placed("MCur400", "Movrail", {1, 2});
+        t.platform.answer(MOVING, {{TILT, c.tilt}}, BUTTON_OK);
+        editPlacedObject(p, m);
+        EXPECT_EQ(columns(m - 2, endpoint_columns::heightWritten), formatFixed(c.end1, 7, 2)) << c.tilt;
+        EXPECT_EQ(columns(m - 1, endpoint_columns::heightWritten), formatFixed(c.end2, 7, 2)) << c.tilt;
+    }
+    EXPECT_EQ(p.catalogue.record(12).endHeight[0], 10);   // the catalogue keeps its values
+}
+
+TEST_F(ObjectEditorTest, AnObjectWithoutARecordIsEditedAsTextInItsOwnDialog) {
+    folder.write("../Documentation/Nowhere.htm", "<html></html>");
+    const int m = placed("Nowhere", "Details", {});
+    t.platform.answer(UNLISTED, press(1004, [](const Dialog& d) { EXPECT_TRUE(isControlEnabled(d, NAME)); }));
+    t.platform.answer(EDIT_HELP, {}, 1003);
+    t.platform.answer(UNLISTED, {{NAME, "..\\Details\\Village1.api"}, {1028, "  7"}}, BUTTON_OK);
+    editPlacedObject(p, m);
+    ASSERT_EQ(t.platform.pagesOpened().size(), 1u);
+    EXPECT_NE(t.platform.pagesOpened()[0].find("Nowhere.htm"), std::string::npos);
+    EXPECT_EQ(columns(m, {1, 31}), "Macro( ..\\Details\\Village1.api ");
+    EXPECT_EQ(columns(m, macro_columns::layout_a::p12), "  7");
+    EXPECT_EQ(t.platform.messageLines(), std::vector<std::string>{"Unknown rail"});
+
+    // "Activate endpoints" opens the used ends above and ends the edit.
+    const int used = ep(EndpointKind::Mid, 0.0, 0.0, 0, 1);
+    const int again = placed("Nowhere", "Details", {});
+    ASSERT_EQ(again, used + 1);
+    t.platform.answer(UNLISTED, {}, 1021);
+    editPlacedObject(p, again);
+    EXPECT_EQ(tag(used), ";Velto AddEP");
+}
+
+TEST_F(ObjectEditorTest, AHelpPageIsMadeOnlyFromAPlainName) {
+    const int m = placed("Bad/nam", "Details", {});
+    t.platform.answer(UNLISTED, {}, 1004);
+    t.platform.answer(EDIT_HELP, {}, BUTTON_OK);
+    t.platform.answer(UNLISTED, {}, BUTTON_CANCEL);
+    editPlacedObject(p, m);
+    EXPECT_TRUE(t.platform.pagesOpened().empty());
+    EXPECT_EQ(t.platform.messageLines().size(), 1u);
+}
+
+}  // namespace
+}  // namespace quenda::objects_test
