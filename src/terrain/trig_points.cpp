@@ -34,12 +34,7 @@ constexpr const char* TOO_MANY_POINTS_GERMAN =
 // a whole number of at most seven digits (the reader looks at seven columns then, so the number is
 // right-aligned into those); nothing when it cannot be read or is longer than its field.
 std::optional<float> readTypedHeight(const Dialog& dialog) {
-    const std::string typed = getControlText(dialog, d::HEIGHT);
-    const bool point = typed.find('.') != std::string::npos;
-    std::optional<std::string> aligned =
-        alignTypedNumber(typed, point ? d::HEIGHT_WIDTH : d::HEIGHT_WIDTH - 1);
-    if (!aligned) return std::nullopt;
-    std::optional<float> height = parseRealField(*aligned);
+    std::optional<float> height = readTypedReal(getControlText(dialog, d::HEIGHT));
     if (height && getControlFlag(dialog, d::FEET)) *height *= METRES_PER_FOOT;
     return height;
 }
