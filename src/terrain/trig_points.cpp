@@ -131,9 +131,11 @@ void collectTrigPoints(Program& p) {
     // A height that cannot be read is the one read last before it.
     float height = 0.0f;
     bool leftOut = false;
+    CountUnreadableLines counting(p);   // a damaged point line is counted, not a box per value
     for (int n = 1; n <= p.lines.lineCount; ++n) {
         const SourceLine& line = p.lines.line(n);
         if (!line.startsWith(TRIG_POINT_LEAD)) continue;
+        noteReadingLine(p, n);
         if (table.count == MAX_TRIG_POINTS) {
             leftOut = true;
             continue;
