@@ -2,7 +2,9 @@
 // closes them with OK (what was written stays as it was), draws a ground polygon, and takes the last
 // objects back one by one until the railway stands as it did after the switch was attached.
 
+#include "build/flatten_export.h"
 #include "document/remove_last_object.h"
+#include "map/flatten_areas.h"
 #include "map/ground_polygons.h"
 #include "session_fixture.h"
 
@@ -79,6 +81,42 @@ TEST_F(EditingSession, AGroundPolygonIsDrawnWhereItWasClickedAndItsEditorKeepsIt
     // Removing the last object takes the whole block.
     t.platform.chooseMenu(3, 3);
     EXPECT_EQ(p.lines.lineCount, SESSION_LINES);
+}
+
+// A flatten area drawn on the map goes out through the hub's "Flatten Switch FS2000" as the entry
+// of flatten.txt, its corners in whole minutes.
+TEST_F(EditingSession, AFlattenAreaDrawnOnTheMapIsExportedFromTheHub) {
+    ASSERT_EQ(t.platform.menuItemText(5, 14), "Create &flatten area ");
+    t.platform.answer(DIALOG_FLATTEN_HEIGHT, {}, BUTTON_OK);
+    for (auto [x, y] : {std::pair{300, 200}, {400, 200}, {400, 300}, {300, 300}}) {
+        t.platform.queueMouse(move(x - 2, y));
+        t.platform.queueMouse(press(x, y));
+    }
+    t.platform.chooseMenu(5, 14);
+    ASSERT_EQ(p.lines.lineCount, SESSION_LINES + 1);
+    const std::string flatten = line(SESSION_LINES + 1);
+    ASSERT_EQ(flatten.substr(0, 19), ";Velto flatten=1000");
+    // Each corner lies in the minute square of its click, toward zero.
+    const int clicks[4][2] = {{300, 200}, {400, 200}, {400, 300}, {300, 300}};
+    std::string entry = "Flatten.0=1000,";
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        const std::optional<GeoPoint> at = pixelToGeo(p.transform, clicks[k][0], clicks[k][1]);
+        ASSERT_TRUE(at);
+        const std::string lat = formatAngleText(at->lat).str(), lon = formatAngleText(at->lon).str();
+        EXPECT_EQ(columns(SESSION_LINES + 1, flatten_columns::corners[2 * k]), lat.substr(0, 7) + ":00");
+        EXPECT_EQ(columns(SESSION_LINES + 1, flatten_columns::corners[2 * k + 1]), lon.substr(0, 7) + ":00");
+        // The railway lies at 50 N 15 W.
+        entry += "N50  " + lat.substr(5, 2) + ",W15  " + lon.substr(5, 2) + (k < 3 ? "," : "");
+    }
+
+    t.platform.clearRecord();
+    press(122, "Flatten Switch FS2000");
+    t.platform.answer(281, {}, BUTTON_OK);
+    press(122, "Finished");
+    t.platform.chooseMenu(2, 1);
+    EXPECT_EQ(folder.read("flatten.txt"), entry + "\r\n");
+    EXPECT_EQ(t.platform.messageLines(FLATTEN_WINDOW), std::vector<std::string>{entry});
 }
 
 TEST_F(EditingSession, RemovingTheLastObjectsBringsBackTheRailwayAfterTheSwitch) {
