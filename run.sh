@@ -25,10 +25,8 @@ jobs=${QUENDA_JOBS:-$(nproc 2>/dev/null || echo 4)}
 
 # --- Debian packages ---
 packages=(cmake make g++ qt6-base-dev libgtest-dev googletest libbenchmark-dev fonts-liberation2)
-if [ "$mode" = run ]; then
-    packages+=(xdg-utils)   # opens the help pages in the desktop's browser
-else
-    packages+=(clang libclang-rt-dev)   # the fuzz targets of the railway-file reader
+if [ "$mode" = test ]; then
+    packages+=(clang libclang-rt-dev)   # the fuzz targets of the file readers
 fi
 missing=()
 for package in "${packages[@]}"; do
@@ -67,7 +65,7 @@ if [ "$mode" = test ]; then
             "$bench" --benchmark_min_time=0.01
         done < <(find "$build_dir/bench" -maxdepth 1 -type f -executable -print0 | sort -z)
     fi
-    # The fuzz targets of the railway-file reader, each for a bounded time (QUENDA_FUZZ_SECONDS,
+    # The fuzz targets of the readers of outside files, each for a bounded time (QUENDA_FUZZ_SECONDS,
     # 0 leaves them out), in a clang build of their own.
     fuzz_seconds=${QUENDA_FUZZ_SECONDS:-20}
     if [ "$fuzz_seconds" -gt 0 ]; then
@@ -75,7 +73,8 @@ if [ "$mode" = test ]; then
         cmake -S "$source_dir" -B "$fuzz_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
             -DCMAKE_CXX_COMPILER=clang++ -DQUENDA_FUZZ=ON -DQUENDA_QT=OFF -DQUENDA_TESTS=OFF \
             -DQUENDA_BENCH=OFF
-        cmake --build "$fuzz_build" -j "$jobs" --target railway_file_fuzzer railway_lines_fuzzer
+        cmake --build "$fuzz_build" -j "$jobs" --target railway_file_fuzzer railway_lines_fuzzer \
+            rail_catalogue_fuzzer include_file_fuzzer scenery_config_fuzzer compile_template_fuzzer
         (cd "$fuzz_build" && "$source_dir/fuzz/run_fuzzers.sh" "$fuzz_build/fuzz" "$fuzz_seconds")
     fi
     # The test suite last, so that its summary closes the output.

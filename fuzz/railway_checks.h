@@ -3,7 +3,11 @@
 // railway in memory exactly as it was, or it succeeds with tables that match the lines; the
 // temporary-file pass then changes neither lines nor tables; writing the railway and reading it
 // again gives the same railway; removing and reimporting endpoints keep the table in step with the
-// lines. A broken rule stops the run (libFuzzer then keeps the input).
+// lines; drawing what was read (a map window of 1000 x 700, the shipped catalogue) holds the
+// renderer's line readers to the same. A broken rule stops the run (libFuzzer then keeps the input).
+//
+// The targets work in the current folder, which they never change: run_fuzzers.sh starts them in
+// a scratch folder.
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,7 +21,10 @@
 #include "app/program.h"
 #include "document/railway_reader.h"
 #include "document/railway_source_file.h"
+#include "map/renderer.h"
+#include "platform/files.h"
 #include "quiet_platform.h"
+#include "track/rail_catalogue.h"
 #include "sample_railway.h"
 #include "track/endpoint_table.h"
 
@@ -74,21 +81,24 @@ inline RailwayTables tablesOfTheLines(const Program& p) {
 class RailwayChecker {
 public:
     RailwayChecker() {
-        // The temporary file goes into a folder of the run's own.
-        folder_ = std::filesystem::temp_directory_path() / ("quenda-fuzz-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder_);
-        std::filesystem::current_path(folder_);
         program_ = std::make_unique<Program>(platform_);
+        Program& p = *program_;
+        p.paths.startDirectory = currentDirectory();
+        // The shipped catalogue, so that objects are drawn with their ends.
+        for (const char* file : {"Rail.geo", "Userrail.geo"}) {
+            std::optional<std::string> bytes = readBinaryFile(std::string(QUENDA_SOURCE_DIR) + "/resources/Program/" + file);
+            if (!bytes || !writeBinaryFile(file, *bytes)) broken("the shipped catalogue is at hand");
+        }
+        if (readRailCatalogue(p) != CatalogueRead::Complete) broken("the shipped catalogue reads");
+        p.transform.windowMaxX = MAP_WIDTH;
+        p.transform.windowMaxY = MAP_HEIGHT;
         base_ = sampleRailwayLines(60, 4);
         restore();
         baseCount_ = program_->lines.lineCount;
         baseTables_ = tablesOf(*program_);
     }
-    ~RailwayChecker() {
-        std::error_code ignored;
-        std::filesystem::current_path(folder_.parent_path(), ignored);
-        std::filesystem::remove_all(folder_, ignored);
-    }
+    static constexpr int MAP_WIDTH = 1000;
+    static constexpr int MAP_HEIGHT = 700;
 
     void check(std::string bytes) {
         Program& p = *program_;
@@ -110,6 +120,13 @@ public:
         checkTableMatchesLines(p);
         const RailwayTables read = tablesOf(p);
         const std::vector<SourceLine> lines(p.lines.data(), p.lines.data() + p.lines.lineCount);
+
+        // Drawing what was read changes neither lines nor tables and shows no message box.
+        const int boxes = dialogsShownInAll();
+        refreshMap(p);
+        require(dialogsShownInAll() == boxes, "a redraw shows no message box");
+        require(std::equal(lines.begin(), lines.end(), p.lines.data()), "a redraw keeps the lines");
+        require(sameTables(tablesOf(p), read, false), "a redraw keeps the tables");
 
         // The pass changes neither the lines nor the tables.
         reloadTempRailwayFile(p);
@@ -141,6 +158,12 @@ public:
     }
 
 private:
+    int dialogsShownInAll() const {
+        int n = 0;
+        for (const auto& [id, count] : platform_.dialogsShown) n += count;
+        return n;
+    }
+
     // Back to the railway every input starts from.
     void restore() {
         Program& p = *program_;
@@ -153,7 +176,6 @@ private:
         }
     }
 
-    std::filesystem::path folder_;
     QuietPlatform platform_;
     std::unique_ptr<Program> program_;
     std::vector<std::string> base_;

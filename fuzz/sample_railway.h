@@ -35,7 +35,8 @@ inline std::vector<std::string> sampleRailwayLines(int lineCount, int openEnds) 
         ";Velto Marker  048:01:00.0000  011:01:00.0000  3",
         ";Velto TrigPt  048:02:00.0000  011:02:00.0000   512.50",
         ";Velto Bitmap  048:10:00 048:00:00 011:00:00 011:10:00  640  480 ..\\texture\\map.bmp",
-        ";Velto flatten= 12.5 048:01:00, 011:01:00, 048:01:10, 011:01:00, 048:01:10, 011:01:10,"
+        // The height text in 16-19, each corner a limit text of ten columns with its comma after it.
+        ";Velto flatten=12.5 048:01:00, 011:01:00, 048:01:10, 011:01:00, 048:01:10, 011:01:10,"
         " 048:01:00, 011:01:10",
         ";Velto Window=   2.000    -15.50     30.25",
         ";acro( ..\\Rails\\R1100.api     048:03:00.0000  011:03:00.0000    0.00 0.250  45.00    3     1"

@@ -15,6 +15,7 @@
 #include "document/railway_save.h"
 #include "document/scenery_header.h"
 #include "help/help_pages.h"
+#include "help/message_dialogs.h"
 #include "map/area_blocks.h"
 #include "map/background_bitmap.h"
 #include "map/map_options.h"
@@ -61,6 +62,7 @@ struct Program {
 
     // help
     HelpBrowserState help;
+    UnreadableLines unreadableLines;
 
     // build and compile
     MacroSettings macroSettings;

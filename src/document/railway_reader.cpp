@@ -248,6 +248,8 @@ void readRailwayFile(Program& p) {
     if (!start.empty()) changeDirectory(start);
     if (!chosen) return;
     std::string path = trimRight(*chosen);
+    // The read and the redraws it makes give at most one line about damaged values.
+    CountUnreadableLines counting(p);
     if (path.empty()) return;
 
     std::optional<RailwaySourceFile> source = RailwaySourceFile::open(path);

@@ -1,5 +1,7 @@
 #include "help/message_dialogs.h"
 
+#include <string>
+
 #include "app/program.h"
 
 namespace quenda {
@@ -20,8 +22,44 @@ constexpr const char* REFUSED_NUMBER_GERMAN =
 void showBufferFull(Program& p) { showMessage(p, DIALOG_BUFFER_FULL); }
 
 void reportUnreadableNumber(Program& p) {
+    UnreadableLines& u = p.unreadableLines;
+    if (u.depth > 0) {
+        if (u.count == 0 || u.currentLine != u.lastCounted) {
+            if (u.count == 0) u.firstLine = u.currentLine;
+            ++u.count;
+            u.lastCounted = u.currentLine;
+        }
+        return;
+    }
     if (p.switches.reportUnreadableNumbers) showMessage(p, DIALOG_UNREADABLE_NUMBER);
 }
+
+CountUnreadableLines::CountUnreadableLines(Program& p) : p_(p) {
+    UnreadableLines& u = p_.unreadableLines;
+    if (u.depth++ == 0) u = UnreadableLines{1, 0, 0, 0, 0};
+}
+
+CountUnreadableLines::~CountUnreadableLines() {
+    UnreadableLines& u = p_.unreadableLines;
+    if (--u.depth > 0 || u.count == 0) return;
+    const std::string count = std::to_string(u.count);
+    const std::string first = std::to_string(u.firstLine);
+    const bool one = u.count == 1;
+    try {
+        p_.platform.writeMessageLine(
+            MESSAGE_WINDOW,
+            showsGerman(p_.platform)
+                ? count + (one ? " Zeile enth\xe4lt" : " Zeilen enthalten") + " einen nicht lesbaren Wert; " +
+                      (one ? "es ist Zeile " : "die erste ist Zeile ") + first + "."
+                : count + (one ? " line holds" : " lines hold") + " a value that cannot be read; " +
+                      (one ? "it is line " : "the first is line ") + first + ".");
+    } catch (...) {
+        // A message line that cannot be written is not worth ending the program for.
+    }
+    u.count = 0;
+}
+
+void noteReadingLine(Program& p, int line) { p.unreadableLines.currentLine = line; }
 
 void reportRefusedNumber(Program& p) {
     p.platform.writeMessageLine(MESSAGE_WINDOW, showsGerman(p.platform) ? REFUSED_NUMBER_GERMAN : REFUSED_NUMBER_ENGLISH);

@@ -8,10 +8,37 @@ struct Program;
 inline constexpr int DIALOG_BUFFER_FULL = 130;
 inline constexpr int DIALOG_UNREADABLE_NUMBER = 204;
 
+// Unreadable values in lines read from the buffer (not typed): while a redraw or a read counts them,
+// each line with one is counted once instead of a message box per value, and the count ends in one
+// message line.
+struct UnreadableLines {
+    int depth = 0;         // counting while above 0; an inner count adds to the outer one
+    int currentLine = 0;   // the buffer line being read now
+    int count = 0;
+    int firstLine = 0;
+    int lastCounted = 0;
+};
+
+// Counts for as long as it lives; the outermost one writes "N lines hold a value that cannot be
+// read; the first is line L." to the message window when there were any.
+class CountUnreadableLines {
+public:
+    explicit CountUnreadableLines(Program& p);
+    ~CountUnreadableLines();
+    CountUnreadableLines(const CountUnreadableLines&) = delete;
+    CountUnreadableLines& operator=(const CountUnreadableLines&) = delete;
+
+private:
+    Program& p_;
+};
+// The line whose values are read next (for the count).
+void noteReadingLine(Program& p, int line);
+
 // "Buffer full": no more line can be added to the railway.
 void showBufferFull(Program& p);
 // "Error message" for a typed number that cannot be read; shown only while the reporting of
-// unreadable numbers ("Extense Info") is switched on.
+// unreadable numbers ("Extense Info") is switched on. While unreadable lines are counted, the value
+// came from a line: that line is counted and no box is shown.
 void reportUnreadableNumber(Program& p);
 // A line in the message window for a typed value that a command refuses because it cannot be read
 // or does not fit its field; the command then asks again.

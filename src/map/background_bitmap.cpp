@@ -185,18 +185,17 @@ private:
             setControlText(dialog, control::EAST, s_.east.view());
             setControlText(dialog, control::WIDTH, formatInt(s_.width, bitmap_columns::width.width()));
             setControlText(dialog, control::HEIGHT, formatInt(s_.height, bitmap_columns::height.width()));
-            const std::string filledName = s_.fileName;
             const int button = p_.platform.runDialog(dialog);
             if (button == BUTTON_BROWSE_BITMAP) {
                 browse();
                 continue;
             }
             if (button != BUTTON_OK) return Step::Cancelled;
-            return takePictureValues(dialog, filledName);
+            return takePictureValues(dialog);
         }
     }
 
-    Step takePictureValues(const Dialog& dialog, const std::string& filledName) {
+    Step takePictureValues(const Dialog& dialog) {
         const std::optional<std::string> widthText =
             alignTypedNumber(getControlText(dialog, control::WIDTH), bitmap_columns::width.width());
         const std::optional<std::string> heightText =
@@ -226,8 +225,10 @@ private:
         line.put(bitmap_columns::width, *widthText);
         line.put(bitmap_columns::height, *heightText);
         line.put(bitmap_columns::fileName, s_.fileName);
+        // The chosen line is rewritten for its own picture only; another file, typed or browsed,
+        // gets a line of its own.
         const int chosen = chosenLine();
-        if (chosen != 0 && s_.fileName == filledName) {
+        if (chosen != 0 && s_.fileName == lineFileName(chosen)) {
             p_.lines.line(chosen) = line;
         } else if (appendLine(p_, line)) {
             s_.bitmapLines.push_back(p_.lines.lineCount);

@@ -172,6 +172,7 @@ void drawOpenEndpoints(DrawContext& dc) {
     Program& p = dc.p;
     const int count = std::min(p.endpoints.count, PickTables::ENDPOINT_SLOTS);
     for (int e = 1; e <= count; ++e) {
+        noteReadingLine(p, p.endpoints.entry(e).ownLine);
         const double lat = angleOfText(p, p.endpoints.entry(e).lat);
         const double lon = angleOfText(p, p.endpoints.entry(e).lon);
         const MapPoint m = dc.toPixel({lat, lon});

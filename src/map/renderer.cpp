@@ -3,6 +3,8 @@
 
 #include "app/program.h"
 #include "map/renderer.h"
+#include "document/scenery_header.h"
+#include "help/message_dialogs.h"
 
 namespace quenda {
 
@@ -70,6 +72,7 @@ void firstPass(DrawContext& dc) {
     for (int n = 1; n <= p.lines.lineCount; ++n) {
         std::string_view line = lineText(p, n);
         if (line[0] != ';') continue;
+        noteReadingLine(p, n);
         if (trigPoints && startsWith(line, TRIG_POINT_LEAD)) drawTrigPointLine(dc, n, line);
         if (markers && startsWith(line, MARKER_LEAD)) drawMarkerLine(dc, n, line);
     }
@@ -79,6 +82,7 @@ void secondPass(DrawContext& dc) {
     Program& p = dc.p;
     for (int n = 1; n <= p.lines.lineCount; ++n) {
         std::string_view line = lineText(p, n);
+        noteReadingLine(p, n);
         if (startsWith(line, line_text::MACRO)) {
             drawObjectLine(dc, n, line);
             dc.area.roadPenHeld = false;
@@ -142,6 +146,10 @@ void refreshMap(Program& p) {
 
 void drawRailway(Program& p, float margin) {
     p.platform.activateWindow(MAP_WINDOW);
+    // A damaged line's values are counted, not each shown in a box on every redraw. The limits come
+    // from the header line.
+    CountUnreadableLines counting(p);
+    noteReadingLine(p, header_lines::HEADER);
     drawRailwayOn(p, p.platform.canvas(), margin, true);
 }
 
@@ -160,6 +168,8 @@ void drawRailwayPicture(Program& p, Canvas& canvas, int width, int height) {
 
 void drawRailwayOverBitmap(Program& p, float margin) {
     p.platform.activateWindow(MAP_WINDOW);
+    CountUnreadableLines counting(p);
+    noteReadingLine(p, header_lines::HEADER);
     std::optional<WidenedLimits> w = widenLimits(p, margin);
     if (!w) return;
     MapTransform& t = p.transform;

@@ -91,8 +91,6 @@ PropertyDialogTexts attachTexts(const Program& p, const PlacementValues& v, cons
     if (moving) {
         t.p7 = timing.p7;
         t.p8 = timing.p8;
-        const double objectHeight = p.options.is3D ? height3D : p.placement.lastFlatHeight;
-        t.p9 = objectHeight == 0.0 ? "    0" : formatInt(d.embankment, I5_WIDTH);
         t.p13 = timing.p13;
         t.p14 = timing.p14;
         t.p15 = timing.p15;
@@ -100,7 +98,11 @@ PropertyDialogTexts attachTexts(const Program& p, const PlacementValues& v, cons
     } else if (kind >= KIND_HIGHWAY) {
         t.p7 = formatInt(e.primaryStartSlot, I5_WIDTH);
         t.p8 = formatInt(v.record == 991 || v.record == 1027 ? e.primaryStartSlot : 0, I5_WIDTH);
-        t.p9 = formatInt(d.embankment, I5_WIDTH);
+    }
+    if (isMovingKind(kind)) {
+        // A moving object (a highway too) placed at height 0 has no embankment.
+        const double objectHeight = p.options.is3D ? height3D : p.placement.lastFlatHeight;
+        t.p9 = objectHeight == 0.0 ? "    0" : formatInt(d.embankment, I5_WIDTH);
     } else {
         t.p7 = chosenEnd == 1 ? endpointHeightProposal(e, height3D, p.options.is3D) : formatInt(d.northHeight, I5_WIDTH);
         t.p8 = chosenEnd == 2 ? endpointHeightProposal(e, height3D, p.options.is3D) : formatInt(d.southHeight, I5_WIDTH);
@@ -273,7 +275,7 @@ void attachRailAtEndpoint(Program& p, int selector) {
         PropertyReadRules rules;
         rules.readTilt = movingCurve;
         rules.startSlotsFromHeights = type.kind >= KIND_HIGHWAY;
-        const int dialogId = choosePropertyDialog(type.kind, type.endCount, k, name.view());
+        const int dialogId = choosePropertyDialog(type.kind, type.endCount, k, name.view(), type.endRails[0]);
         const PropertyResult result = runPropertyDialog(p, dialogId, texts, rules, v);
         memory.attachDone = true;
         if (result == PropertyResult::Back) continue;

@@ -115,6 +115,13 @@ void fillEndPointDialog(Dialog& d, const Endpoint& e) {
     showSlotsAndTrains(d, e, false);
 }
 
+std::optional<long long> typedInt(const Dialog& d, int control, int width) {
+    return readTypedInt(getControlText(d, control), width);
+}
+std::optional<double> typedFixed(const Dialog& d, int control, int width, int decimals) {
+    return readTypedFixed(getControlText(d, control), width, decimals);
+}
+
 // A typed coordinate must be an angle text that can be read.
 std::optional<AngleText> typedAngle(const Dialog& d, int control) {
     AngleText text(getControlText(d, control));
@@ -130,13 +137,13 @@ std::optional<SourceLine> modifiedLine(const Dialog& d, const Endpoint& e) {
     EndpointLineValues v;
     std::optional<AngleText> lat = typedAngle(d, c::LAT);
     std::optional<AngleText> lon = typedAngle(d, c::LON);
-    std::optional<double> heading = readTypedFixed(getControlText(d, c::HEADING), HEADING_WIDTH, HEADING_DECIMALS);
-    std::optional<double> height = readTypedFixed(getControlText(d, c::HEIGHT), HEIGHT_WIDTH, HEIGHT_DECIMALS);
-    std::optional<long long> rails = readTypedInt(getControlText(d, c::RAILS), RAILS_WIDTH);
-    std::optional<long long> primary = readTypedInt(getControlText(d, c::PRIMARY_SLOTS), NUMBER_WIDTH);
-    std::optional<long long> secondary = readTypedInt(getControlText(d, c::SECONDARY_SLOTS), NUMBER_WIDTH);
-    std::optional<long long> primaryTrain = readTypedInt(getControlText(d, c::PRIMARY_TRAIN), NUMBER_WIDTH);
-    std::optional<long long> secondaryTrain = readTypedInt(getControlText(d, c::SECONDARY_TRAIN), NUMBER_WIDTH);
+    std::optional<double> heading = typedFixed(d, c::HEADING, HEADING_WIDTH, HEADING_DECIMALS);
+    std::optional<double> height = typedFixed(d, c::HEIGHT, HEIGHT_WIDTH, HEIGHT_DECIMALS);
+    std::optional<long long> rails = typedInt(d, c::RAILS, RAILS_WIDTH);
+    std::optional<long long> primary = typedInt(d, c::PRIMARY_SLOTS, NUMBER_WIDTH);
+    std::optional<long long> secondary = typedInt(d, c::SECONDARY_SLOTS, NUMBER_WIDTH);
+    std::optional<long long> primaryTrain = typedInt(d, c::PRIMARY_TRAIN, NUMBER_WIDTH);
+    std::optional<long long> secondaryTrain = typedInt(d, c::SECONDARY_TRAIN, NUMBER_WIDTH);
     if (!lat || !lon || !heading || !height || !rails || !primary || !secondary || !primaryTrain || !secondaryTrain)
         return std::nullopt;
     v.kind = EndpointKind::Add;
@@ -241,14 +248,13 @@ int createEndpointByHand(Program& p) {
 
     std::optional<AngleText> lat = typedAngle(d, c::LAT);
     std::optional<AngleText> lon = typedAngle(d, c::LON);
-    std::optional<double> heading = readTypedFixed(getControlText(d, c::HEADING), HEADING_WIDTH, HEADING_DECIMALS);
-    std::optional<double> height =
-        readTypedFixed(getControlText(d, c::HEIGHT), TYPED_HEIGHT_WIDTH, HEIGHT_DECIMALS);
-    std::optional<long long> rails = readTypedInt(getControlText(d, c::RAILS), TYPED_RAILS_WIDTH);
+    std::optional<double> heading = typedFixed(d, c::HEADING, HEADING_WIDTH, HEADING_DECIMALS);
+    std::optional<double> height = typedFixed(d, c::HEIGHT, TYPED_HEIGHT_WIDTH, HEIGHT_DECIMALS);
+    std::optional<long long> rails = typedInt(d, c::RAILS, TYPED_RAILS_WIDTH);
     auto primary = typedSlotPair(getControlText(d, c::PRIMARY_SLOTS));
     auto secondary = typedSlotPair(getControlText(d, c::SECONDARY_SLOTS));
-    std::optional<long long> primaryTrain = readTypedInt(getControlText(d, c::PRIMARY_TRAIN), NUMBER_WIDTH);
-    std::optional<long long> secondaryTrain = readTypedInt(getControlText(d, c::SECONDARY_TRAIN), NUMBER_WIDTH);
+    std::optional<long long> primaryTrain = typedInt(d, c::PRIMARY_TRAIN, NUMBER_WIDTH);
+    std::optional<long long> secondaryTrain = typedInt(d, c::SECONDARY_TRAIN, NUMBER_WIDTH);
     if (!lat || !lon || !heading || !height || !rails || !primary || !secondary || !primaryTrain ||
         !secondaryTrain) {
         reportUnreadableNumber(p);
@@ -286,8 +292,9 @@ void cleanupEndpoints(Program& p) {
             const Endpoint& ei = p.endpoints.entry(i);
             const Endpoint& ej = p.endpoints.entry(j);
             // The close box keeps them too: only the explicit answer removes a doubtful pair.
-            if (ei.rails != ej.rails && runNoticeDialog(p, DIALOG_RAILS_DIFFER) != BUTTON_REMOVE_ANYWAY) continue;
-            if (ei.height != ej.height && runNoticeDialog(p, DIALOG_HEIGHTS_DIFFER) != BUTTON_REMOVE_ANYWAY) continue;
+            auto keep = [&](int dialog) { return runNoticeDialog(p, dialog) != BUTTON_REMOVE_ANYWAY; };
+            if (ei.rails != ej.rails && keep(DIALOG_RAILS_DIFFER)) continue;
+            if (ei.height != ej.height && keep(DIALOG_HEIGHTS_DIFFER)) continue;
             // The later index first, so that i still names its entry; a failed removal ends the
             // clean-up, as the table was rebuilt.
             if (removeEndpoint(p, j)) removeEndpoint(p, i);

@@ -49,6 +49,7 @@ namespace start_times {
 inline constexpr int START_NORTH = 1002, END_SOUTH = 1013, TRAIN = 1014;
 inline constexpr int SECONDARY_START = 1015, SECONDARY_END = 1016, SECONDARY_TRAIN = 1017;
 inline constexpr int PAIR_START = 1018, PAIR_END = 1019, PAIR_SECONDARY_START = 1020, PAIR_SECONDARY_END = 1027;
+inline constexpr int PAIR_PROPOSAL = 5, PAIR_SECONDARY_PROPOSAL = 15;
 inline constexpr int BUTTON_HELP = 1003;
 inline constexpr std::string_view HELP_PAGE = "Moving.htm";
 }  // namespace start_times
@@ -159,10 +160,12 @@ bool askStartTimes(Program& p, bool twoTrains, int cycleLength, int& secondaryTr
         setControlText(d, s::SECONDARY_END, formatInt(0, I5_WIDTH));
         setControlText(d, s::SECONDARY_TRAIN, formatInt(0, I5_WIDTH));
         if (twoTrains) {
-            setControlText(d, s::PAIR_START, formatInt(m.secondPairStart, I5_WIDTH));
-            setControlText(d, s::PAIR_END, formatInt(m.secondPairEnd, I5_WIDTH));
-            setControlText(d, s::PAIR_SECONDARY_START, formatInt(m.secondPairSecondaryStart, I5_WIDTH));
-            setControlText(d, s::PAIR_SECONDARY_END, formatInt(m.secondPairSecondaryEnd, I5_WIDTH));
+            // The second pair is proposed afresh each time; what was typed last is kept for the fill
+            // of the property dialog only.
+            setControlText(d, s::PAIR_START, formatInt(s::PAIR_PROPOSAL, I5_WIDTH));
+            setControlText(d, s::PAIR_END, formatInt(s::PAIR_PROPOSAL, I5_WIDTH));
+            setControlText(d, s::PAIR_SECONDARY_START, formatInt(s::PAIR_SECONDARY_PROPOSAL, I5_WIDTH));
+            setControlText(d, s::PAIR_SECONDARY_END, formatInt(s::PAIR_SECONDARY_PROPOSAL, I5_WIDTH));
         }
         const int button = p.platform.runDialog(d);
         if (button == s::BUTTON_HELP) {
@@ -353,7 +356,7 @@ void layDownRail(Program& p) {
         rules.scaleDecimals = LAY_DOWN_SCALE_DECIMALS;
         rules.startSlotsFromHeights = movingFlag && type->kind >= KIND_HIGHWAY;
         const PropertyDialogTexts texts = layDownTexts(p, v, movingFlag, cycleLength, secondaryTrain);
-        const int dialogId = choosePropertyDialog(type->kind, type->endCount, k, name.view());
+        const int dialogId = choosePropertyDialog(type->kind, type->endCount, k, name.view(), type->endRails[0]);
         const PropertyResult result = runPropertyDialog(p, dialogId, texts, rules, v);
         if (result == PropertyResult::Back) continue;
         if (result != PropertyResult::Ok) return;

@@ -65,10 +65,11 @@ int recordOf(const Program& p, const SourceLine& line, int lastSlashColumn = LIN
 int editorDialog(const Program& p, int record, std::string_view name) {
     if (record < 1) return DIALOG_EDIT_UNLISTED;
     const RailType& type = p.catalogue.record(record);
-    const bool listed = isKnownRailKind(type.kind) && type.kind != MOVING_KIND_OFFSET &&
+    // Every kind from 1 up has a row of its own, but 10 and a bridge of one or three ends.
+    const bool listed = type.kind >= FIRST_RAIL_KIND && type.kind != MOVING_KIND_OFFSET &&
                         (type.kind != KIND_BRIDGE || type.endCount == 2 || type.endCount == 4);
     if (!listed) return DIALOG_EDIT_UNLISTED;
-    return choosePropertyDialog(type.kind, type.endCount, record, name);
+    return choosePropertyDialog(type.kind, type.endCount, record, name, type.endRails[0]);
 }
 
 // The dialog shows the line's own texts, every field editable.

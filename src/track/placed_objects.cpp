@@ -44,6 +44,18 @@ bool isOpenUsedOrExported(const SourceLine& line) {
     return kind && *kind != EndpointKind::Del;
 }
 
+// Parent references (columns 68-72) to lines first..last in open, used and exported endpoint lines
+// become 0.
+void clearReferencesToRange(Program& p, int first, int last) {
+    if (first > last) return;
+    for (int n = HEADER_LINES; n <= p.lines.lineCount; ++n) {
+        SourceLine& l = p.lines.line(n);
+        if (!isOpenUsedOrExported(l)) continue;
+        std::optional<long long> parent = readIntField(l, endpoint_columns::parentEndpointLine);
+        if (parent && *parent >= first && *parent <= last) putIntField(l, endpoint_columns::parentEndpointLine, 0);
+    }
+}
+
 void temporaryPass(Program& p) {
     writeTempRailwayFile(p);
     reloadTempRailwayFile(p);
@@ -167,21 +179,19 @@ void makeObjectInactive(Program& p, int line) {
 
 void deleteObjectWithEndpoints(Program& p, int line) {
     if (!p.lines.holds(line) || !isMacroLine(p.lines.line(line))) return;
+    // The object's open, used and exported endpoint lines directly above its Macro line go with it;
+    // a set-aside one ends them.
+    int first = line;
     const int own = ownEndpointLineCount(p, line);
-    deleteLine(p, line);
-    for (int k = line - 1; k >= line - own && isOpenUsedOrExported(p.lines.line(k)); --k) {
-        clearObjectReferences(p, k);
-        deleteLine(p, k);
-    }
+    while (first > line - own && isOpenUsedOrExported(p.lines.line(first - 1))) --first;
+    clearReferencesToRange(p, first, line - 1);
+    // All in one pass over the buffer, with the line numbers kept as deleting them one by one would;
+    // the buffer is asked about every line in place before any line moves.
+    const SourceLine* from = &p.lines.line(first);
+    const SourceLine* to = &p.lines.line(line);
+    deleteLinesWhere(p.lines, [&](const SourceLine& l) { return &l >= from && &l <= to; });
 }
 
-void clearObjectReferences(Program& p, int line) {
-    for (int n = HEADER_LINES; n <= p.lines.lineCount; ++n) {
-        SourceLine& l = p.lines.line(n);
-        if (!isOpenUsedOrExported(l)) continue;
-        std::optional<long long> parent = readIntField(l, endpoint_columns::parentEndpointLine);
-        if (parent && *parent == line) putIntField(l, endpoint_columns::parentEndpointLine, 0);
-    }
-}
+void clearObjectReferences(Program& p, int line) { clearReferencesToRange(p, line, line); }
 
 }  // namespace quenda

@@ -82,7 +82,7 @@ bool isOneTrainPerEndObject(int record) {
     return record == 264 || record == 265 || record == 925 || record == 1317;
 }
 
-int choosePropertyDialog(int kind, int endCount, int record, std::string_view name) {
+int choosePropertyDialog(int kind, int endCount, int record, std::string_view name, int endRailsOfEnd1) {
     auto begins = [&](std::string_view lead) { return name.substr(0, lead.size()) == lead; };
     switch (kind) {
         case KIND_STRAIGHT:
@@ -113,6 +113,8 @@ int choosePropertyDialog(int kind, int endCount, int record, std::string_view na
     if (kind > MOVING_KIND_OFFSET && kind < KIND_HIGHWAY) {
         if (isTwoTrainObject(record)) return DIALOG_PROPERTIES_TWO_TRAINS;
         if (kind == KIND_STATION + MOVING_KIND_OFFSET) return DIALOG_PROPERTIES_MOVING_STATION;
+        const bool straightOrCurve = kind == KIND_STRAIGHT + MOVING_KIND_OFFSET || kind == KIND_CURVE + MOVING_KIND_OFFSET;
+        if (straightOrCurve && endRailsOfEnd1 == 1) return DIALOG_PROPERTIES_MOVING_SINGLE;
         return DIALOG_PROPERTIES_MOVING;
     }
     if (kind >= KIND_HIGHWAY) return DIALOG_PROPERTIES_HIGHWAY;
@@ -231,11 +233,11 @@ bool readPropertyDialog(const Dialog& d, const PropertyReadRules& rules, Placeme
     if (!heading) return false;
     std::optional<float> headingValue = parseRealField(*heading);
     if (!headingValue) return false;
-    // The heading is kept within a full circle, so that its F6.2 text always fits.
-    double h = std::round(static_cast<double>(*headingValue) * 100.0) / 100.0;
-    h = std::fmod(h, FULL_CIRCLE);
+    // The heading is kept within a full circle, so that its F6.2 text always fits; the ends are
+    // placed with the heading as typed, and one that would be written 360.00 is taken as 0.
+    double h = std::fmod(static_cast<double>(*headingValue), FULL_CIRCLE);
     if (h < 0.0) h += FULL_CIRCLE;
-    if (h >= FULL_CIRCLE) h = 0.0;
+    if (std::round(h * 100.0) / 100.0 >= FULL_CIRCLE) h = 0.0;
     read.heading = h;
     read.headingText = formatFixed(h, HEADING_WIDTH, HEADING_DECIMALS);
 
@@ -399,6 +401,9 @@ TimingProposal proposeTiming(const PlacementValues& v, const Endpoint& e, int ch
     int t1 = e.primaryTrain, t2 = e.secondaryTrain;
     int q1 = 0, q2 = 0, q3 = 0, q4 = 0;
     const bool oddEnd = chosenEnd == 1 || chosenEnd == 3;
+    // The secondary timing is proposed only from an endpoint that has secondary slots, unless a
+    // switch hands its primary train on as the secondary.
+    bool secondaryTiming = e.secondaryStartSlot >= 1 || e.secondaryReturnSlot >= 1;
 
     if (isOneTrainPerEndObject(r)) {
         if (chosenEnd == 2 && direction == SwitchDirection::Left) {
@@ -408,11 +413,13 @@ TimingProposal proposeTiming(const PlacementValues& v, const Endpoint& e, int ch
             a = secondary ? wrap(e.secondaryStartSlot) : 0;
             b = secondary ? wrap(e.secondaryReturnSlot - D) : 0;
             if (e.secondaryTrain != 0) std::swap(t1, t2);
+            secondaryTiming = cs >= 1 || ds >= 1;
         } else if (chosenEnd == 3) {
             cs = e.primaryStartSlot;
             ds = wrap(e.primaryReturnSlot - O);
             a = b = 0;
             t2 = 0;
+            secondaryTiming = cs >= 1 || ds >= 1;
         }
     } else if (r == 293 || inRange(r, 300, 302)) {
         if (chosenEnd == 1) {
@@ -448,7 +455,7 @@ TimingProposal proposeTiming(const PlacementValues& v, const Endpoint& e, int ch
         return inOrder ? slotText(first, second) : slotText(second, first);
     };
     if (t1 != 0) t.p8 = (v.middleAsked ? formatInt(v.d2, 1) : std::string()) + groups(a, b);
-    if (cs >= 1 || ds >= 1) t.p13 = groups(cs, ds);
+    if (secondaryTiming) t.p13 = groups(cs, ds);
     if (!isOneTrainPerEndObject(r)) {
         if (q1 >= 1 || q2 >= 1) t.p15 = formatInt(oddEnd ? 100 * q2 + q1 : 100 * q1 + q2, 5);
         if (q3 >= 1 || q4 >= 1) t.p16 = formatInt(oddEnd ? 100 * q4 + q3 : 100 * q3 + q4, 5);

@@ -111,8 +111,9 @@ struct PropertyReadRules {
 
 enum class PropertyResult { Ok, Cancelled, Back };
 
-// The property dialog of an object by the catalogue: kind, end count, record number and name.
-int choosePropertyDialog(int kind, int endCount, int record, std::string_view name);
+// The property dialog of an object by the catalogue: kind, end count, record number, name and the
+// number of rails at its end 1 (a moving rail of one track has its own dialog).
+int choosePropertyDialog(int kind, int endCount, int record, std::string_view name, int endRailsOfEnd1);
 // The help page of button 1004 for a kind; other kinds take the object's own page.
 std::string propertyHelpPage(int kind, std::string_view name);
 // The object folder of the Macro line's path.

@@ -47,13 +47,13 @@ TEST_F(EditRailwayDialogTest, EachCommandRunsAndTheHubComesBack) {
         {hub_control::DEFINE_DEFAULTS, Outcome::Dialog, 123, 1004},
         {hub_control::INSERT_COMMENT, Outcome::Dialog, 194, BUTTON_CANCEL},
         {hub_control::SAVE_AND_COMPILE, Outcome::Dialog, 120, BUTTON_CANCEL},   // cancelled: nothing runs
-        {hub_control::ATTACH_RAIL, Outcome::Delegated, 0, 0},
+        {hub_control::ATTACH_RAIL, Outcome::Dialog, 132, BUTTON_OK},            // no endpoint to attach at
+        {hub_control::INSERT_VILLAGE, Outcome::Dialog, 133, BUTTON_CANCEL},     // the endpoint chooser
+        {hub_control::LAY_DOWN_RAIL, Outcome::Dialog, 124, BUTTON_CANCEL},
+        {hub_control::MODIFY_RAIL, Outcome::Dialog, 178, BUTTON_OK},            // no placed object
+        {hub_control::FLATTEN_SWITCHES, Outcome::Dialog, 282, BUTTON_OK},
         {hub_control::REMOVE_LAST_RAIL, Outcome::Delegated, 0, 0},
-        {hub_control::FLATTEN_SWITCHES, Outcome::Delegated, 0, 0},
-        {hub_control::INSERT_VILLAGE, Outcome::Delegated, 0, 0},
         {hub_control::SWITCH_TOWER, Outcome::Delegated, 0, 0},
-        {hub_control::LAY_DOWN_RAIL, Outcome::Delegated, 0, 0},
-        {hub_control::MODIFY_RAIL, Outcome::Delegated, 0, 0},
         {hub_control::LIFT_UP, Outcome::Delegated, 0, 0},
         {hub_control::LIFT_DOWN, Outcome::Delegated, 0, 0},
     };
@@ -65,7 +65,7 @@ TEST_F(EditRailwayDialogTest, EachCommandRunsAndTheHubComesBack) {
         bool askedThePlatform = false;
         try {
             runEditRailwayDialog(p);
-        } catch (const ScriptError&) {
+        } catch (const ScriptError& e) {
             askedThePlatform = true;   // another command's operation showed its own dialog
             // The hub's Finished is still queued: the hub shows once more and takes it.
             runEditRailwayDialog(p);

@@ -220,6 +220,21 @@ TEST_F(BackgroundBitmapTest, OneBitmapLineIsRewrittenInPlaceAndANewNameIsAppende
         << "the typed size stays as it was typed";
 }
 
+TEST_F(BackgroundBitmapTest, ABrowsedFileGetsALineOfItsOwn) {
+    const int n = addLine(bitmapLine("map.bmp", " 640", " 480"));
+    const std::string before = text(n);
+    folder.write("other.bmp", bmpHeader(320, 200));
+    t.platform.answerFileDialog(std::string("other.bmp"));
+    answerPicture({}, BUTTON_BROWSE_BITMAP);
+    answerPicture({});
+    endWithRightClick();
+    loadBackgroundBitmap(p);
+    EXPECT_EQ(text(n), before);
+    EXPECT_EQ(text(p.lines.lineCount), ";Velto Bitmap " + LIMITS[0] + LIMITS[1] + LIMITS[2] + LIMITS[3] +
+                                           "  320  200other.bmp");
+    EXPECT_EQ(shows("other.bmp"), 1);
+}
+
 TEST_F(BackgroundBitmapTest, WithThreeLinesTheChooserListsThemAndTheChosenOneIsRewritten) {
     folder.write("b.bmp", bmpHeader(100, 100));
     addLine(bitmapLine("a.bmp", " 100", " 100"));

@@ -27,8 +27,6 @@ DialogAnswer answerOf(std::vector<std::pair<int, std::string>> texts, int button
     return a;
 }
 
-const std::string NOT_AVAILABLE = "This command is not part of this version of the program yet.";
-
 class ClickEditorsTest : public MapTest {
 public:
     // The block builders are used by the case table's functions as well.
@@ -133,7 +131,6 @@ public:
 
 enum class Outcome {
     Nothing,      // the railway stays, no dialog, no message
-    Delegated,    // another command's operation: its not-available message, or its own dialog or wait
     Dialog,       // the editor dialog of this Part
     Drag,         // a mouse wait that ends at the right button's release
 };
@@ -148,9 +145,10 @@ struct Case {
 TEST_F(ClickEditorsTest, EachBlockKindByTheThreeGestures) {
     using O = Outcome;
     const Case cases[] = {
-        {"macro", [](ClickEditorsTest& f) { return f.macro(); }, O::Delegated, O::Delegated, O::Nothing, 0, 0},
-        {"marker", [](ClickEditorsTest& f) { return f.marker(); }, O::Delegated, O::Drag, O::Drag, 0, 0},
-        {"trig point", [](ClickEditorsTest& f) { return f.trigPoint(); }, O::Delegated, O::Drag, O::Drag, 0, 0},
+        // The property dialog of the placed object and the placed-object browser.
+        {"macro", [](ClickEditorsTest& f) { return f.macro(); }, O::Dialog, O::Dialog, O::Nothing, 180, 179},
+        {"marker", [](ClickEditorsTest& f) { return f.marker(); }, O::Dialog, O::Drag, O::Drag, 312, 0},
+        {"trig point", [](ClickEditorsTest& f) { return f.trigPoint(); }, O::Dialog, O::Drag, O::Drag, 335, 0},
         {"straight road texture", [](ClickEditorsTest& f) { return f.straightRoad(); }, O::Dialog, O::Nothing,
          O::Drag, DIALOG_ROAD, 0},
         {"polyline road texture", [](ClickEditorsTest& f) { return f.polylineRoad(5); }, O::Dialog, O::Nothing,
@@ -201,8 +199,6 @@ TEST_F(ClickEditorsTest, EachBlockKindByTheThreeGestures) {
         {"shift+right", editObjectAtLine, &Case::shiftRight, &Case::shiftRightDialog},
         {"control+right", moveObjectAtLine, &Case::controlRight, nullptr},
     };
-    const int editorDialogs[] = {DIALOG_ROAD, DIALOG_POLYLINE_ROAD, DIALOG_ELEVATION, DIALOG_ELEVATION_AREA,
-                                 DIALOG_GROUND_POLYGON_POINTS, DIALOG_GROUND_POLYGON, DIALOG_OBJECT_TEXT};
 
     for (const Case& c : cases) {
         for (const Gesture& g : gestures) {
@@ -221,34 +217,20 @@ TEST_F(ClickEditorsTest, EachBlockKindByTheThreeGestures) {
                 // Released at once where it was pressed: the position written is that of the pixel.
                 t.platform.queueMouse({MAP_WINDOW, EVENT_RIGHT_RELEASE, 0, 300, 200});
             }
-            bool askedThePlatform = false;
-            try {
-                g.run(p, line);
-            } catch (const ScriptError&) {
-                askedThePlatform = true;   // an operation of another command showed its own dialog
-            }
+            g.run(p, line);
             const std::vector<int> shown = t.platform.shownDialogIds();
             const std::vector<std::string> messages = t.platform.messageLines();
             switch (expected) {
                 case Outcome::Nothing:
-                    EXPECT_FALSE(askedThePlatform) << where;
                     EXPECT_TRUE(shown.empty()) << where;
                     EXPECT_TRUE(messages.empty()) << where;
                     EXPECT_EQ(allLines(), before) << where;
                     break;
-                case Outcome::Delegated:
-                    EXPECT_TRUE(askedThePlatform || (messages.size() == 1 && messages[0] == NOT_AVAILABLE))
-                        << where;
-                    for (int id : editorDialogs)
-                        EXPECT_EQ(std::count(shown.begin(), shown.end(), id), 0) << where << " showed " << id;
-                    break;
                 case Outcome::Dialog:
-                    EXPECT_FALSE(askedThePlatform) << where;
                     EXPECT_EQ(shown, std::vector<int>{dialog}) << where;
                     EXPECT_EQ(allLines(), before) << where << ": Cancel changes nothing";
                     break;
                 case Outcome::Drag:
-                    EXPECT_FALSE(askedThePlatform) << where;
                     EXPECT_TRUE(shown.empty()) << where;
                     EXPECT_NE(allLines(), before) << where << ": the mark or reference point moved";
                     break;
@@ -264,8 +246,7 @@ TEST_F(ClickEditorsTest, EachBlockKindByTheThreeGestures) {
 TEST_F(ClickEditorsTest, TheStraightRoadDialogShowsTheWholeFieldsAndOkWithoutChangesKeepsEveryByte) {
     const int n = straightRoad(-12345, 300, 10000, -99999);
     const std::vector<std::string> before = allLines();
-    t.platform.answer(DIALOG_ROAD, answerOf({}, BUTTON_OK,
-        [&](const Dialog& d) {
+    const auto shown = [&](const Dialog& d) {
         EXPECT_EQ(getControlText(d, 1002), centreLat);
         EXPECT_EQ(getControlText(d, 1013), centreLon);
         EXPECT_EQ(getControlText(d, 1014), "02");
@@ -275,7 +256,8 @@ TEST_F(ClickEditorsTest, TheStraightRoadDialogShowsTheWholeFieldsAndOkWithoutCha
         EXPECT_EQ(getControlText(d, 1018), " 10000");
         EXPECT_EQ(getControlText(d, 1019), "-99999");
         EXPECT_EQ(getControlText(d, 1020), "VROADMAJ.BMP");
-    }));
+    };
+    t.platform.answer(DIALOG_ROAD, answerOf({}, BUTTON_OK, shown));
     editObjectPropertiesAtLine(p, n);
     EXPECT_EQ(allLines(), before);
 }
@@ -313,12 +295,13 @@ TEST_F(ClickEditorsTest, RemoveCommentsOutTheRoadLinesOfAFivePointPolylineOnly) 
 
 TEST_F(ClickEditorsTest, ThePolylineDialogShowsEveryPointAndWritesThemBack) {
     const int n = polylineRoad(14);
-    t.platform.answer(DIALOG_POLYLINE_ROAD, answerOf({{1063, "  -777"}, {1016, "-123456"}}, BUTTON_OK,
-        [&](const Dialog& d) {
-            EXPECT_EQ(getControlText(d, 1016), "-100000");
-            EXPECT_EQ(getControlText(d, 1027), "   300");   // point 3
-            EXPECT_EQ(getControlText(d, 1045), "  -140");   // point 14
-        }));
+    const auto shown = [&](const Dialog& d) {
+        EXPECT_EQ(getControlText(d, 1016), "-100000");
+        EXPECT_EQ(getControlText(d, 1027), "   300");   // point 3
+        EXPECT_EQ(getControlText(d, 1045), "  -140");   // point 14
+    };
+    t.platform.answer(DIALOG_POLYLINE_ROAD,
+                      answerOf({{1063, "  -777"}, {1016, "-123456"}}, BUTTON_OK, shown));
     editObjectPropertiesAtLine(p, n);
     EXPECT_EQ(columnsOf(n + 4, 17, 23), "-123456");
     EXPECT_EQ(columnsOf(n + 17, 13, 18), "  -777");
@@ -327,11 +310,11 @@ TEST_F(ClickEditorsTest, ThePolylineDialogShowsEveryPointAndWritesThemBack) {
 
 TEST_F(ClickEditorsTest, ThePolylineDialogShowsOnlyTheRoadLinesThatFollowWithoutAGap) {
     const int n = polylineRoad(3);
-    t.platform.answer(DIALOG_POLYLINE_ROAD, answerOf({}, BUTTON_OK,
-        [](const Dialog& d) {
+    const auto shown = [](const Dialog& d) {
         EXPECT_EQ(getControlText(d, 1027), "   300");
         EXPECT_EQ(getControlText(d, 1029), "");
-    }));
+    };
+    t.platform.answer(DIALOG_POLYLINE_ROAD, answerOf({}, BUTTON_OK, shown));
     const std::vector<std::string> before = allLines();
     editObjectPropertiesAtLine(p, n);
     EXPECT_EQ(allLines(), before);
@@ -343,13 +326,13 @@ TEST_F(ClickEditorsTest, TheCompactRoadLayoutUsesTheLinesAroundItsColourLine) {
     addLine("RoadMoveTo( " + formatInt(16, 4) + " " + formatInt(-54321, 6) + " 0 " + formatInt(6, 6) + "  )");
     addLine(roadLineTo(7, 8, "  )"));
     addLine("EndA");
-    t.platform.answer(DIALOG_ROAD, answerOf({{1017, "    -9"}}, BUTTON_OK,
-        [&](const Dialog& d) {
+    const auto shown = [&](const Dialog& d) {
         EXPECT_EQ(getControlText(d, 1002), centreLat);
         EXPECT_EQ(getControlText(d, 1016), "-54321");
         EXPECT_EQ(getControlText(d, 1019), "     8");
         EXPECT_EQ(getControlText(d, 1020), "");
-    }));
+    };
+    t.platform.answer(DIALOG_ROAD, answerOf({{1017, "    -9"}}, BUTTON_OK, shown));
     editObjectAtLine(p, n);
     EXPECT_EQ(text(n + 1), "RoadMoveTo(   16 -54321 0     -9  )");
     t.platform.answer(DIALOG_ROAD, {}, BUTTON_REMOVE_ROAD);
@@ -364,18 +347,19 @@ TEST_F(ClickEditorsTest, TheCompactRoadLayoutUsesTheLinesAroundItsColourLine) {
 TEST_F(ClickEditorsTest, ThePolygonEditorsShowColourLayerAndPointRows) {
     const int n = groundPolygon(3);
     const int layer = n - 9;   // the LayerCall line, four above the Points line
-    t.platform.answer(DIALOG_GROUND_POLYGON, answerOf({{1042, "20"}}, BUTTON_OK,
-        [](const Dialog& d) {
+    const auto colourAndLayer = [](const Dialog& d) {
         EXPECT_EQ(getControlText(d, 1002), "0e F0");
         EXPECT_EQ(getControlText(d, 1042), "16");
-    }));
+    };
+    t.platform.answer(DIALOG_GROUND_POLYGON, answerOf({{1042, "20"}}, BUTTON_OK, colourAndLayer));
     editObjectPropertiesAtLine(p, n);
     EXPECT_EQ(text(layer), "LayerCall( :R1   20 )");
-    t.platform.answer(DIALOG_GROUND_POLYGON_POINTS, answerOf({{1002, "07 F0"}, {1015, "    -10 1     -20"}}, BUTTON_OK,
-        [](const Dialog& d) {
-            EXPECT_EQ(getControlText(d, 1013), "     40 1     -40");
-            EXPECT_EQ(getControlText(d, 1016), "");
-        }));
+    const auto pointRows = [](const Dialog& d) {
+        EXPECT_EQ(getControlText(d, 1013), "     40 1     -40");
+        EXPECT_EQ(getControlText(d, 1016), "");
+    };
+    t.platform.answer(DIALOG_GROUND_POLYGON_POINTS,
+                      answerOf({{1002, "07 F0"}, {1015, "    -10 1     -20"}}, BUTTON_OK, pointRows));
     editObjectAtLine(p, n);
     EXPECT_EQ(text(n), "SurfaceColor( 07 F0 )");
     EXPECT_EQ(text(n - 2), "    -10 1     -20");
@@ -384,12 +368,13 @@ TEST_F(ClickEditorsTest, ThePolygonEditorsShowColourLayerAndPointRows) {
 TEST_F(ClickEditorsTest, TheElevationAreaEditorShowsFourteenOfTwentyPointsAndKeepsColumn33) {
     const int n = elevationArea(20);
     const int e = n - 22;
-    t.platform.answer(DIALOG_ELEVATION_AREA, answerOf({{1002, "  -12.00"}, {1057, " changed"}}, BUTTON_OK,
-        [&](const Dialog& d) {
-            EXPECT_EQ(getControlText(d, 1002), "  345.50");
-            EXPECT_EQ(getControlText(d, 1013), elevationPoint(1).substr(0, 32));
-            EXPECT_EQ(getControlText(d, 1057), elevationPoint(14).substr(0, 32));
-        }));
+    const auto shown = [&](const Dialog& d) {
+        EXPECT_EQ(getControlText(d, 1002), "  345.50");
+        EXPECT_EQ(getControlText(d, 1013), elevationPoint(1).substr(0, 32));
+        EXPECT_EQ(getControlText(d, 1057), elevationPoint(14).substr(0, 32));
+    };
+    t.platform.answer(DIALOG_ELEVATION_AREA,
+                      answerOf({{1002, "  -12.00"}, {1057, " changed"}}, BUTTON_OK, shown));
     editObjectAtLine(p, n);
     EXPECT_EQ(text(e), "Elevation(   -12.00");
     EXPECT_EQ(text(e + 14), pad(" changed", 32) + elevationPoint(14).substr(32)) << "column 33 stays";
@@ -415,14 +400,15 @@ TEST_F(ClickEditorsTest, TheElevationSearchStopsAtTheStartOfTheBlockAbove) {
 
 TEST_F(ClickEditorsTest, TheObjectTextEditorShowsTheBlockAndKeepsItsTabs) {
     const int n = tabObject(5);
-    t.platform.answer(DIALOG_OBJECT_TEXT, answerOf({{1013, "Perspective changed"}, {1014, "\tline 1 changed"}}, BUTTON_OK,
-        [&](const Dialog& d) {
-            EXPECT_EQ(trimRight(getControlText(d, 1002)), text(n - 1));
-            EXPECT_EQ(trimRight(getControlText(d, 1013)), "\tPerspective");
-            EXPECT_EQ(trimRight(getControlText(d, 1018)), "EndA");   // the seventh line
-            EXPECT_EQ(getControlText(d, 1019), "");
-            EXPECT_TRUE(isControlEnabled(d, BUTTON_DELETE_OBJECT));
-        }));
+    const auto shown = [&](const Dialog& d) {
+        EXPECT_EQ(trimRight(getControlText(d, 1002)), text(n - 1));
+        EXPECT_EQ(trimRight(getControlText(d, 1013)), "\tPerspective");
+        EXPECT_EQ(trimRight(getControlText(d, 1018)), "EndA");   // the seventh line
+        EXPECT_EQ(getControlText(d, 1019), "");
+        EXPECT_TRUE(isControlEnabled(d, BUTTON_DELETE_OBJECT));
+    };
+    t.platform.answer(DIALOG_OBJECT_TEXT,
+                      answerOf({{1013, "Perspective changed"}, {1014, "\tline 1 changed"}}, BUTTON_OK, shown));
     editObjectAtLine(p, n);
     EXPECT_EQ(text(n), "\tPerspective changed");
     EXPECT_EQ(text(n + 1), "\tline 1 changed");
@@ -448,11 +434,11 @@ TEST_F(ClickEditorsTest, DeleteRemovesTheBlockAndRenumbersTheReferencesBelowIt) 
 TEST_F(ClickEditorsTest, WithoutAnEndALineDeleteIsDisabledAndTheSearchEndsWithTheRailway) {
     const int n = tabObject(30);
     p.lines.lineCount = n + 25;   // EndA lies beyond the end of the railway
-    t.platform.answer(DIALOG_OBJECT_TEXT, answerOf({}, BUTTON_CANCEL,
-        [](const Dialog& d) {
+    const auto shown = [](const Dialog& d) {
         EXPECT_FALSE(isControlEnabled(d, BUTTON_DELETE_OBJECT));
         EXPECT_NE(getControlText(d, 1059), "");   // all 19 edits full
-    }));
+    };
+    t.platform.answer(DIALOG_OBJECT_TEXT, answerOf({}, BUTTON_CANCEL, shown));
     editObjectAtLine(p, n);
     // With its EndA beyond the nineteen edits, Delete takes the whole block.
     p.lines.lineCount = n + 30;

@@ -92,13 +92,24 @@ TEST_F(ObjectEditorTest, ACurveTwoMetresDownIsUnchangedByAChangeWithoutEdits) {
     record(5, railType("Cur200", KIND_CURVE, 2, {0, 40, 0, 0}, {100, -100, 0, 0}, {0, 190, 0, 0}, {2, 2, 0, 0},
                        {0, 4, 0, 0}));
     const int m = placed("Cur200", "Rails", {1, 2}, -2.0);
+    const std::string placedLine = line(m);
     t.platform.answer(STATIC, {}, BUTTON_OK);
     editPlacedObject(p, m);
     const std::vector<std::string> once = {line(m - 2), line(m - 1), line(m)};
+    EXPECT_EQ(once[2], placedLine);
     t.platform.answer(STATIC, {}, BUTTON_OK);
     editPlacedObject(p, m);
     EXPECT_EQ((std::vector<std::string>{line(m - 2), line(m - 1), line(m)}), once);
     EXPECT_EQ(columns(m, macro_columns::height), "  -2.00");
+    // End 1 has no height of its own and takes %7; end 2 its catalogue height. In a 3-D railway
+    // the object's height (metres, in quarter metres) is added.
+    EXPECT_EQ(columns(m - 2, endpoint_columns::heightRead), "  401.00");
+    EXPECT_EQ(columns(m - 1, endpoint_columns::heightRead), "    4.00");
+    p.options.is3D = true;
+    t.platform.answer(STATIC, {}, BUTTON_OK);
+    editPlacedObject(p, m);
+    EXPECT_EQ(columns(m - 2, endpoint_columns::heightRead), "  393.00");
+    EXPECT_EQ(columns(m - 1, endpoint_columns::heightRead), "   -4.00");
 }
 
 TEST_F(ObjectEditorTest, AnInvalidCoordinateOrNumberIsRefusedAndTheDialogShownAgain) {
@@ -193,6 +204,24 @@ TEST_F(ObjectEditorTest, AnObjectWithoutARecordIsEditedAsTextInItsOwnDialog) {
     t.platform.answer(UNLISTED, {}, 1021);
     editPlacedObject(p, again);
     EXPECT_EQ(tag(used), ";Velto AddEP");
+}
+
+TEST_F(ObjectEditorTest, KindsWithoutADialogOfTheirOwnAreEditedInDialog180) {
+    struct Case {
+        int kind, ends, dialog;
+    } cases[] = {{KIND_BRIDGE, 3, UNLISTED}, {KIND_BRIDGE, 1, UNLISTED}, {MOVING_KIND_OFFSET, 2, UNLISTED},
+                 {KIND_BRIDGE, 4, 213}, {KIND_HIGHWAY, 2, 257}, {KIND_HIGHWAY + 2, 2, 257}, {KIND_STATION, 2, 209}};
+    for (const Case& c : cases) {
+        railway();
+        RailType type = straight("Obj1");
+        type.kind = c.kind;
+        type.endCount = c.ends;
+        record(20, type);
+        const int m = placed("Obj1", "Details", {});
+        t.platform.answer(c.dialog, {}, BUTTON_CANCEL);
+        editPlacedObject(p, m);
+        EXPECT_EQ(t.platform.shownDialogIds().back(), c.dialog) << c.kind << " " << c.ends;
+    }
 }
 
 TEST_F(ObjectEditorTest, AHelpPageIsMadeOnlyFromAPlainName) {

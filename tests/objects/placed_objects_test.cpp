@@ -175,6 +175,16 @@ TEST_F(PlacedObjectsTest, DeleteTakesTheObjectsEndpointLinesAndRenumbersTheRest)
     EXPECT_EQ(p.endpoints.count, 1);
 }
 
+TEST_F(PlacedObjectsTest, ASetAsideEndpointLineEndsTheDeletion) {
+    const int open = ep(EndpointKind::Add, 0.0, 0.0, 0, 1);
+    ep(EndpointKind::Del, 1.0, 0.0, 0, 2);
+    const int m = macro("Str100");
+    deleteObjectWithEndpoints(p, m);
+    EXPECT_EQ(p.lines.lineCount, m - 1);
+    EXPECT_EQ(tag(open), ";Velto AddEP");
+    EXPECT_EQ(tag(m - 1), ";Velto DelEP");
+}
+
 TEST_F(PlacedObjectsTest, ClearingReferencesLeavesSetAsideAndUnreadableLinesAlone) {
     const int open = ep(EndpointKind::Add, 0.0, 0.0, 12, 1);
     const int setAside = ep(EndpointKind::Del, 0.0, 0.0, 12, 1);

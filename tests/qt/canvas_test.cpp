@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -173,6 +174,59 @@ TEST_F(CanvasTest, CoordinatesAreClippedNotWrapped) {
     canvas.drawRectangle(DRAW_FILLED, -1000000, 20, 1000000, 21);
     EXPECT_EQ(row(21, 40), std::string(40, '#'));
     EXPECT_EQ(countSet(), 3 * 40);
+}
+
+// The pixels of a joined line, one by one by their definition: pixel i lies i steps along the longer
+// axis, the shorter one moved by i * shorter / longer rounded half up, and it is drawn when its bit of
+// the dash pattern (counted on across the joined lines) is set. The stepping rasteriser must give
+// exactly these, also for lines that start or end far outside the image.
+std::vector<bool> expectedPixels(int width, int height, const std::vector<QPoint>& path, std::uint16_t style) {
+    std::vector<bool> on(static_cast<std::size_t>(width * height), false);
+    long long phase = 0;
+    for (std::size_t k = 1; k < path.size(); ++k) {
+        const long long x0 = path[k - 1].x(), y0 = path[k - 1].y(), dx = path[k].x() - x0, dy = path[k].y() - y0;
+        const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+        const long long steps = std::llabs(xMajor ? dx : dy), minor = std::llabs(xMajor ? dy : dx);
+        for (long long i = k == 1 ? 0 : 1; i <= steps; ++i, ++phase) {
+            if (!(style & (0x8000u >> (phase % 16)))) continue;
+            const long long offset = steps > 0 ? static_cast<long long>((static_cast<__int128>(2) * i * minor + steps) /
+                                                                        (2 * static_cast<__int128>(steps)))
+                                               : 0;
+            const long long along = i * ((xMajor ? dx : dy) < 0 ? -1 : 1);
+            const long long across = offset * ((xMajor ? dy : dx) < 0 ? -1 : 1);
+            const long long x = x0 + (xMajor ? along : across), y = y0 + (xMajor ? across : along);
+            if (x >= 0 && y >= 0 && x < width && y < height) on[static_cast<std::size_t>(y * width + x)] = true;
+        }
+    }
+    return on;
+}
+
+TEST_F(CanvasTest, SteppedLinesGiveThePixelsAndDashesOfTheirDefinition) {
+    std::mt19937 random(10);
+    auto coordinate = [&](int extent) {
+        switch (random() % 4) {
+            case 0: return static_cast<int>(random() % 200000) - 100000;   // far outside
+            default: return static_cast<int>(random() % (3 * extent)) - extent;
+        }
+    };
+    const std::uint16_t styles[] = {0xFFFF, 0xF0F0, 0xCCCC, 0x8001, 0xFFF0};
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(round);
+        canvas.resize(40, 30);
+        canvas.setDrawColour(WHITE);
+        const std::uint16_t style = styles[random() % 5];
+        canvas.setLineStyle(style);
+        std::vector<QPoint> path;
+        const int points = 2 + static_cast<int>(random() % 3);
+        for (int k = 0; k < points; ++k) path.emplace_back(coordinate(40), coordinate(30));
+        canvas.moveTo(path[0].x(), path[0].y());
+        for (std::size_t k = 1; k < path.size(); ++k) canvas.lineTo(path[k].x(), path[k].y());
+        const std::vector<bool> expected = expectedPixels(40, 30, path, style);
+        int wrong = 0;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x) wrong += set(x, y) != expected[static_cast<std::size_t>(y * 40 + x)];
+        EXPECT_EQ(wrong, 0);
+    }
 }
 
 TEST_F(CanvasTest, ClearWindowClearsAllOrOnlyTheTextArea) {

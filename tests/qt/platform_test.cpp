@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTextBrowser>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QStandardPaths>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "platform/qt/file_filter.h"
+#include "platform/qt/help_window.h"
 #include "platform/qt/key_codes.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/system_language.h"
@@ -332,8 +334,66 @@ TEST_F(FrameTest, CommandsRunOnlyThroughWine) {
     EXPECT_LT(platform.runCommandLine("Veltomaker.bat"), 0);
 }
 
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+TEST_F(FrameTest, TheMapRepaintsOnceForAWholeRedrawNotOncePerLine) {
+    processPendingEvents();
+    PaintCounter counter;
+    map()->installEventFilter(&counter);
+    Canvas& canvas = platform.canvas();
+    canvas.setDrawColour(0xFFFFFF);
+    for (int k = 0; k < 2000; ++k) {   // a redraw of many lines, without a turn of the event loop
+        canvas.moveTo(k % 400, 0);
+        canvas.lineTo(400 - k % 400, 300);
+    }
+    processPendingEvents();
+    processPendingEvents();
+    EXPECT_EQ(counter.paints, 1);
+    map()->removeEventFilter(&counter);
+}
+
 TEST_F(FrameTest, BrowserIsNotAskedForAMissingPage) {
     EXPECT_FALSE(platform.openInBrowser("/nonexistent/quenda/page.html"));
+    EXPECT_EQ(platform.helpWindow(), nullptr);
+}
+
+// The shipped pages in the program's own help window: the page, a link followed and back again.
+TEST_F(FrameTest, HelpPagesOpenInTheProgramsOwnWindowInBothLanguages) {
+    for (const char* folder : {"Documentation", "Dokumentation"}) {
+        SCOPED_TRACE(folder);
+        const std::string page = std::string(QUENDA_SOURCE_DIR) + "/resources/" + folder + "/Quenda.htm";
+        ASSERT_TRUE(platform.openInBrowser(page));
+        HelpWindow* help = platform.helpWindow();
+        ASSERT_NE(help, nullptr);
+        processPendingEvents();
+        EXPECT_TRUE(help->isVisible());
+        QTextBrowser& browser = help->browser();
+        EXPECT_TRUE(browser.source().toLocalFile().endsWith(QStringLiteral("/Quenda.htm")));
+        EXPECT_TRUE(browser.toPlainText().contains(QStringLiteral("Quenda")));
+        // Follow the first link to another local page, then go back.
+        const QString html = browser.toHtml();
+        const qsizetype at = html.indexOf(QStringLiteral(".htm\""));
+        ASSERT_GT(at, 0);
+        const qsizetype start = html.lastIndexOf(QLatin1Char('"'), at) + 1;
+        const QUrl link = browser.source().resolved(QUrl(html.mid(start, at + 4 - start)));
+        browser.setSource(link);
+        processPendingEvents();
+        EXPECT_EQ(browser.source(), link);
+        EXPECT_FALSE(browser.toPlainText().isEmpty());
+        EXPECT_TRUE(browser.isBackwardAvailable());
+        browser.backward();
+        EXPECT_TRUE(browser.source().toLocalFile().endsWith(QStringLiteral("/Quenda.htm")));
+    }
 }
 
 }  // namespace

@@ -140,6 +140,18 @@ TEST_F(ReadingTest, AViewLineThatCannotBeReadIsPassedOverAndTheViewInForceStays)
     }
 }
 
+TEST_F(ReadingTest, ARailwayWithAThousandUnreadableCoordinatesReadsAndDrawsWithOneMessageLine) {
+    std::vector<std::string> body;
+    for (int k = 0; k < 1000; ++k) body.push_back(";Velto Marker  048:0x:00.0000  011:05:00.0000  1");
+    p().transform.windowMaxX = 1000;   // a map window to draw into
+    p().transform.windowMaxY = 700;
+    readLines(withHeader(body));
+    EXPECT_EQ(p().lines.lineCount, 1009);
+    EXPECT_TRUE(t.platform.shownDialogIds().empty());   // no box at all
+    ASSERT_EQ(t.platform.messageLines().size(), 1u);
+    EXPECT_EQ(t.platform.messageLines()[0], "1000 lines hold a value that cannot be read; the first is line 10.");
+}
+
 TEST_F(ReadingTest, LaterDirectivesWin) {
     readLines(withHeader({DEFAULTS_LINE, ";Velto deftrain     7", ";Velto nslot=  20", LATER_DEFAULTS,
                           ";Velto deftrain    12", ";Velto nslot=  35"}));

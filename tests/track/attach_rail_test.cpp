@@ -50,13 +50,14 @@ protected:
 
     // An open end of two rails whose primary train 4 starts in slot 3 and returns in 2, and whose
     // secondary train 2 starts in 5 and returns in 9.
-    void timedEndpoint() {
+    // Without `secondary` the end carries the primary train only.
+    void timedEndpoint(bool secondary = true) {
         NewEndpoint e;
         e.lat = formatAngleText(50 * TWO_PI_APPROX / 360);
         e.lon = formatAngleText(-15 * TWO_PI_APPROX / 360);
         e.rails = 2;
         e.primaryStartSlot = 3, e.primaryReturnSlot = 2, e.primaryTrain = 4;
-        e.secondaryStartSlot = 5, e.secondaryReturnSlot = 9, e.secondaryTrain = 2;
+        if (secondary) e.secondaryStartSlot = 5, e.secondaryReturnSlot = 9, e.secondaryTrain = 2;
         ASSERT_EQ(addEndpoint(p, e), ENDPOINT_ADDED);
     }
 
@@ -272,6 +273,30 @@ TEST_F(AttachTest, ThreeDHeightsGoIntoTheDialogAndTheEnds) {
     EXPECT_EQ(line(11).substr(49, 7), "  32.00");
 }
 
+TEST_F(AttachTest, AHighwayAtHeightZeroIsProposedWithoutEmbankment) {
+    record(17, railType("HWay", KIND_HIGHWAY, 2, {}, {100, -100}, {0, 180}, {2, 2}));
+    chooser("HWay");
+    endpoint(50, -15, 0);
+    p.lines.line(10).put(endpoint_columns::primaryStartSlot, "  7");
+    p.endpoints.entry(1).primaryStartSlot = 7;
+    struct Case {
+        double lastHeight;
+        const char* p9;
+    } cases[] = {{0.0, "    0"}, {2.5, "  105"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lastHeight);
+        p.placement.lastFlatHeight = c.lastHeight;
+        answerEnd(239, 1);
+        t.platform.answer(257, DialogAnswer{{}, BUTTON_CANCEL, {}, {}, [&](const Dialog& d) {
+                              EXPECT_EQ(getControlText(d, 1018), "    7");
+                              EXPECT_EQ(getControlText(d, 1019), "    0");
+                              EXPECT_EQ(getControlText(d, 1020), c.p9);
+                          }});
+        attachRailAtEndpoint(p, 1);
+        EXPECT_EQ(p.lines.lineCount, 10);
+    }
+}
+
 TEST_F(AttachTest, PartialMovingRoadsTakeTheLetterOfTheEndpointsWidth) {
     struct Case {
         const char* chosen;
@@ -398,14 +423,7 @@ TEST_F(AttachTest, AMovingObjectHandsItsTimingToTheNewEnds) {
     m.slotDuration = {2, 2, 2};
     record(18, m);
     chooser("MStr");
-    NewEndpoint e;
-    e.lat = formatAngleText(50 * TWO_PI_APPROX / 360);
-    e.lon = formatAngleText(-15 * TWO_PI_APPROX / 360);
-    e.rails = 2;
-    e.primaryStartSlot = 3;
-    e.primaryReturnSlot = 2;
-    e.primaryTrain = 4;
-    ASSERT_EQ(addEndpoint(p, e), ENDPOINT_ADDED);
+    timedEndpoint(false);
     answerEnd(239, 1);
     t.platform.answer(235, DialogAnswer{{}, BUTTON_OK, {}, {}, [](const Dialog& d) {
                           EXPECT_EQ(getControlText(d, 1018), "    4");
@@ -417,6 +435,27 @@ TEST_F(AttachTest, AMovingObjectHandsItsTimingToTheNewEnds) {
     EXPECT_EQ(line(11).substr(59, 18), "  2    3   10    4");
     EXPECT_EQ(line(12).substr(59, 18), "  9   16   10    4");
     EXPECT_EQ(line(13).substr(90, 11), "    4   316");
+}
+
+TEST_F(AttachTest, AMiddleDurationTypedIntoTheTimingReplacesTheOneAsked) {
+    p.options.cycleLength = 20;
+    RailType m = railType("MVar", KIND_STRAIGHT + MOVING_KIND_OFFSET, 2, {}, {100, -100}, {0, 180}, {2, 2});
+    m.slotDuration = {2, -1, 2};
+    record(18, m);
+    chooser("MVar");
+    timedEndpoint(false);
+    answerEnd(239, 1);
+    t.platform.answer(154, {{1002, "3"}}, BUTTON_OK);
+    // D = 2 + 3 + 2: B = 2 - 7 wrapped to 15. The user types 4 slots instead: D = 8.
+    t.platform.answer(235, DialogAnswer{{{1019, "40315"}}, BUTTON_OK, {}, {}, [](const Dialog& d) {
+                          EXPECT_EQ(getControlText(d, 1019), "30315");
+                      }});
+    attachRailAtEndpoint(p, 1);
+    ASSERT_EQ(p.lines.lineCount, 13);
+    // End 1: X1 = 8 + 15 - 20, return 3; end 2: X2 = 8 + 3, return 15.
+    EXPECT_EQ(line(11).substr(59, 18), "  3    3   10    4");
+    EXPECT_EQ(line(12).substr(59, 18), " 11   15   10    4");
+    EXPECT_EQ(line(13).substr(90, 11), "    4 40315");
 }
 
 TEST_F(AttachTest, ACrossingFieldWithTwoTrainsTakesTheEndpointsTimingIntoItsSecondPair) {

@@ -134,6 +134,24 @@ TEST_F(LayDownTest, ADoubleRailObjectAsksForItsSecondPairOfTrains) {
                       }});
     layDownRail(p);
     EXPECT_EQ(p.lines.lineCount, 9);
+
+    // The second pair typed last fills the property dialog, but 247 proposes 5 and 15 again.
+    t.platform.answer(124, {}, BUTTON_OK);
+    t.platform.answer(247, {{1018, "7"}, {1019, "8"}, {1020, "16"}, {1027, "17"}}, BUTTON_OK);
+    t.platform.answer(211, DialogAnswer{{}, BUTTON_CANCEL, {}, {}, [](const Dialog& d) {
+                          EXPECT_EQ(getControlText(d, 1042), "  207");   // 8 - 6, then 7
+                          EXPECT_EQ(getControlText(d, 1058), " 1116");
+                      }});
+    layDownRail(p);
+    t.platform.answer(124, {}, BUTTON_OK);
+    t.platform.answer(247, DialogAnswer{{}, BUTTON_CANCEL, {}, {}, [](const Dialog& d) {
+                          EXPECT_EQ(getControlText(d, 1018), "    5");
+                          EXPECT_EQ(getControlText(d, 1019), "    5");
+                          EXPECT_EQ(getControlText(d, 1020), "   15");
+                          EXPECT_EQ(getControlText(d, 1027), "   15");
+                      }});
+    layDownRail(p);
+    EXPECT_EQ(p.lines.lineCount, 9);
 }
 
 TEST_F(LayDownTest, AStaticObjectInAMovingRailwayIsConfirmed) {

@@ -20,6 +20,7 @@ TEST(PropertyDialogChoice, ByKindEndsRecordAndName) {
         int kind, ends, record;
         const char* name;
         int dialog;
+        int railsOfEnd1 = 2;
     } cases[] = {
         {1, 2, 5, "Str100  ", 131},   {2, 2, 5, "Cur     ", 131},   {4, 4, 82, "Cross   ", 131},
         {5, 2, 5, "Station ", 209},   {8, 1, 5, "Train   ", 293},   {6, 2, 120, "Bridge  ", 215},
@@ -29,10 +30,14 @@ TEST(PropertyDialogChoice, ByKindEndsRecordAndName) {
         {16, 2, 293, "Double  ", 211}, {16, 2, 294, "MBridge ", 235}, {11, 2, 1432, "Cross   ", 211},
         {15, 2, 5, "MStation", 236},  {11, 2, 5, "MStr    ", 235}, {20, 2, 5, "Highway ", 257},
         {25, 2, 5, "Highway ", 257},  {10, 2, 5, "Other   ", 131},
+        // One track at end 1: moving straights and curves have a dialog of their own.
+        {11, 2, 5, "MStr1   ", 237, 1}, {12, 2, 5, "MCur1   ", 237, 1}, {13, 3, 5, "MSw1    ", 235, 1},
+        {15, 2, 5, "MStat1  ", 236, 1}, {11, 2, 300, "Double  ", 211, 1}, {17, 2, 5, "Schranke", 295, 1},
+        {1, 2, 5, "Str1    ", 131, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << " record " << c.record << " " << c.name);
-        EXPECT_EQ(choosePropertyDialog(c.kind, c.ends, c.record, c.name), c.dialog);
+        EXPECT_EQ(choosePropertyDialog(c.kind, c.ends, c.record, c.name, c.railsOfEnd1), c.dialog);
     }
 }
 
@@ -127,6 +132,15 @@ TEST(SlotArithmetic, SpecialObjectsMoveTheTrainsAndTheFurtherTimings) {
     EXPECT_EQ(t.p8, "0305");   // B, A from the secondary slots
     EXPECT_EQ(t.p13, "1603");
     EXPECT_EQ(t.p15, "0");
+    // A crossing field at end 1 takes the secondary slots unwrapped, and proposes no secondary timing
+    // from an endpoint that has none.
+    PlacementValues field = movingValues(790, 13, 2, 2, 2);
+    t = proposeTiming(field, slotsEndpoint(3, 2, 4), 1, SwitchDirection::Right, 20);
+    EXPECT_EQ(t.p8, "0316");
+    EXPECT_EQ(t.p13, "0");
+    EXPECT_EQ(t.p14, "    0");
+    t = proposeTiming(field, slotsEndpoint(3, 2, 4, 5, 9, 2), 1, SwitchDirection::Right, 20);
+    EXPECT_EQ(t.p13, "0503");
 }
 
 TEST(SlotArithmetic, NewEndSlotsFromTheValuesRead) {
@@ -277,6 +291,14 @@ TEST_F(PropertyDialogTest, TypedValuesAreCheckedBeforeAnyIsTaken) {
         EXPECT_EQ(readPropertyDialog(d, PropertyReadRules{}, v), c.readable);
         EXPECT_EQ(v.headingText, c.readable ? c.headingText : "before");
     }
+    // The ends are turned by the heading as typed; only its text is rounded.
+    Dialog d = p.platform.loadDialog(131);
+    fillPropertyDialog(d, texts());
+    setControlText(d, pc::HEADING, "12.345");
+    PlacementValues v = values();
+    ASSERT_TRUE(readPropertyDialog(d, PropertyReadRules{}, v));
+    EXPECT_NEAR(v.heading, 12.345, 1e-4);
+    EXPECT_EQ(v.headingText, " 12.35");
 }
 
 TEST_F(PropertyDialogTest, AHighwaysHeightsMustFitTheStartSlotOfItsEnds) {

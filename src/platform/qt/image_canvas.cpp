@@ -17,6 +17,13 @@ namespace quenda {
 namespace {
 
 constexpr int STYLE_BITS = 16;
+constexpr std::uint32_t SOLID_STYLE = 0xFFFFu;
+
+// Values whose products of three stay within 64 bits.
+bool fitsNarrow(std::int64_t value) {
+    constexpr std::int64_t NARROW = std::int64_t{1} << 30;
+    return value > -NARROW && value < NARROW;
+}
 // Cell of the text area when no font has been selected.
 constexpr int DEFAULT_CELL_WIDTH = 8;
 constexpr int DEFAULT_CELL_HEIGHT = 16;
@@ -135,6 +142,10 @@ void ImageCanvas::drawSegment(int x0, int y0, int x1, int y1, bool first, bool s
     const std::int64_t firstStep = first ? 0 : 1;
     std::int64_t lo = firstStep;
     std::int64_t hi = steps;
+    // A line wholly beside the image draws nothing; only its dash phase moves on.
+    const bool beside = std::max(x0, x1) < 0 || std::min(x0, x1) >= image_.width() || std::max(y0, y1) < 0 ||
+                        std::min(y0, y1) >= image_.height();
+    if (beside) hi = lo - 1;
     if (majorSign > 0) {
         lo = std::max(lo, -major0);
         hi = std::min(hi, majorExtent - 1 - major0);
@@ -142,23 +153,84 @@ void ImageCanvas::drawSegment(int x0, int y0, int x1, int y1, bool first, bool s
         lo = std::max(lo, major0 - (majorExtent - 1));
         hi = std::min(hi, major0);
     }
-    for (std::int64_t i = lo; i <= hi; ++i) {
-        if (styled) {
-            const int bit = static_cast<int>((styleBit_ + (i - firstStep)) % STYLE_BITS);
-            if (!(style_ & (0x8000u >> bit))) continue;
-        }
-        std::int64_t minorOffset = 0;
-        if (steps > 0) {
-            const __int128 twice = static_cast<__int128>(2) * i * minorLength + steps;
-            minorOffset = static_cast<std::int64_t>(twice / (2 * static_cast<__int128>(steps)));
-        }
-        const std::int64_t major = major0 + majorSign * i;
-        const std::int64_t minor = minor0 + minorSign * minorOffset;
-        if (minor < 0 || minor >= minorExtent) continue;
-        if (xMajor) {
-            plot(static_cast<int>(major), static_cast<int>(minor));
+    // The same for the shorter axis: the steps whose offset o keeps the pixel inside the image,
+    // offsetLow <= o <= offsetHigh, where o(i) >= k holds from i = ceil((2sk - s) / 2m) and
+    // o(i) <= K up to i = floor((2s(K + 1) - s - 1) / 2m).
+    const std::int64_t offsetLow = minorSign > 0 ? -minor0 : minor0 - (minorExtent - 1);
+    const std::int64_t offsetHigh = minorSign > 0 ? minorExtent - 1 - minor0 : minor0;
+    if (offsetHigh < 0 || offsetHigh < offsetLow) {
+        lo = hi + 1;
+    } else if (minorLength == 0 || steps == 0) {
+        if (offsetLow > 0) lo = hi + 1;
+    } else {
+        // In 64 bits where the products stay within them (lines of the map window), else in 128.
+        auto clipToOffsets = [&](auto zero) {
+            using Wide = decltype(zero);
+            const Wide s = steps;
+            const Wide twoM = 2 * static_cast<Wide>(minorLength);
+            if (offsetLow > 0) {
+                const Wide from = (2 * s * offsetLow - s + twoM - 1) / twoM;
+                if (from > lo) lo = from > hi ? hi + 1 : static_cast<std::int64_t>(from);
+            }
+            const Wide to = (2 * s * (static_cast<Wide>(offsetHigh) + 1) - s - 1) / twoM;
+            if (to < hi) hi = static_cast<std::int64_t>(to);
+        };
+        if (fitsNarrow(steps) && fitsNarrow(offsetLow) && fitsNarrow(offsetHigh)) {
+            clipToOffsets(std::int64_t{0});
         } else {
-            plot(static_cast<int>(minor), static_cast<int>(major));
+            clipToOffsets(__int128{0});
+        }
+    }
+    if (lo <= hi) {
+        // The shorter axis's offset at step i is (2 i m + s) div 2s (m the shorter length, s the
+        // steps): its quotient and remainder are found once for the first visible step, in 128 bits
+        // as the product may pass 64, and then carried along with an integer error term, so every
+        // pixel costs an addition and a comparison. m <= s, so the offset grows by 0 or 1 per step.
+        const std::int64_t denominator = 2 * std::max<std::int64_t>(steps, 1);
+        const std::int64_t increment = steps > 0 ? 2 * minorLength : 0;
+        std::int64_t minorOffset = 0;
+        std::int64_t error = 0;
+        if (steps > 0 && fitsNarrow(steps) && fitsNarrow(lo)) {
+            const std::int64_t start = 2 * lo * minorLength + steps;
+            minorOffset = start / denominator;
+            error = start % denominator;
+        } else if (steps > 0) {
+            const __int128 start = static_cast<__int128>(2) * lo * minorLength + steps;
+            minorOffset = static_cast<std::int64_t>(start / denominator);
+            error = static_cast<std::int64_t>(start % denominator);
+        }
+        // Every step of [lo, hi] lies inside the image: the pixel pointer moves one step along the
+        // longer axis each time and one along the shorter one when the offset grows.
+        const std::int64_t major = major0 + majorSign * lo;
+        const std::int64_t minor = minor0 + minorSign * minorOffset;
+        const std::int64_t stride = image_.bytesPerLine() / static_cast<std::int64_t>(sizeof(QRgb));
+        QRgb* pixel = reinterpret_cast<QRgb*>(image_.bits()) + (xMajor ? minor * stride + major : major * stride + minor);
+        const std::ptrdiff_t majorStep = static_cast<std::ptrdiff_t>(xMajor ? majorSign : majorSign * stride);
+        const std::ptrdiff_t minorStep = static_cast<std::ptrdiff_t>(xMajor ? minorSign * stride : minorSign);
+        const QRgb rgb = rgb_;
+        const std::uint32_t style = styled ? style_ : SOLID_STYLE;
+        if (style == SOLID_STYLE) {
+            for (std::int64_t i = lo; i <= hi; ++i) {
+                *pixel = rgb;
+                pixel += majorStep;
+                error += increment;
+                if (error >= denominator) {
+                    error -= denominator;
+                    pixel += minorStep;
+                }
+            }
+        } else {
+            unsigned bit = static_cast<unsigned>((styleBit_ + (lo - firstStep)) % STYLE_BITS);
+            for (std::int64_t i = lo; i <= hi; ++i) {
+                if (style & (0x8000u >> bit)) *pixel = rgb;
+                bit = (bit + 1) & (STYLE_BITS - 1);
+                pixel += majorStep;
+                error += increment;
+                if (error >= denominator) {
+                    error -= denominator;
+                    pixel += minorStep;
+                }
+            }
         }
     }
     if (styled) {

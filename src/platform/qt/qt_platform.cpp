@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -29,6 +28,7 @@
 #include "platform/files.h"
 #include "platform/qt/dialog_window.h"
 #include "platform/qt/file_filter.h"
+#include "platform/qt/help_window.h"
 #include "platform/qt/key_codes.h"
 #include "platform/qt/latin1_text.h"
 #include "platform/qt/system_language.h"
@@ -550,8 +550,11 @@ int QtPlatform::runCommandLine(const std::string& command) {
 
 bool QtPlatform::openInBrowser(const std::string& path) {
     const QString file = QString::fromStdString(mapPath(path));
-    if (!QFileInfo::exists(file)) return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
+    if (!QFileInfo(file).isFile()) return false;
+    // The program's own help window, so help opens on every machine, with or without a browser.
+    if (!help_) help_ = new HelpWindow(languageFor(systemLanguage()) == Language::German, frame_);
+    help_->showPage(QFileInfo(file).absoluteFilePath());
+    return true;
 }
 
 void QtPlatform::showFileError(const std::string& message) {

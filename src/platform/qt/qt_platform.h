@@ -3,7 +3,7 @@
 // below it, the text windows (the message window) as a pane of a few lines, the two divided by a
 // movable splitter; a status bar with the two slots, the menus,
 // modal dialogs built from the dialog resources, the open-file dialog, commands through Wine and
-// help pages through the desktop's browser.
+// help pages in the program's own help window.
 //
 // Everything runs on the GUI thread. Keys and the first mouse event for the map handler are handed
 // to the program from the event loop, one at a time; the waits (waitForMouseEvent, runDialog,
@@ -34,6 +34,7 @@ class QWidget;
 namespace quenda {
 
 class FrameWindow;
+class HelpWindow;
 class MapWidget;
 class TextKeyFilter;
 
@@ -76,6 +77,7 @@ public:
                                                 const std::string& initialName) override;
     int runCommandLine(const std::string& command) override;
     bool openInBrowser(const std::string& path) override;
+    HelpWindow* helpWindow() const { return help_; }
     void showFileError(const std::string& message) override;
     int systemLanguage() override;
 
@@ -117,6 +119,7 @@ private:
 
     FrameWindow* frame_ = nullptr;   // owned by Qt (deleted in the destructor)
     QSplitter* panes_ = nullptr;     // the map above, the text windows below
+    HelpWindow* help_ = nullptr;     // made at the first help page, a child of the frame
     std::map<int, ChildWindow> windows_;
     MapWidget* map_ = nullptr;
     int mapNumber_ = 0;
