@@ -174,13 +174,8 @@ TEST_F(EditingSession, AnObjectMadeInactiveInTheBrowserOpensTheEndsAroundIt) {
     EXPECT_FALSE(p.picks.isPlaced(SWITCH));
     EXPECT_TRUE(p.picks.isPlaced(RAIL_1100));
 
-    t.platform.answer(DIALOG_SAVE_FILE_NAME, {{save_dialog::FILE_NAME, "INACTIVE.SCM"}}, BUTTON_OK);
-    t.platform.chooseMenu(1, 3);
-    TestProgram again;
-    std::optional<RailwaySourceFile> source = RailwaySourceFile::open("INACTIVE.SCM");
-    ASSERT_TRUE(source);
-    ASSERT_TRUE(loadRailway(again.p(), *source, "INACTIVE.SCM"));
-    EXPECT_EQ(again.p().endpoints, p.endpoints);
+    saveAs("INACTIVE.SCM");
+    EXPECT_EQ(readBack("INACTIVE.SCM")->p().endpoints, p.endpoints);
 }
 
 TEST_F(EditingSession, RemovingTheLastObjectsBringsBackTheRailwayAfterTheSwitch) {

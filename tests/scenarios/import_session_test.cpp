@@ -20,8 +20,7 @@ TEST_F(ImportSession, AnExportedEndContinuesInTheNextRailway) {
     EXPECT_EQ(columns(16, endpoint_columns::tag), ";Velto ExpEP");
     EXPECT_EQ(p.endpoints.count, 2);
 
-    t.platform.answer(DIALOG_SAVE_FILE_NAME, {{save_dialog::FILE_NAME, "FIRST.SCM"}}, BUTTON_OK);
-    t.platform.chooseMenu(1, 3);
+    saveAs("FIRST.SCM");
     ASSERT_TRUE(folder.exists("FIRST.SCM"));
 
     // File, Close; File, New Railway over the same area.
@@ -64,15 +63,11 @@ TEST_F(ImportSession, AnExportedEndContinuesInTheNextRailway) {
     EXPECT_EQ(p.endpoints.count, 1);
 
     // Saved and read back, the second railway is whole.
-    t.platform.answer(DIALOG_SAVE_FILE_NAME, {{save_dialog::FILE_NAME, "SECOND.SCM"}}, BUTTON_OK);
-    t.platform.chooseMenu(1, 3);
-    TestProgram again;
-    std::optional<RailwaySourceFile> source = RailwaySourceFile::open("SECOND.SCM");
-    ASSERT_TRUE(source);
-    ASSERT_TRUE(loadRailway(again.p(), *source, "SECOND.SCM"));
-    ASSERT_EQ(again.p().lines.lineCount, 17);
-    for (int n = 1; n <= 17; ++n) EXPECT_EQ(again.p().lines.line(n).str(), p.lines.line(n).str()) << n;
-    EXPECT_EQ(again.p().endpoints, p.endpoints);
+    saveAs("SECOND.SCM");
+    std::unique_ptr<TestProgram> again = readBack("SECOND.SCM");
+    ASSERT_EQ(again->p().lines.lineCount, 17);
+    for (int n = 1; n <= 17; ++n) EXPECT_EQ(again->p().lines.line(n).str(), p.lines.line(n).str()) << n;
+    EXPECT_EQ(again->p().endpoints, p.endpoints);
 }
 
 }  // namespace

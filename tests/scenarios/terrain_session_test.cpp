@@ -53,15 +53,11 @@ TEST_F(TerrainSession, TrigPointsClickedOnTheMapMakeTheTerrainThePointerShows) {
     EXPECT_LE(height, 425.0) << status;
 
     // Saved and read back, the points are there for the next grid.
-    t.platform.answer(DIALOG_SAVE_FILE_NAME, {{save_dialog::FILE_NAME, "TERRAIN.SCM"}}, BUTTON_OK);
-    t.platform.chooseMenu(1, 3);
-    TestProgram again;
-    std::optional<RailwaySourceFile> source = RailwaySourceFile::open("TERRAIN.SCM");
-    ASSERT_TRUE(source);
-    ASSERT_TRUE(loadRailway(again.p(), *source, "TERRAIN.SCM"));
+    saveAs("TERRAIN.SCM");
+    std::unique_ptr<TestProgram> again = readBack("TERRAIN.SCM");
     int points = 0;
-    for (int n = 1; n <= again.p().lines.lineCount; ++n)
-        if (again.p().lines.line(n).startsWith(directive_text::TRIG_POINT)) ++points;
+    for (int n = 1; n <= again->p().lines.lineCount; ++n)
+        if (again->p().lines.line(n).startsWith(directive_text::TRIG_POINT)) ++points;
     EXPECT_EQ(points, 14);
 }
 
