@@ -74,6 +74,36 @@ TEST_F(EditingSession, EditorsClosedWithOkLeaveTheirLinesAsTheyWere) {
     }
 }
 
+// From a marker's dialog "Distance" and a click on a trig point: the distance and direction from the
+// typed marker (50 01 N, 15 01 W) to the typed trig point (50 09 N, 15 09 W), north-west of it.
+TEST_F(EditingSession, TheDistanceFromAMarkerToATrigPointIsShownInMetresAndDegrees) {
+    refreshMap(p);
+    const int marker = FIRST_MARKER + 1, trigPoint = FIRST_MARKER + 3;
+    std::string distance, direction;
+    DialogAnswer look;
+    look.inspect = [&](const Dialog& d) {
+        distance = getControlText(d, distance_control::DISTANCE);
+        direction = getControlText(d, distance_control::DIRECTION);
+    };
+    t.platform.answer(DIALOG_MARKER_PROPERTIES, {}, marker_control::DISTANCE);
+    t.platform.answer(DIALOG_DISTANCE, look);
+    const int x = wholePixel(p.picks.objectX[static_cast<std::size_t>(trigPoint)]);
+    const int y = wholePixel(p.picks.objectY[static_cast<std::size_t>(trigPoint)]);
+    t.platform.queueMouse(move(x + 1, y));
+    t.platform.queueMouse(press(x, y));
+    rightClickLine(marker);
+    ASSERT_EQ(shown(), (std::vector<int>{DIALOG_MARKER_PROPERTIES, DIALOG_DISTANCE}));
+
+    const double minute = TWO_PI_APPROX / 360.0 / 60.0;
+    const double dN = 8 * minute * 6370000.0 / 1.0008;
+    const double dE = -8 * minute * 6370000.0 * std::cos((50 + 5.0 / 60) * TWO_PI_APPROX / 360.0) / 0.9991;
+    const double metres = std::sqrt(dN * dN + dE * dE);
+    const double degrees = (TWO_PI_APPROX - std::acos(dN / metres)) * 360.0 / TWO_PI_APPROX;
+    EXPECT_NEAR(std::stod(distance), metres, 0.5) << distance;
+    EXPECT_NEAR(std::stod(direction), degrees, 0.01) << direction;
+    EXPECT_EQ(p.lines.lineCount, SESSION_LINES);
+}
+
 TEST_F(EditingSession, AGroundPolygonIsDrawnWhereItWasClickedAndItsEditorKeepsIt) {
     t.platform.answer(DIALOG_POLYGON_COLOUR, {}, BUTTON_OK);
     t.platform.answer(279, {}, BUTTON_OK);
