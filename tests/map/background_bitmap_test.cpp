@@ -273,7 +273,7 @@ TEST_F(BackgroundBitmapTest, BrowseTakesTheChosenFileWithTheSceneryLimitsAndCanc
     addLine(bitmapLine("map.bmp", " 100", " 100"));
     t.platform.answerFileDialog(std::string("scans/north.bmp"));
     answerPicture({}, BUTTON_BROWSE_BITMAP);
-    t.platform.answerFileDialog(std::nullopt);   // a cancelled Browse changes nothing
+    t.platform.answerFileDialog(std::nullopt);   // a cancelled Browse keeps the name
     answerPicture({}, BUTTON_BROWSE_BITMAP);
     t.platform.answer(DIALOG_BACKGROUND_BITMAP, answerInspecting([](const Dialog& d) {
         EXPECT_EQ(getControlText(d, 1002), "scans/north.bmp");
@@ -289,6 +289,21 @@ TEST_F(BackgroundBitmapTest, BrowseTakesTheChosenFileWithTheSceneryLimitsAndCanc
     EXPECT_EQ(p.lines.lineCount, 10) << "Cancel writes nothing";
     EXPECT_EQ(currentDirectory(), folder.programFolder().string());
     EXPECT_FALSE(p.mouse.mouseToolBusy);
+}
+
+TEST_F(BackgroundBitmapTest, ACancelledBrowseKeepsTheNameButOffersTheSceneryLimitsAndTheFilesSize) {
+    addLine(bitmapLine("map.bmp", " 100", " 100"));
+    t.platform.answerFileDialog(std::nullopt);
+    answerPicture({}, BUTTON_BROWSE_BITMAP);
+    t.platform.answer(DIALOG_BACKGROUND_BITMAP, answerInspecting([](const Dialog& d) {
+        EXPECT_EQ(getControlText(d, 1002), "map.bmp");
+        EXPECT_EQ(getControlText(d, 1013), LIMITS[0]);
+        EXPECT_EQ(getControlText(d, 1016), LIMITS[3]);
+        EXPECT_EQ(getControlText(d, 1017), "   0");
+        EXPECT_EQ(getControlText(d, 1018), "   0");
+    }, BUTTON_CANCEL));
+    loadBackgroundBitmap(p);
+    EXPECT_EQ(t.platform.fileDialogs()[0].initialName, "");
 }
 
 TEST_F(BackgroundBitmapTest, AnUnreadableSizeEndsTheModeBeforeThePicture) {
