@@ -6,7 +6,6 @@
 #include "app/asking_commands.h"
 #include "app/edit_railway_dialog.h"
 #include "app/program.h"
-#include "app/unavailable_commands.h"
 #include "build/macro_settings.h"
 #include "build/flatten_export.h"
 #include "document/comments.h"
@@ -43,12 +42,6 @@ namespace {
 
 using Command = void (*)(Program&);
 
-// A command whose operation the program does not have yet.
-template <UnavailableCommand C>
-void unavailable(Program& p) {
-    runUnavailableCommand(p, C);
-}
-
 // ---- forwarding commands ----
 
 void showAboutBox(Program& p) { p.platform.showAbout(); }
@@ -76,8 +69,6 @@ struct MenuTable {
 constexpr int E = MENU_ENABLED;
 constexpr int G = MENU_GREY;
 constexpr int S = MENU_SEPARATOR;
-
-using U = UnavailableCommand;
 
 const std::vector<MenuTable>& menuTables() {
     static const std::vector<MenuTable> tables = {

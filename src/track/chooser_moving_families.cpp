@@ -73,7 +73,7 @@ ChooserDialog movingRails(const RailFamily& f) {
                    : Names{"400", "500", "600", "800", "A00", "C00", "G00", "K00"}},
         {'8', Names{"800", "A00", "C00", "G00", "K00", "O00"}}};
     const int speeds[] = {60, 75, 90, 120, 150, 180, 240, 270, 300, 360};
-    const char* headers[][2] = {{"1 Slot", "1 Slot"}, {"2 Slots", "2 Slots"}, {"4 Slots", "4 Slots"}, {"8 Slots", "8 Slots"}};
+    const char* headers[][2] = {{"1 Slot", "1 Zeitschlitz"}, {"2 Slots", "2 Zeitschlitze"}, {"4 Slots", "4 Zeitschlitze"}, {"8 Slots", "8 Zeitschlitze"}};
     for (int c = 0; c < 4; ++c) l.text({headers[c][0], headers[c][1]}, c + 1, 1);
     l.next();
     const int first = l.row();
@@ -251,9 +251,9 @@ ChooserDialog movingSwitches() {
     l.section({"Adapter of different widths", "Adapter verschiedener Breiten"},
               plain({"M1adap12", "M1adap23", "M1adap24"}));
     l.label({"Switch connecting three moving rails", "Weiche für drei bewegte Gleise"});
-    l.text({"2 degree angle", "2 Grad Winkel"}, 0, 1);
+    l.text({"2 degree angle", "Winkel 2 Grad"}, 0, 1);
     l.objects(plain({"M1swi111", "M1swi222", "M2swi222"}), 4, 1);
-    l.text({"4 degree angle", "4 Grad Winkel"}, 0, 1);
+    l.text({"4 degree angle", "Winkel 4 Grad"}, 0, 1);
     l.objects(plain({"M1sws222"}), 4, 1);
     footer(l, 1071, DOCU, "Movsw.htm", 1013, DIALOG_OBJECT_TYPE, BUTTON_CANCEL);
     return d;

@@ -77,18 +77,19 @@ ChooserDialog straightRails() {
     const char* widths[][2] = {{"Single", "Einfach"}, {"Dual", "Doppelt"}, {"Triple", "Dreifach"}, {"Quad", "Vierfach"}};
     for (int w = 0; w < 4; ++w) l.text({widths[w][0], widths[w][1]}, w + 1, 1);
     l.next();
-    // The length codes, each row labelled at the first code of its band.
+    // The length codes, a row for each; the rows of 10, 50, 100, 250, 500 and 1000 m are labelled
+    // with their length ("A00" is 1000 m).
     struct Code {
         const char* code;
-        const char* band;
+        const char* label;
     };
-    const Code codes[] = {{"001", "10 m"}, {"002", ""},    {"005", ""},       {"010", ""},  {"020", "50 m"},
-                          {"035", ""},     {"050", ""},    {"063", "100 m"},  {"070", ""},  {"080", ""},
-                          {"100", ""},     {"125", "250 m"}, {"150", ""},     {"200", ""},  {"250", ""},
-                          {"300", "500 m"}, {"400", ""},   {"500", ""},       {"600", "1000 m"}, {"A00", ""}};
+    const Code codes[] = {{"001", ""},      {"002", ""},    {"005", ""},      {"010", "10 m"}, {"020", ""},
+                          {"035", ""},      {"050", "50 m"}, {"063", ""},     {"070", ""},     {"080", ""},
+                          {"100", "100 m"}, {"125", ""},    {"150", ""},      {"200", ""},     {"250", "250 m"},
+                          {"300", ""},      {"400", ""},    {"500", "500 m"}, {"600", ""},     {"A00", "1000 m"}};
     for (const Code& c : codes) {
         const std::string code = c.code;
-        if (*c.band) l.text({c.band, c.band}, 0, 1);
+        if (*c.label) l.text({c.label, c.label}, 0, 1);
         for (char width : std::string_view("1234")) {
             const bool offered = width != '1' || (code != "080" && code != "A00");
             if (!offered) continue;
@@ -135,12 +136,12 @@ ChooserDialog switches() {
                               "Statische Weichen. Eine Weiche hat drei Enden. Ende 1 und Ende 2 liegen auf dem geraden "
                               "Strang, Ende 3 auf dem Abzweig. Jedes nicht angefügte Ende wird ein offener Endpunkt."});
     Layout l(d);
-    l.section({"Connecting two rails of different width", "Verbinden zwei Gleise verschiedener Breite"},
+    l.section({"Connecting two rails of different width", "Verbindung zweier Gleise verschiedener Breite"},
               plain({"Par12050", "Pal12050", "Par23050", "Pal23050", "Par34050", "Pal34050", "Pay13050", "Pay24050"}));
-    l.section({"Connecting three rails", "Verbinden drei Gleise"},
+    l.section({"Connecting three rails", "Verbindung dreier Gleise"},
               plain({"S111l050", "S111r050", "S221l050", "S221r050", "S221l100", "S221r100", "S222l100", "S222r100",
                      "S331l050", "S331r050", "S331l100", "S331r100", "S441l050", "S441r050", "S441l100", "S441r100"}));
-    l.section({"Connecting parallel rails", "Verbinden parallele Gleise"}, plain({"Pal222st", "Par222st"}));
+    l.section({"Connecting parallel rails", "Verbindung paralleler Gleise"}, plain({"Pal222st", "Par222st"}));
     footer(l, 1031, DOCUMENTATION, "Switches.htm", 1013, DIALOG_OBJECT_TYPE, 1028);
     return d;
 }
@@ -302,7 +303,7 @@ ChooserDialog unusableName() {
 
 ChooserDialog curves() {
     ChooserDialog d = dialog(DIALOG_CURVES, {"Choice of moving curves", "Auswahl der Kurven"},
-                             {"Curves: width, curvature and radius; normal curve, bridge or trestle.", "Kurven: Breite, Krümmung und Radius; normale Kurve, Brücke oder Trestle."});
+                             {"Curves: width, curvature and radius; normal curve, bridge or trestle.", "Kurven: Breite, Krümmung und Radius; normale Kurve, Brücke oder Gerüstbrücke."});
     Layout l(d);
     l.text({"Width", "Breite"}, 0, 1);
     l.text({"Curveture", "Krümmung"}, 1, 1);
@@ -321,7 +322,7 @@ ChooserDialog curves() {
     l.next();
     const std::pair<int, ChooserText> kinds[] = {{1084, {"Normal Curve", "Normale Kurve"}},
                                                  {1087, {"Bridge", "Brücke"}},
-                                                 {1096, {"Trestle or viaduct", "Trestle oder Viadukt"}}};
+                                                 {1096, {"Trestle or viaduct", "Gerüstbrücke oder Viadukt"}}};
     for (const auto& [id, text] : kinds) {
         ChooserControl radio;
         radio.id = id;

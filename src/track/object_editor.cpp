@@ -75,22 +75,9 @@ int editorDialog(const Program& p, int record, std::string_view name) {
 // The dialog shows the line's own texts, every field editable.
 void fillEditor(Dialog& d, const SourceLine& line) {
     auto text = [&](Field f) { return std::string(line.columns(f)); };
-    PropertyDialogTexts t;
-    t.lat = text(mc::latitude);
-    t.lon = text(mc::longitude);
-    t.height = text(mc::height);
-    t.scale = text(mc::scale);
-    t.heading = text(mc::heading);
-    t.p6 = text(mc::p6);
-    t.p7 = text(mc::p7);
-    t.p8 = text(mc::p8);
-    t.p9 = text(mc::p9);
-    t.p10 = text(mc::visibility);
-    t.tilt = text(mc::layout_a::p11);
-    t.p13 = text(mc::p13);
-    t.p14 = text(mc::p14);
-    t.p15 = text(mc::p15);
-    t.p16 = text(mc::p16);
+    // The tilt stands in the columns of %11 whatever the tail's layout; the name control gets the
+    // line's own columns below.
+    const PropertyDialogTexts t = propertyTextsOfMacroLine(line, "", MacroTailLayout::A);
     fillPropertyDialog(d, t);
     for (int control : {pc::NAME, pc::LAT, pc::LON}) setControlFlag(d, control, true, PART_ENABLED);
     setControlText(d, pc::NAME, text(NAME_COLUMNS));

@@ -5,6 +5,8 @@
 
 #include "chooser_fixture.h"
 #include <cstdio>
+#include <map>
+#include <set>
 
 #include "platform/files.h"
 #include "platform/recording_canvas.h"
@@ -102,6 +104,60 @@ TEST(ChooserResources, EveryObjectButtonShowsTheNameItReturns) {
         }
     }
     EXPECT_GT(checked, 700);
+}
+
+// The straight rails' rows are labelled with the length of the rails in them: "10 m" beside the
+// 10 m rails ("1010" to "4010"), "1000 m" beside the "A00" row.
+TEST(ChooserResources, EachRowLabelOfTheStraightRailsNamesTheLengthOfItsRails) {
+    const std::map<std::string, std::string> codeOfLabel{{"10 m", "010"},  {"50 m", "050"},  {"100 m", "100"},
+                                                         {"250 m", "250"}, {"500 m", "500"}, {"1000 m", "A00"}};
+    const DialogResource* resource = findDialogResource(127);
+    ASSERT_NE(resource, nullptr);
+    std::set<std::string> labelled;
+    for (const ControlResource& label : resource->controls) {
+        if (label.kind != ControlKind::Text || label.column != 0) continue;
+        SCOPED_TRACE(label.text[0]);
+        ASSERT_EQ(codeOfLabel.count(label.text[0]), 1u);
+        const std::string code = codeOfLabel.at(label.text[0]);
+        int buttons = 0;
+        for (const ControlResource& c : resource->controls) {
+            if (c.kind != ControlKind::Push || c.row != label.row) continue;
+            EXPECT_EQ(c.text[0].substr(1), code) << c.text[0];
+            ++buttons;
+        }
+        EXPECT_GE(buttons, 3);
+        labelled.insert(label.text[0]);
+    }
+    EXPECT_EQ(labelled.size(), codeOfLabel.size());
+}
+
+// The German dialogs say in German what the English ones say, in the words the program uses
+// elsewhere ("Zeitschlitz" for a time slot).
+TEST(ChooserResources, TheGermanTextsAreGerman) {
+    struct Case {
+        int dialog;
+        const char* english;
+        const char* german;
+    } cases[] = {{140, "Connecting two rails of different width", "Verbindung zweier Gleise verschiedener Breite"},
+                 {140, "Connecting three rails", "Verbindung dreier Gleise"},
+                 {140, "Connecting parallel rails", "Verbindung paralleler Gleise"},
+                 {163, "1 Slot", "1 Zeitschlitz"},
+                 {153, "2 Slots", "2 Zeitschlitze"},
+                 {188, "4 Slots", "4 Zeitschlitze"},
+                 {189, "8 Slots", "8 Zeitschlitze"},
+                 {300, "2 degree angle", "Winkel 2 Grad"},
+                 {300, "4 degree angle", "Winkel 4 Grad"},
+                 {DIALOG_CURVES, "Trestle or viaduct", "Gerüstbrücke oder Viadukt"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.english);
+        const DialogResource* resource = findDialogResource(c.dialog);
+        ASSERT_NE(resource, nullptr);
+        const ControlResource* found = nullptr;
+        for (const ControlResource& control : resource->controls)
+            if (control.text[0] == c.english) found = &control;
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(latin1ToUtf8(found->text[1]), c.german);
+    }
 }
 
 TEST_F(ChooserTest, ACrossingBridgeTakesTheLetterOfItsAngle) {
@@ -318,6 +374,50 @@ TEST_F(ChooserTest, EveryHelpPageAFamilyOpensShipsInBothLanguages) {
                 EXPECT_TRUE(fileExists(path)) << path;
             }
         }
+}
+
+// The group cell of an object in its family's help page, in the table under the dialog's heading.
+std::string groupOnPage(const std::string& page, const std::string& dialogCaption, const std::string& name) {
+    const std::size_t section = page.find("<h2>" + dialogCaption + "</h2>");
+    if (section == std::string::npos) return "no section " + dialogCaption;
+    const std::size_t end = page.find("</table>", section);
+    const std::size_t row = page.find("<tr><td><code>" + name + "</code></td>", section);
+    if (row == std::string::npos || row > end) return "no row " + name;
+    std::size_t cell = row;
+    for (int i = 0; i < 2; ++i) cell = page.find("</td><td>", cell) + 9;   // past the name and the kind
+    return page.substr(cell, page.find("</td>", cell) - cell);
+}
+
+// A help page groups each object as its dialog does: by the label at the head of its row (the speed
+// of a moving rail), else by the heading above it (the 3-D box framing the bridges that it changes).
+TEST(ChooserHelpPages, EachObjectIsGroupedByTheLabelOfItsRowOrTheHeadingAboveIt) {
+    struct Case {
+        int dialog;
+        const char* name;
+        const char* english;
+        const char* german;
+    } cases[] = {{163, "M1Ra1100", "60 km/h", "60 km/h"},
+                 {163, "M8Ra1K00", "150 km/h", "150 km/h"},
+                 {153, "M4Ra2I00", "270 km/h", "270 km/h"},
+                 {153, "M8Ra2O00", "180 km/h", "180 km/h"},
+                 {153, "M1adap23", "Adapter to single", "Adapter auf einfach"},
+                 {189, "M2Ra4A00", "300 km/h", "300 km/h"},
+                 {127, "Rail2010", "10 m", "10 m"},
+                 {127, "Rail4A00", "1000 m", "1000 m"},
+                 {127, "Rail2020", "", ""},
+                 {300, "M1S221rs", "62.5 m", "62,5 m"},
+                 {300, "M1Pa2xx1", "Crossings", "Kreuzungen"},
+                 {143, "Bridgen2", "Bridges crossing nothing", "Brücken über nichts"},
+                 {143, "Bri1300", "3D Version Brid....", "3D-Version Brid...."},
+                 {143, "Bridge31", "Crossing another rail", "Über ein anderes Gleis"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ChooserDialog& d = *findChooserDialog(c.dialog);
+        const std::string english = sourceFile("resources/Documentation/" + d.page);
+        const std::string german = sourceFile("resources/Dokumentation/" + d.page);
+        EXPECT_EQ(groupOnPage(english, d.caption.english, c.name), c.english);
+        EXPECT_EQ(groupOnPage(german, d.caption.german, c.name), c.german);
+    }
 }
 
 TEST_F(ChooserTest, TheUserDefinedNameIsTakenAsTypedWhenItCanBeAnObjectName) {

@@ -144,13 +144,26 @@ std::string variants(const ChooserControl& c, const Words& w) {
     return text;
 }
 
+// The group of an object button as its dialog shows it: the label at the head of its row (the speed
+// of a moving rail, the length of a straight one), else the heading above it: a section's text, or
+// the check box framing the bridges whose 3-D version it chooses.
+std::string groupOf(const ChooserDialog& d, const ChooserControl& button, const Words& w) {
+    const ChooserControl* heading = nullptr;
+    for (const ChooserControl& c : d.controls) {
+        if (&c == &button) break;
+        if (c.kind == ChooserControlKind::Text && c.column == 0 && c.row == button.row && button.column > 0)
+            return in(c.text, w);
+        const bool titled = c.kind == ChooserControlKind::Text || c.kind == ChooserControlKind::Check;
+        if (titled && c.span > 1 && c.row < button.row) heading = &c;
+    }
+    return heading ? in(heading->text, w) : "";
+}
+
 Lines objectTable(const ChooserDialog& d, const RailCatalogue& catalogue, const Words& w) {
     Lines lines{"<table border=\"1\" cellpadding=\"3\">",
                 std::string("<tr><th>") + w.object + "</th><th>" + w.kind + "</th><th>" + w.group + "</th><th>" +
                     w.ends + "</th><th>" + w.variants + "</th></tr>"};
-    std::string group;
     for (const ChooserControl& c : d.controls) {
-        if (c.kind == ChooserControlKind::Text) group = in(c.text, w);
         if (c.action != ChooserAction::Object) continue;
         const std::string shown = in(c.text, w);
         if (shown.empty()) continue;   // a button of the other language
@@ -166,7 +179,7 @@ Lines objectTable(const ChooserDialog& d, const RailCatalogue& catalogue, const 
             for (int e = 0; e < r.endCount; ++e)
                 ends += (e ? ", " : "") + std::to_string(r.endRails[static_cast<std::size_t>(e)]);
         }
-        lines.push_back("<tr><td><code>" + c.name + "</code></td><td>" + kind + "</td><td>" + escaped(group) +
+        lines.push_back("<tr><td><code>" + c.name + "</code></td><td>" + kind + "</td><td>" + escaped(groupOf(d, c, w)) +
                         "</td><td>" + ends + "</td><td>" + variants(c, w) + "</td></tr>");
     }
     lines.push_back("</table>");
@@ -189,8 +202,8 @@ Lines curveRule(const Words& w) {
                 "width of the end is preset.</p>"};
     return {"<p>Ein Kurvenname hat vier Teile: <code>MC</code> für eine Kurve mit bewegten Zügen oder <code>Cu</code> "
             "für eine statische Kurve; die Anzahl der Gleise 1 bis 4; die Krümmung in Grad (" + curvatures +
-                ") oder <code>Br</code> für eine gebogene Brücke und <code>Tr</code> für ein gebogenes Trestle oder "
-                "Viadukt, die immer um 15 Grad biegen; <code>R</code> und die ersten zwei Ziffern des Radius (" + radii +
+                ") oder <code>Br</code> für eine gebogene Brücke und <code>Tr</code> für eine gebogene Gerüstbrücke "
+                "oder ein gebogenes Viadukt, die immer um 15 Grad biegen; <code>R</code> und die ersten zwei Ziffern des Radius (" + radii +
                 " m).</p>",
             "<p>Beispiele: <code>Cu230R05</code> ist eine statische doppelte Kurve von 30 Grad mit 500 m Radius, "
             "<code>MC1BrR12</code> eine gebogene Brücke für einfache Gleise mit bewegten Zügen und 1250 m Radius. An "
