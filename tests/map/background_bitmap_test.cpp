@@ -382,6 +382,29 @@ TEST_F(BackgroundBitmapTest, ShiftLeftRemovesTheLastMarkerAndReloadsThePicture) 
     EXPECT_EQ(shows(), 2) << "shown, then reloaded after the removal";
 }
 
+TEST_F(BackgroundBitmapTest, ControlLeftMovesTheLastPointMarkerOrTrigPoint) {
+    for (bool trig : {false, true}) {
+        p.lines.lineCount = 9;
+        p.trigPoints.altitudeChosen = trig;
+        const std::string kind = trig ? ";Velto TrigPt " : ";Velto Marker ";
+        addLine(bitmapLine("map.bmp"));
+        answerPicture({});
+        click(KEY_STATE_LEFT, 100, 100);
+        click(KEY_STATE_LEFT, 200, 100);
+        click(KEY_STATE_CONTROL + KEY_STATE_LEFT, 400, 300);
+        endWithRightClick();
+        forget();
+        loadBackgroundBitmap(p);
+        ASSERT_EQ(p.lines.lineCount, 12) << kind;
+        EXPECT_TRUE(p.lines.line(11).startsWith(kind)) << kind;
+        EXPECT_TRUE(p.lines.line(12).startsWith(kind)) << kind;
+        // The second point (clicked beside the first) went down to where control + left was clicked.
+        EXPECT_NE(p.lines.line(12).columns(Field{15, 29}), p.lines.line(11).columns(Field{15, 29})) << kind;
+        EXPECT_NE(p.lines.line(12).columns(Field{31, 45}), p.lines.line(11).columns(Field{31, 45})) << kind;
+        EXPECT_EQ(shows(), 2) << kind << ": shown, then reloaded after the move";
+    }
+}
+
 TEST_F(BackgroundBitmapTest, ThePictureIsReloadedAtTheTwentyFifthPass) {
     for (int clicks : {23, 24}) {
         p.lines.lineCount = 9;
