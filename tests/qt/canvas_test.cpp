@@ -229,6 +229,32 @@ TEST_F(CanvasTest, SteppedLinesGiveThePixelsAndDashesOfTheirDefinition) {
     }
 }
 
+// Steep solid lines take their own loop (one cache line per pixel, asked for rows ahead): on an
+// image taller than the rows it looks ahead, and across its edges, they give the pixels of the
+// definition too.
+TEST_F(CanvasTest, SteepSolidLinesGiveThePixelsOfTheirDefinition) {
+    std::mt19937 random(12);
+    constexpr int WIDTH = 24, HEIGHT = 200;
+    for (int round = 0; round < 200; ++round) {
+        SCOPED_TRACE(round);
+        canvas.resize(WIDTH, HEIGHT);
+        canvas.setDrawColour(WHITE);
+        canvas.setLineStyle(0xFFFF);
+        const int x0 = static_cast<int>(random() % (3 * WIDTH)) - WIDTH;
+        const int y0 = static_cast<int>(random() % (3 * HEIGHT)) - HEIGHT;
+        const int dy = static_cast<int>(random() % (2 * HEIGHT)) - HEIGHT;
+        const int dx = dy == 0 ? 0 : static_cast<int>(random() % (2 * std::abs(dy) + 1)) - std::abs(dy);
+        const std::vector<QPoint> path = {{x0, y0}, {x0 + dx, y0 + dy}, {x0 + dx + dy / 3, y0}};
+        canvas.moveTo(path[0].x(), path[0].y());
+        for (std::size_t k = 1; k < path.size(); ++k) canvas.lineTo(path[k].x(), path[k].y());
+        const std::vector<bool> expected = expectedPixels(WIDTH, HEIGHT, path, 0xFFFF);
+        int wrong = 0;
+        for (int y = 0; y < HEIGHT; ++y)
+            for (int x = 0; x < WIDTH; ++x) wrong += set(x, y) != expected[static_cast<std::size_t>(y * WIDTH + x)];
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 TEST_F(CanvasTest, ClearWindowClearsAllOrOnlyTheTextArea) {
     canvas.drawRectangle(DRAW_FILLED, 0, 0, 39, 29);
     ASSERT_TRUE(canvas.selectFont("t'arial'h12w7"));

@@ -18,6 +18,8 @@ namespace {
 
 constexpr int STYLE_BITS = 16;
 constexpr std::uint32_t SOLID_STYLE = 0xFFFFu;
+// How many rows ahead a steep line asks for the cache lines it is going to write.
+constexpr std::ptrdiff_t PREFETCH_ROWS = 8;
 
 // Values whose products of three stay within 64 bits.
 bool fitsNarrow(std::int64_t value) {
@@ -222,27 +224,38 @@ void ImageCanvas::drawSegment(int x0, int y0, int x1, int y1, bool first, bool s
         const std::ptrdiff_t minorStep = static_cast<std::ptrdiff_t>(xMajor ? minorSign * stride : minorSign);
         const QRgb rgb = rgb_;
         const std::uint32_t style = styled ? style_ : SOLID_STYLE;
-        if (style == SOLID_STYLE) {
+        // The error term is kept in [-denominator, 0): a step across is due when it turns
+        // non-negative. The step is taken without a branch (a mask of all ones or none), as the
+        // steps across of a slanted line follow no pattern the processor could predict.
+        error -= denominator;
+        auto advance = [&] {
+            pixel += majorStep;
+            error += increment;
+            const std::int64_t across = ~(error >> 63);   // all ones when error >= 0
+            pixel += minorStep & across;
+            error -= denominator & across;
+        };
+        if (style == SOLID_STYLE && !xMajor) {
+            // A steep line writes a new cache line at every pixel: the lines a few rows ahead are
+            // asked for while the pixel before them is written. The address is a hint only and may
+            // lie beside the image, so it is computed as an integer, never dereferenced.
+            const std::intptr_t ahead = static_cast<std::intptr_t>(PREFETCH_ROWS * majorStep * sizeof(QRgb));
+            for (std::int64_t i = lo; i <= hi; ++i) {
+                __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::intptr_t>(pixel) + ahead), 1);
+                *pixel = rgb;
+                advance();
+            }
+        } else if (style == SOLID_STYLE) {
             for (std::int64_t i = lo; i <= hi; ++i) {
                 *pixel = rgb;
-                pixel += majorStep;
-                error += increment;
-                if (error >= denominator) {
-                    error -= denominator;
-                    pixel += minorStep;
-                }
+                advance();
             }
         } else {
             unsigned bit = static_cast<unsigned>((styleBit_ + (lo - firstStep)) % STYLE_BITS);
             for (std::int64_t i = lo; i <= hi; ++i) {
                 if (style & (0x8000u >> bit)) *pixel = rgb;
                 bit = (bit + 1) & (STYLE_BITS - 1);
-                pixel += majorStep;
-                error += increment;
-                if (error >= denominator) {
-                    error -= denominator;
-                    pixel += minorStep;
-                }
+                advance();
             }
         }
     }
