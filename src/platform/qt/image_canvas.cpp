@@ -89,6 +89,9 @@ ImageCanvas::ImageCanvas() { font_.setStyleStrategy(QFont::NoAntialias); }
 void ImageCanvas::resize(int columns, int rows) {
     image_ = QImage(std::max(columns, 0), std::max(rows, 0), QImage::Format_RGB32);
     image_.fill(imageColour(MAP_BACKGROUND));
+    width_ = image_.width();
+    height_ = image_.height();
+    stride_ = image_.bytesPerLine() / static_cast<std::ptrdiff_t>(sizeof(QRgb));
     changed();
 }
 
@@ -118,11 +121,6 @@ void ImageCanvas::lineTo(int x, int y) {
     changed();
 }
 
-void ImageCanvas::plot(int x, int y) {
-    if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
-    reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = rgb_;
-}
-
 void ImageCanvas::drawSegment(int x0, int y0, int x1, int y1, bool first, bool styled) {
     // Pixel i of the line lies i steps along the longer axis from the start; the shorter axis
     // moves by i * shorter / longer, rounded. Only the steps that fall inside the image along the
@@ -138,8 +136,8 @@ void ImageCanvas::drawSegment(int x0, int y0, int x1, int y1, bool first, bool s
     const std::int64_t majorSign = majorDelta < 0 ? -1 : 1;
     const std::int64_t minorSign = minorDelta < 0 ? -1 : 1;
     const std::int64_t minorLength = std::llabs(minorDelta);
-    const std::int64_t width = image_.width();
-    const std::int64_t height = image_.height();
+    const std::int64_t width = width_;
+    const std::int64_t height = height_;
     const std::int64_t majorExtent = xMajor ? width : height;
     const std::int64_t minorExtent = xMajor ? height : width;
 
@@ -218,8 +216,8 @@ void ImageCanvas::drawSegment(int x0, int y0, int x1, int y1, bool first, bool s
         // longer axis each time and one along the shorter one when the offset grows.
         const std::int64_t major = major0 + majorSign * lo;
         const std::int64_t minor = minor0 + minorSign * minorOffset;
-        const std::int64_t stride = image_.bytesPerLine() / static_cast<std::int64_t>(sizeof(QRgb));
-        QRgb* pixel = reinterpret_cast<QRgb*>(image_.bits()) + (xMajor ? minor * stride + major : major * stride + minor);
+        const std::int64_t stride = stride_;
+        QRgb* pixel = pixels() + (xMajor ? minor * stride + major : major * stride + minor);
         const std::ptrdiff_t majorStep = static_cast<std::ptrdiff_t>(xMajor ? majorSign : majorSign * stride);
         const std::ptrdiff_t minorStep = static_cast<std::ptrdiff_t>(xMajor ? minorSign * stride : minorSign);
         const QRgb rgb = rgb_;
@@ -265,19 +263,26 @@ void ImageCanvas::drawSegment(int x0, int y0, int x1, int y1, bool first, bool s
     }
 }
 
-void ImageCanvas::fillSpan(int y, int xFrom, int xTo) {
-    if (y < 0 || y >= image_.height()) return;
+QRgb* ImageCanvas::pixels() {
+    // bits() makes the image's pixels its own if a copy shares them (the widget's, while it paints).
+    return reinterpret_cast<QRgb*>(image_.bits());
+}
+
+void ImageCanvas::fillSpan(QRgb* pixels, int y, int xFrom, int xTo) const {
+    if (y < 0 || y >= height_) return;
     xFrom = std::max(xFrom, 0);
-    xTo = std::min(xTo, image_.width() - 1);
+    xTo = std::min(xTo, width_ - 1);
     if (xFrom > xTo) return;
-    QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
+    QRgb* row = pixels + y * stride_;
     std::fill(row + xFrom, row + xTo + 1, rgb_);
 }
 
 void ImageCanvas::fillRect(const QRect& rect, std::uint32_t rgb) {
     const QRect visible = rect.intersected(image_.rect());
+    if (visible.isEmpty()) return;
+    QRgb* base = pixels();
     for (int y = visible.top(); y <= visible.bottom(); ++y) {
-        QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        QRgb* row = base + y * stride_;
         std::fill(row + visible.left(), row + visible.right() + 1, rgb);
     }
 }
@@ -286,7 +291,8 @@ void ImageCanvas::drawRectangle(int mode, int x1, int y1, int x2, int y2) {
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
     if (mode == DRAW_FILLED) {
-        for (int y = std::max(y1, 0); y <= std::min(y2, image_.height() - 1); ++y) fillSpan(y, x1, x2);
+        QRgb* base = pixels();
+        for (int y = std::max(y1, 0); y <= std::min(y2, height_ - 1); ++y) fillSpan(base, y, x1, x2);
     } else {
         const int savedBit = styleBit_;
         styleBit_ = 0;
@@ -319,14 +325,15 @@ void ImageCanvas::drawEllipse(int mode, int x1, int y1, int x2, int y2) {
         return std::clamp<std::int64_t>(k, 0, maxInset);
     };
     const std::int64_t rFirst = std::max<std::int64_t>(0, -std::int64_t{y1});
-    const std::int64_t rLast = std::min<std::int64_t>(height, std::int64_t{image_.height()} - 1 - y1);
+    const std::int64_t rLast = std::min<std::int64_t>(height, std::int64_t{height_} - 1 - y1);
+    QRgb* base = rFirst <= rLast ? pixels() : nullptr;
     for (std::int64_t r = rFirst; r <= rLast; ++r) {
         const int y = static_cast<int>(y1 + r);
         const std::int64_t k = inset(r);
         const auto left = static_cast<int>(std::clamp<std::int64_t>(x1 + k, INT32_MIN, INT32_MAX));
         const auto right = static_cast<int>(std::clamp<std::int64_t>(x2 - k, INT32_MIN, INT32_MAX));
         if (mode == DRAW_FILLED || r == 0 || r == height) {
-            fillSpan(y, left, right);
+            fillSpan(base, y, left, right);
             continue;
         }
         // The outline joins the neighbouring rows: each side runs inward to where the flatter
@@ -335,8 +342,8 @@ void ImageCanvas::drawEllipse(int mode, int x1, int y1, int x2, int y2) {
         const std::int64_t reach = std::max<std::int64_t>(k, neighbourInset - 1);
         const auto leftEnd = static_cast<int>(std::clamp<std::int64_t>(x1 + reach, INT32_MIN, INT32_MAX));
         const auto rightEnd = static_cast<int>(std::clamp<std::int64_t>(x2 - reach, INT32_MIN, INT32_MAX));
-        fillSpan(y, left, std::min(leftEnd, right));
-        fillSpan(y, std::max(rightEnd, left), right);
+        fillSpan(base, y, left, std::min(leftEnd, right));
+        fillSpan(base, y, std::max(rightEnd, left), right);
     }
     changed();
 }
@@ -354,7 +361,8 @@ void ImageCanvas::drawPolygon(int mode, const std::vector<PixelPoint>& points) {
             bottom = std::max(bottom, pt.y);
         }
         top = std::max(top, 0);
-        bottom = std::min(bottom, image_.height() - 1);
+        bottom = std::min(bottom, height_ - 1);
+        QRgb* base = top <= bottom ? pixels() : nullptr;
         std::vector<double> crossings;
         for (int y = top; y <= bottom; ++y) {
             crossings.clear();
@@ -371,8 +379,8 @@ void ImageCanvas::drawPolygon(int mode, const std::vector<PixelPoint>& points) {
                 const double from = std::ceil(crossings[i]);
                 const double to = std::floor(crossings[i + 1]);
                 if (from > to) continue;
-                fillSpan(y, static_cast<int>(std::max(from, -1.0)),
-                         static_cast<int>(std::min(to, static_cast<double>(image_.width()))));
+                fillSpan(base, y, static_cast<int>(std::max(from, -1.0)),
+                         static_cast<int>(std::min(to, static_cast<double>(width_))));
             }
         }
     }

@@ -68,15 +68,20 @@ public:
     QString familyFor(const std::string& typeface);
 
 private:
-    void plot(int x, int y);
+    // The first pixel of the image's first row; rows lie stride_ pixels apart.
+    QRgb* pixels();
     // Steps from (x0, y0) to (x1, y1); `first` = false leaves out the start pixel. Styled lines
     // take one mask bit per pixel.
     void drawSegment(int x0, int y0, int x1, int y1, bool first, bool styled);
-    void fillSpan(int y, int xFrom, int xTo);
+    void fillSpan(QRgb* pixels, int y, int xFrom, int xTo) const;
     void fillRect(const QRect& rect, std::uint32_t rgb);
     void changed();
 
     QImage image_;
+    // The image's size and row length in pixels, kept at resize: they change only there.
+    int width_ = 0;
+    int height_ = 0;
+    std::ptrdiff_t stride_ = 0;
     std::uint32_t rgb_ = 0;            // the draw colour as the image stores it (0xRRGGBB)
     std::uint16_t style_ = LINE_SOLID;
     int styleBit_ = 0;                 // mask bit of the next line pixel, 0 = the highest
