@@ -255,6 +255,27 @@ TEST_F(CanvasTest, SteepSolidLinesGiveThePixelsOfTheirDefinition) {
     }
 }
 
+// The canvas writes its pixels directly; a copy of the image taken between two primitives shares
+// them until then and must keep what it showed.
+TEST_F(CanvasTest, CopyOfTheImageKeepsItsPixelsWhenTheCanvasDrawsOn) {
+    canvas.moveTo(0, 0);
+    canvas.lineTo(39, 0);
+    const QImage copy = canvas.image();
+    canvas.moveTo(0, 5);
+    canvas.lineTo(39, 5);
+    canvas.drawRectangle(DRAW_FILLED, 0, 10, 39, 12);
+    canvas.drawEllipse(DRAW_FILLED, 0, 15, 10, 20);
+    canvas.drawPolygon(DRAW_FILLED, {{0, 22}, {10, 22}, {5, 28}});
+    EXPECT_EQ(copy.pixel(5, 0), WHITE_PIXEL);
+    for (int y = 1; y < 30; ++y) {
+        for (int x = 0; x < 40; ++x) ASSERT_EQ(copy.pixel(x, y), BACKGROUND) << x << "," << y;
+    }
+    EXPECT_EQ(row(5, 40), std::string(40, '#'));
+    EXPECT_EQ(row(11, 40), std::string(40, '#'));
+    EXPECT_TRUE(set(5, 17));
+    EXPECT_TRUE(set(5, 24));
+}
+
 TEST_F(CanvasTest, ClearWindowClearsAllOrOnlyTheTextArea) {
     canvas.drawRectangle(DRAW_FILLED, 0, 0, 39, 29);
     ASSERT_TRUE(canvas.selectFont("t'arial'h12w7"));

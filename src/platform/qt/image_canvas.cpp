@@ -87,6 +87,7 @@ std::optional<FontText> parseFontText(const std::string& text) {
 ImageCanvas::ImageCanvas() { font_.setStyleStrategy(QFont::NoAntialias); }
 
 void ImageCanvas::resize(int columns, int rows) {
+    forgetPixels();
     image_ = QImage(std::max(columns, 0), std::max(rows, 0), QImage::Format_RGB32);
     image_.fill(imageColour(MAP_BACKGROUND));
     width_ = image_.width();
@@ -264,8 +265,11 @@ void ImageCanvas::drawSegment(int x0, int y0, int x1, int y1, bool first, bool s
 }
 
 QRgb* ImageCanvas::pixels() {
-    // bits() makes the image's pixels its own if a copy shares them (the widget's, while it paints).
-    return reinterpret_cast<QRgb*>(image_.bits());
+    // bits() makes the image's pixels the canvas's own if a copy shares them. It is asked once, not
+    // per primitive: the image can be shared only through image() and the canvas's own painting,
+    // which both make the next primitive ask again.
+    if (!pixels_) pixels_ = reinterpret_cast<QRgb*>(image_.bits());
+    return pixels_;
 }
 
 void ImageCanvas::fillSpan(QRgb* pixels, int y, int xFrom, int xTo) const {
@@ -439,6 +443,7 @@ void ImageCanvas::setTextAngle(int tenthsOfDegree) { textAngle_ = tenthsOfDegree
 
 void ImageCanvas::drawText(const std::string& text) {
     if (image_.isNull() || text.empty()) return;
+    forgetPixels();
     QPainter painter(&image_);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     painter.setFont(font_);
@@ -465,6 +470,7 @@ int ImageCanvas::showBitmapFile(const std::string& path, int x, int y) {
         bitmapBytes_ = info.size();
     }
     if (image_.isNull()) return -1;
+    forgetPixels();
     QPainter painter(&image_);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(x, y, bitmap_);
@@ -477,6 +483,7 @@ void ImageCanvas::clearWindow(int mode) {
     if (mode == CLEAR_TEXT_AREA && textArea_) {
         fillRect(*textArea_, imageColour(MAP_BACKGROUND));
     } else {
+        forgetPixels();
         image_.fill(imageColour(MAP_BACKGROUND));
     }
     changed();

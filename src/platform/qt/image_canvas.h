@@ -44,7 +44,13 @@ public:
 
     // Gives the surface its size in pixels and clears it.
     void resize(int columns, int rows);
-    const QImage& image() const { return image_; }
+    // Whoever takes the image may copy it, sharing its pixels: the next primitive asks the image
+    // for its pixels again, which gives the canvas pixels of its own. (Copy the image when taking
+    // it, not from a reference kept across drawing.)
+    const QImage& image() const {
+        pixels_ = nullptr;
+        return image_;
+    }
     // Called once after a primitive changed pixels; the map widget schedules one repaint.
     void setChangedCallback(std::function<void()> changed) { changed_ = std::move(changed); }
 
@@ -70,6 +76,8 @@ public:
 private:
     // The first pixel of the image's first row; rows lie stride_ pixels apart.
     QRgb* pixels();
+    // The canvas paints on the image with QPainter or fills it: its pixels are asked for again.
+    void forgetPixels() { pixels_ = nullptr; }
     // Steps from (x0, y0) to (x1, y1); `first` = false leaves out the start pixel. Styled lines
     // take one mask bit per pixel.
     void drawSegment(int x0, int y0, int x1, int y1, bool first, bool styled);
@@ -82,6 +90,8 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::ptrdiff_t stride_ = 0;
+    // The image's pixels as bits() gave them, while no one else can share them; nullptr = ask again.
+    mutable QRgb* pixels_ = nullptr;
     std::uint32_t rgb_ = 0;            // the draw colour as the image stores it (0xRRGGBB)
     std::uint16_t style_ = LINE_SOLID;
     int styleBit_ = 0;                 // mask bit of the next line pixel, 0 = the highest
