@@ -55,8 +55,8 @@ bool isMovingTrainKind(int kind) { return kind > MOVING_KIND_OFFSET && kind < KI
 bool has(const Dialog& d, int control) { return d.resource() && d.resource()->control(control); }
 
 // The catalogue record of the object in line `line`, 0 or -1 when there is none.
-int recordOf(const Program& p, const SourceLine& line, int lastSlashColumn = LINE_WIDTH) {
-    std::optional<RailName> name = placedObjectName(line, lastSlashColumn);
+int recordOf(const Program& p, const SourceLine& line) {
+    std::optional<RailName> name = placedObjectName(line);
     return name ? findRailType(p, name->view()) : -1;
 }
 
@@ -234,7 +234,11 @@ int endHeightValue(const std::array<int, MAX_RAIL_ENDS>& hgt, int e, int t7, int
 // texts. Stops, leaving the lines it did not reach, at the first text it cannot read.
 void endpointsFollow(Program& p, int macroLine) {
     const SourceLine line = p.lines.line(macroLine);
-    const int record = recordOf(p, line, LAST_NAME_SLASH_COLUMN);
+    // A path whose folder ends beyond its columns names no object: nothing follows, and nothing
+    // is said.
+    std::optional<RailName> name = placedObjectName(line, LAST_NAME_SLASH_COLUMN);
+    if (!name) return;
+    const int record = findRailType(p, name->view());
     if (record < 1) {
         p.platform.writeMessageLine(MESSAGE_WINDOW, std::string(UNKNOWN_RAIL));
         p.platform.activateWindow(MAP_WINDOW);

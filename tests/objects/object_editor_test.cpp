@@ -151,6 +151,20 @@ TEST_F(ObjectEditorTest, EndpointLinesTheObjectDoesNotOwnOrCannotTimeStay) {
     EXPECT_EQ(line(m - 1), followed);
 }
 
+TEST_F(ObjectEditorTest, APathWhoseNameStandsTooFarRightMovesNoEndpointSilently) {
+    const int m = placed("Str100", "Rails", {1, 2});
+    const std::string end1 = line(m - 2), end2 = line(m - 1);
+    // The folder's backslash stands in column 31, beyond column 29: the endpoints cannot follow,
+    // and no object is named that could be unknown.
+    t.platform.answer(STATIC, {{NAME, "..\\ABCDEFGHIJKLMNOPQRST\\"}, {HEADING, " 90.00"}}, BUTTON_OK);
+    editPlacedObject(p, m);
+    EXPECT_EQ(columns(m, {1, 31}), "Macro( ..\\ABCDEFGHIJKLMNOPQRST\\");
+    EXPECT_EQ(columns(m, macro_columns::heading), " 90.00");
+    EXPECT_EQ(line(m - 2), end1);
+    EXPECT_EQ(line(m - 1), end2);
+    EXPECT_TRUE(t.platform.messageLines().empty());
+}
+
 TEST_F(ObjectEditorTest, AMacroLineThatNoLongerClosesGetsItsBracket) {
     const int m = placed("Str100", "Rails", {});
     t.platform.answer(STATIC, {{1003, "  7000"}}, BUTTON_OK);
