@@ -345,13 +345,14 @@ void showEditorHelp(Program& p, int record, const SourceLine& line) {
     std::optional<RailName> lineName = placedObjectName(line);
     const RailName name = record >= 1 ? p.catalogue.record(record).name : lineName.value_or(RailName());
     const int kind = record >= 1 ? p.catalogue.record(record).kind : 0;
-    // The page name is made from the object's name: only a plain name may become one.
+    // A page name made from the object's name must be a plain name; the pages of the kinds are.
     const std::string trimmed = trimRight(name.view());
-    if (!isSafeObjectName(trimmed) || trimmed.find('.') != std::string::npos) {
+    const std::string page = propertyHelpPage(kind, name.view());
+    if (page == trimmed + ".htm" && (!isSafeObjectName(trimmed) || trimmed.find('.') != std::string::npos)) {
         refuseUnsafeName(p, trimmed);
         return;
     }
-    openHelpPage(p, propertyHelpPage(kind, name.view()));
+    openHelpPage(p, page);
 }
 
 }  // namespace

@@ -246,6 +246,18 @@ TEST_F(ObjectEditorTest, AHelpPageIsMadeOnlyFromAPlainName) {
     editPlacedObject(p, m);
     EXPECT_TRUE(t.platform.pagesOpened().empty());
     EXPECT_EQ(t.platform.messageLines().size(), 1u);
+
+    // A kind with a page of its own opens that page, whatever the object is called.
+    folder.write("../Documentation/rails.htm", "<html></html>");
+    record(21, straight("Str+1"));
+    const int odd = placed("Str+1", "Rails", {});
+    t.platform.answer(STATIC, {}, 1004);
+    t.platform.answer(EDIT_HELP, {}, BUTTON_OK);
+    t.platform.answer(STATIC, {}, BUTTON_CANCEL);
+    editPlacedObject(p, odd);
+    ASSERT_EQ(t.platform.pagesOpened().size(), 1u);
+    EXPECT_NE(t.platform.pagesOpened()[0].find("rails.htm"), std::string::npos);
+    EXPECT_EQ(t.platform.messageLines().size(), 1u);
 }
 
 }  // namespace
