@@ -75,9 +75,7 @@ int editorDialog(const Program& p, int record, std::string_view name) {
 // The dialog shows the line's own texts, every field editable.
 void fillEditor(Dialog& d, const SourceLine& line) {
     auto text = [&](Field f) { return std::string(line.columns(f)); };
-    // The tilt stands in the columns of %11 whatever the tail's layout; the name control gets the
-    // line's own columns below.
-    const PropertyDialogTexts t = propertyTextsOfMacroLine(line, "", MacroTailLayout::A);
+    const PropertyDialogTexts t = propertyTextsOfMacroLine(line, {}, MacroTailLayout::A);
     fillPropertyDialog(d, t);
     for (int control : {pc::NAME, pc::LAT, pc::LON}) setControlFlag(d, control, true, PART_ENABLED);
     setControlText(d, pc::NAME, text(NAME_COLUMNS));
