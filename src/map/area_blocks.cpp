@@ -104,6 +104,12 @@ bool roomForLines(Program& p, int count) {
     return false;
 }
 
+bool roomForOutline(Program& p, int n, int count) {
+    if (p.lines.lineCount <= OUTLINE_LINES_IN_USE - 2 * n) return roomForLines(p, count);
+    showBufferFull(p);
+    return false;
+}
+
 bool appendBlock(Program& p, const LineBlock& block) {
     if (!roomForLines(p, block.size())) return false;
     for (const SourceLine& line : block.lines) appendLine(p, line);

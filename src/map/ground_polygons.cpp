@@ -19,6 +19,7 @@ constexpr int WATER_PRIORITY = 12;
 constexpr int GROUND_PRIORITY = 8;
 constexpr int POINT_FIELD = 7;
 constexpr std::string_view BROWSE_TITLE = "Browsing for texture";
+constexpr std::string_view BROWSE_TITLE_GERMAN = "Textur suchen";
 
 // The fixed draw lines of ten points each, 2-11 to 42-51.
 constexpr std::string_view DRAW_GROUPS[] = {
@@ -73,8 +74,9 @@ std::optional<std::string> askTextureName(Program& p) {
         const int button = p.platform.runDialog(dialog);
         if (button == DIALOG_NOT_SHOWN) return std::nullopt;
         if (button == texture_control::BROWSE) {
-            m.texturePathField = BROWSE_TITLE;
-            if (std::optional<std::string> chosen = chooseFileWithDialog(p, BROWSE_TITLE)) {
+            const std::string_view title = showsGerman(p.platform) ? BROWSE_TITLE_GERMAN : BROWSE_TITLE;
+            m.texturePathField = title;
+            if (std::optional<std::string> chosen = chooseFileWithDialog(p, title)) {
                 m.texturePathField = formatText(*chosen, TEXTURE_PATH_WIDTH);
                 m.rememberedTexturePath = m.texturePathField;
                 const std::string name = fileNamePart(trimRight(*chosen));
@@ -108,7 +110,7 @@ int groundPolygonLines(int n) { return 15 + 2 * n - 9 * drawGroups(n); }
 
 void writeGroundPolygon(Program& p, int n) {
     if (n < 1 || n > MAX_CLICKED_POINTS) return;
-    if (!roomForLines(p, groundPolygonLines(n))) return;
+    if (!roomForOutline(p, n, groundPolygonLines(n))) return;
     const GeoCentre centre = meanOfPoints(p.clickedPoints, n);
     std::optional<std::vector<GroundOffset>> offsets = offsetsFromCentre(p, n, centre, POINT_FIELD, POINT_FIELD, POINT_FIELD);
     if (!offsets) return;

@@ -128,7 +128,7 @@ void writeRoadOrRiver(Program& p, double startLon, double startLat, double endLo
 
 void writePolyRoadOrRiver(Program& p, int n) {
     if (n < 1 || n > MAX_POLY_ROAD_POINTS) return;
-    if (!roomForLines(p, 14 + n)) return;
+    if (!roomForOutline(p, n, 14 + n)) return;
     const GeoCentre centre = meanOfPoints(p.clickedPoints, n);
     std::optional<std::vector<GroundOffset>> found = offsetsFromCentre(p, n, centre, 7, 6, 6);
     if (!found) return;

@@ -194,7 +194,9 @@ void insertVillage(Program& p, double longitude, double latitude) {
         const std::string headingText = getControlText(dialog, village_control::HEADING);
         std::optional<double> heading = readTypedFixed(headingText, HEADING_WIDTH, HEADING_DECIMALS);
         std::optional<long long> size = readTypedInt(sizeText, VILLAGE_SIZE_WIDTH);
-        if (!heading || !size || formatFixed(*heading, HEADING_WIDTH, HEADING_DECIMALS).front() == '*') {
+        // A heading or size that cannot be read adds nothing, and says nothing.
+        if (!heading || !size) return;
+        if (formatFixed(*heading, HEADING_WIDTH, HEADING_DECIMALS).front() == '*') {
             reportRefusedNumber(p);
             continue;
         }

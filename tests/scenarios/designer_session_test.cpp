@@ -85,19 +85,14 @@ TEST_F(DesignerSession, SavedAndReadBackGivesTheSameLinesAndEndpoints) {
     const std::vector<std::string> before = lines();
     const RailwayTables tables = tablesOf(p);
 
-    DialogAnswer name;
-    name.texts = {{1002, "SESSION.SCM"}};
-    t.platform.answer(DIALOG_SAVE_FILE_NAME, name);
-    t.platform.chooseMenu(1, 3);
+    saveAs("SESSION.SCM");
     ASSERT_TRUE(folder.exists("SESSION.SCM"));
     // The save puts the view at the end of the railway.
     ASSERT_EQ(p.lines.lineCount, SESSION_LINES + 1);
     EXPECT_EQ(line(SESSION_LINES + 1).substr(0, 14), ";Velto Window=");
 
-    TestProgram again;
-    std::optional<RailwaySourceFile> source = RailwaySourceFile::open("SESSION.SCM");
-    ASSERT_TRUE(source);
-    ASSERT_TRUE(loadRailway(again.p(), *source, "SESSION.SCM"));
+    std::unique_ptr<TestProgram> owner = readBack("SESSION.SCM");
+    TestProgram& again = *owner;
     // The read takes the view line back as the view.
     ASSERT_EQ(again.p().lines.lineCount, SESSION_LINES);
     for (int n = 1; n <= SESSION_LINES; ++n) EXPECT_EQ(again.p().lines.line(n), p.lines.line(n)) << "line " << n;

@@ -2,7 +2,13 @@
 // closes them with OK (what was written stays as it was), draws a ground polygon, and takes the last
 // objects back one by one until the railway stands as it did after the switch was attached.
 
+#include <cmath>
+
+#include "build/flatten_export.h"
+#include "document/railway_save.h"
+#include "document/railway_source_file.h"
 #include "document/remove_last_object.h"
+#include "map/flatten_areas.h"
 #include "map/ground_polygons.h"
 #include "session_fixture.h"
 
@@ -21,9 +27,14 @@ protected:
     }
 };
 
+// The arc seconds between two angle texts.
+double secondsBetween(std::string_view a, std::string_view b) {
+    AngleText ta(a), tb(b);
+    return std::fabs(*readAngleText(ta) - *readAngleText(tb)) * 206264.806;
+}
+
 TEST_F(EditingSession, EditorsClosedWithOkLeaveTheirLinesAsTheyWere) {
     refreshMap(p);
-    const std::vector<std::string> before = lines();
     struct Case {
         const char* what;
         int line;      // the drawn line clicked
@@ -32,15 +43,65 @@ TEST_F(EditingSession, EditorsClosedWithOkLeaveTheirLinesAsTheyWere) {
         {"marker", FIRST_MARKER, DIALOG_MARKER_PROPERTIES},
         {"trig point", FIRST_MARKER + 2, DIALOG_EDIT_TRIG_POINT},
         {"road", ROAD_FIRST + 7, 276},   // the road's Bitmap( line
+        {"laid-down rail", RAIL_2100, 131},
+        {"switch", SWITCH, 131},
+        {"attached rail", RAIL_1100, 131},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        std::vector<std::string> expected = lines();
+        // The property dialogs have no %11 field: the editor writes "  0.0" there, where the
+        // lay-down wrote an I5 zero.
+        if (c.line == RAIL_2100) expected[RAIL_2100 - 1].replace(115, 5, "  0.0");
         t.platform.clearRecord();
         t.platform.answer(c.dialog, {}, BUTTON_OK);
         rightClickLine(c.line);
         EXPECT_EQ(shown(), std::vector<int>{c.dialog});
-        EXPECT_EQ(lines(), before);
+        const std::vector<std::string> now = lines();
+        ASSERT_EQ(now.size(), expected.size());
+        for (std::size_t k = 0; k < now.size(); ++k) {
+            const int n = static_cast<int>(k) + 1;
+            if (!isEndpointLine(p.lines.line(n)) || now[k] == expected[k]) {
+                EXPECT_EQ(now[k], expected[k]) << "line " << n;
+                continue;
+            }
+            // An object's endpoint lines are placed again from the rounded texts of its Macro line;
+            // they may move by the last decimal of the seconds, no more.
+            EXPECT_LE(secondsBetween(now[k].substr(12, 15), expected[k].substr(12, 15)), 0.00011) << "line " << n;
+            EXPECT_LE(secondsBetween(now[k].substr(27, 15), expected[k].substr(27, 15)), 0.00011) << "line " << n;
+            EXPECT_EQ(now[k].substr(42), expected[k].substr(42)) << "line " << n;
+        }
     }
+}
+
+// From a marker's dialog "Distance" and a click on a trig point: the distance and direction from the
+// typed marker (50 01 N, 15 01 W) to the typed trig point (50 09 N, 15 09 W), north-west of it.
+TEST_F(EditingSession, TheDistanceFromAMarkerToATrigPointIsShownInMetresAndDegrees) {
+    refreshMap(p);
+    const int marker = FIRST_MARKER + 1, trigPoint = FIRST_MARKER + 3;
+    std::string distance, direction;
+    DialogAnswer look;
+    look.inspect = [&](const Dialog& d) {
+        distance = getControlText(d, distance_control::DISTANCE);
+        direction = getControlText(d, distance_control::DIRECTION);
+    };
+    t.platform.answer(DIALOG_MARKER_PROPERTIES, {}, marker_control::DISTANCE);
+    t.platform.answer(DIALOG_DISTANCE, look);
+    const int x = wholePixel(p.picks.objectX[static_cast<std::size_t>(trigPoint)]);
+    const int y = wholePixel(p.picks.objectY[static_cast<std::size_t>(trigPoint)]);
+    t.platform.queueMouse(move(x + 1, y));
+    t.platform.queueMouse(press(x, y));
+    rightClickLine(marker);
+    ASSERT_EQ(shown(), (std::vector<int>{DIALOG_MARKER_PROPERTIES, DIALOG_DISTANCE}));
+
+    const double minute = TWO_PI_APPROX / 360.0 / 60.0;
+    const double dN = 8 * minute * 6370000.0 / 1.0008;
+    const double dE = -8 * minute * 6370000.0 * std::cos((50 + 5.0 / 60) * TWO_PI_APPROX / 360.0) / 0.9991;
+    const double metres = std::sqrt(dN * dN + dE * dE);
+    const double degrees = (TWO_PI_APPROX - std::acos(dN / metres)) * 360.0 / TWO_PI_APPROX;
+    EXPECT_NEAR(std::stod(distance), metres, 0.5) << distance;
+    EXPECT_NEAR(std::stod(direction), degrees, 0.01) << direction;
+    EXPECT_EQ(p.lines.lineCount, SESSION_LINES);
 }
 
 TEST_F(EditingSession, AGroundPolygonIsDrawnWhereItWasClickedAndItsEditorKeepsIt) {
@@ -79,6 +140,72 @@ TEST_F(EditingSession, AGroundPolygonIsDrawnWhereItWasClickedAndItsEditorKeepsIt
     // Removing the last object takes the whole block.
     t.platform.chooseMenu(3, 3);
     EXPECT_EQ(p.lines.lineCount, SESSION_LINES);
+}
+
+// A flatten area drawn on the map goes out through the hub's "Flatten Switch FS2000" as the entry
+// of flatten.txt, its corners in whole minutes.
+TEST_F(EditingSession, AFlattenAreaDrawnOnTheMapIsExportedFromTheHub) {
+    ASSERT_EQ(t.platform.menuItemText(5, 14), "Create &flatten area ");
+    t.platform.answer(DIALOG_FLATTEN_HEIGHT, {}, BUTTON_OK);
+    for (auto [x, y] : {std::pair{300, 200}, {400, 200}, {400, 300}, {300, 300}}) {
+        t.platform.queueMouse(move(x - 2, y));
+        t.platform.queueMouse(press(x, y));
+    }
+    t.platform.chooseMenu(5, 14);
+    ASSERT_EQ(p.lines.lineCount, SESSION_LINES + 1);
+    const std::string flatten = line(SESSION_LINES + 1);
+    ASSERT_EQ(flatten.substr(0, 19), ";Velto flatten=1000");
+    // Each corner lies in the minute square of its click, toward zero.
+    const int clicks[4][2] = {{300, 200}, {400, 200}, {400, 300}, {300, 300}};
+    std::string entry = "Flatten.0=1000,";
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        const std::optional<GeoPoint> at = pixelToGeo(p.transform, clicks[k][0], clicks[k][1]);
+        ASSERT_TRUE(at);
+        const std::string lat = formatAngleText(at->lat).str(), lon = formatAngleText(at->lon).str();
+        EXPECT_EQ(columns(SESSION_LINES + 1, flatten_columns::corners[2 * k]), lat.substr(0, 7) + ":00");
+        EXPECT_EQ(columns(SESSION_LINES + 1, flatten_columns::corners[2 * k + 1]), lon.substr(0, 7) + ":00");
+        // The railway lies at 50 N 15 W.
+        entry += "N50  " + lat.substr(5, 2) + ",W15  " + lon.substr(5, 2) + (k < 3 ? "," : "");
+    }
+
+    t.platform.clearRecord();
+    press(122, "Flatten Switch FS2000");
+    t.platform.answer(281, {}, BUTTON_OK);
+    press(122, "Finished");
+    t.platform.chooseMenu(2, 1);
+    EXPECT_EQ(folder.read("flatten.txt"), entry + "\r\n");
+    EXPECT_EQ(t.platform.messageLines(FLATTEN_WINDOW), std::vector<std::string>{entry});
+}
+
+// Railway/Mesh, Modify rails: the browser walks to the switch and makes it inactive. The rail end it
+// was attached at opens again, the end the single rail uses turns to face the gap, and no second
+// open end is left where the switch met the rail.
+TEST_F(EditingSession, AnObjectMadeInactiveInTheBrowserOpensTheEndsAroundIt) {
+    press(179, "Choose next");
+    press(179, "Make inactive");
+    press(179, "Go back");
+    t.platform.chooseMenu(3, 5);
+    EXPECT_EQ(line(SWITCH).substr(0, 10), ";acro( ..\\");
+    EXPECT_EQ(columns(12, endpoint_columns::tag), ";Velto AddEP");
+    EXPECT_EQ(columns(16, endpoint_columns::tag), ";Velto DelEP");
+    EXPECT_EQ(columns(17, endpoint_columns::tag), ";Velto AddEP");
+    EXPECT_EQ(columns(17, endpoint_columns::heading), "354.00");
+    int openAtRailEnd = 0;
+    for (int i = 1; i <= p.endpoints.count; ++i) {
+        const Endpoint& e = p.endpoints.entry(i);
+        if (e.lat.str() == columns(12, endpoint_columns::latitude) && e.lon.str() == columns(12, endpoint_columns::longitude))
+            ++openAtRailEnd;
+    }
+    EXPECT_EQ(openAtRailEnd, 1);
+    EXPECT_EQ(p.endpoints.count, 4);   // the rail's two ends, the single rail's two ends
+
+    refreshMap(p);
+    EXPECT_FALSE(p.picks.isPlaced(SWITCH));
+    EXPECT_TRUE(p.picks.isPlaced(RAIL_1100));
+
+    saveAs("INACTIVE.SCM");
+    EXPECT_EQ(readBack("INACTIVE.SCM")->p().endpoints, p.endpoints);
 }
 
 TEST_F(EditingSession, RemovingTheLastObjectsBringsBackTheRailwayAfterTheSwitch) {

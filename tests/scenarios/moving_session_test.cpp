@@ -101,22 +101,18 @@ TEST_P(MovingSession, TrainsTowerAndAGlobalChangeOfTheTrainNumberSurviveTheSave)
     // With the tower the save asks nothing more than the name; the old view line gives way to one
     // at the end.
     t.platform.clearRecord();
-    t.platform.answer(DIALOG_SAVE_FILE_NAME, {{save_dialog::FILE_NAME, "MOVING.SCM"}}, BUTTON_OK);
-    t.platform.chooseMenu(1, 3);
+    saveAs("MOVING.SCM");
     EXPECT_EQ(shown(), std::vector<int>{DIALOG_SAVE_FILE_NAME});
     ASSERT_TRUE(folder.exists("MOVING.SCM"));
     ASSERT_EQ(p.lines.lineCount, TOWER + 1);
     EXPECT_EQ(line(TOWER), towerLine);
     EXPECT_EQ(line(TOWER + 1).substr(0, 14), ";Velto Window=");
 
-    TestProgram again;
-    std::optional<RailwaySourceFile> source = RailwaySourceFile::open("MOVING.SCM");
-    ASSERT_TRUE(source);
-    ASSERT_TRUE(loadRailway(again.p(), *source, "MOVING.SCM"));
-    ASSERT_EQ(again.p().lines.lineCount, TOWER);
-    for (int n = 1; n <= TOWER; ++n) EXPECT_EQ(again.p().lines.line(n).str(), p.lines.line(n).str()) << n;
-    EXPECT_EQ(again.p().options.cycleLength, 20);
-    EXPECT_EQ(again.p().endpoints, p.endpoints);
+    std::unique_ptr<TestProgram> again = readBack("MOVING.SCM");
+    ASSERT_EQ(again->p().lines.lineCount, TOWER);
+    for (int n = 1; n <= TOWER; ++n) EXPECT_EQ(again->p().lines.line(n).str(), p.lines.line(n).str()) << n;
+    EXPECT_EQ(again->p().options.cycleLength, 20);
+    EXPECT_EQ(again->p().endpoints, p.endpoints);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MovingSession, ::testing::Values(0x409, LANGUAGE_ID_GERMAN),

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,6 +20,8 @@
 #include "app/menus.h"
 #include "app/program.h"
 #include "document/railway_reader.h"
+#include "document/railway_save.h"
+#include "document/railway_source_file.h"
 #include "document/scenery_header.h"
 #include "map/map_transform.h"
 #include "map/markers.h"
@@ -83,6 +87,20 @@ protected:
         return out;
     }
     std::vector<int> shown() const { return t.platform.shownDialogIds(); }
+
+    // File, Save Railway under `name`.
+    void saveAs(const std::string& name) {
+        t.platform.answer(DIALOG_SAVE_FILE_NAME, {{save_dialog::FILE_NAME, name}}, BUTTON_OK);
+        t.platform.chooseMenu(1, 3);
+    }
+    // The railway file `name` read into a fresh program; a file that cannot be read fails the test
+    // and leaves that program without a railway.
+    std::unique_ptr<TestProgram> readBack(const std::string& name) {
+        auto again = std::make_unique<TestProgram>();
+        std::optional<RailwaySourceFile> source = RailwaySourceFile::open(name);
+        if (!source || !loadRailway(again->p(), *source, name)) ADD_FAILURE() << name << " could not be read";
+        return again;
+    }
     // Redraws since the record was last cleared (every redraw starts by clearing the window).
     int redrawsSinceLastForget() {
         int n = 0;

@@ -187,6 +187,20 @@ TEST_F(GroundPolygonsTest, ABrowsedNameLongerThanTwelveIsRefusedAndAShortOneTake
     EXPECT_EQ(t.platform.fileDialogs()[0].title, "Browsing for texture ");
 }
 
+TEST_F(GroundPolygonsTest, TheBrowseTitleIsGermanForTheGermanLanguage) {
+    t.platform.setLanguage(LANGUAGE_ID_GERMAN);
+    answerColour("0e", polygon_colour_control::TEXTURE);
+    t.platform.answer(PRIORITY_DIALOG, {}, BUTTON_OK);
+    t.platform.answer(DIALOG_TEXTURE_NAME, {}, texture_control::BROWSE);
+    t.platform.answerFileDialog(std::nullopt);
+    t.platform.answer(DIALOG_TEXTURE_NAME, {}, BUTTON_OK);
+    clickOutline(2);
+    drawPolygonWithMouse(p);
+    ASSERT_EQ(t.platform.fileDialogs().size(), 1u);
+    EXPECT_EQ(t.platform.fileDialogs()[0].title, "Textur suchen ");
+    EXPECT_EQ(line(19), "Bitmap( Grass.r8     0 0 0 0 )") << "a cancelled Browse keeps the name";
+}
+
 TEST_F(GroundPolygonsTest, CancelInTheColourDialogWritesNothing) {
     answerColour("0e", BUTTON_CANCEL);
     clickOutline(4);
@@ -210,6 +224,26 @@ TEST_F(GroundPolygonsTest, APolygonThatDoesNotFitIsRefusedBeforeAnyDialog) {
     t.platform.queueMouse(press(540, 320, KEY_STATE_RIGHT));
     t.platform.chooseMenu(menu::MAP_COMMANDS, map_item::POLYGON);
     EXPECT_EQ(p.lines.lineCount, MAX_LINES);
+}
+
+TEST_F(GroundPolygonsTest, APolygonOfNPointsNeedsAtMost49990LessTwoNLinesInUse) {
+    // Twelve points give 30 lines; with more than 49,966 lines in use they are refused all the same.
+    constexpr int n = 12;
+    constexpr int limit = 49990 - 2 * n;
+    fillTo(limit + 1);
+    t.platform.answer(130, {}, BUTTON_OK);
+    points(n);
+    writeGroundPolygon(p, n);
+    EXPECT_EQ(shown(), std::vector<int>{130});
+    EXPECT_EQ(p.lines.lineCount, limit + 1);
+
+    forget();
+    p.lines.lineCount = limit;
+    answerColour();
+    t.platform.answer(PRIORITY_DIALOG, {}, BUTTON_OK);
+    writeGroundPolygon(p, n);
+    EXPECT_EQ(p.lines.lineCount, limit + groundPolygonLines(n));
+    EXPECT_EQ(line(p.lines.lineCount), "EndA");
 }
 
 }  // namespace

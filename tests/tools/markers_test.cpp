@@ -169,7 +169,10 @@ TEST_F(MarkersTest, TheDistanceDialogShowsMetresAndTheDirectionFromTheFirst) {
             direction = getControlText(d, distance_control::DIRECTION);
         };
         t.platform.answer(DIALOG_DISTANCE, look);
+        forget();
         showMarkerDistance(p, a, k.to);
+        ASSERT_EQ(shown(), std::vector<int>{DIALOG_DISTANCE});
+        EXPECT_EQ(t.platform.shownDialogs()[0].asShown.caption(), "Dialog");
         EXPECT_EQ(direction, k.direction);
         ASSERT_EQ(distance.size(), 10u);
         EXPECT_EQ(distance[9], ' ');

@@ -15,6 +15,8 @@ namespace {
 
 constexpr int PRIORITY_DIALOG = 279;
 constexpr int TWELVE_METRES = 1086;
+// One line more than a poly road of 14 points may find in use: 49,990 - 2 x 14.
+constexpr int POLY_ROAD_REFUSED_AT = 49990 - 2 * MAX_POLY_ROAD_POINTS + 1;
 
 class RoadsTest : public ToolTest {
 protected:
@@ -272,6 +274,26 @@ TEST_F(RoadsTest, APolyRoadIsRefusedBeforeAnyDialogWhenItsLinesDoNotFit) {
     drawPolyRoadWithMouse(p);
     EXPECT_EQ(shown(), std::vector<int>{130});
     EXPECT_EQ(p.lines.lineCount, MAX_LINES - 15);
+}
+
+TEST_F(RoadsTest, APolyRoadOfNPointsNeedsAtMost49990LessTwoNLinesInUse) {
+    // Fourteen points: 28 lines, refused with more than 49,962 lines in use although they would fit.
+    fillTo(POLY_ROAD_REFUSED_AT);
+    t.platform.answer(130, {}, BUTTON_OK);
+    for (int k = 0; k < MAX_POLY_ROAD_POINTS; ++k) t.platform.queueMouse(press(300 + 20 * k, 300));
+    drawPolyRoadWithMouse(p);
+    EXPECT_EQ(shown(), std::vector<int>{130});
+    EXPECT_EQ(p.lines.lineCount, POLY_ROAD_REFUSED_AT);
+
+    forget();
+    p.lines.lineCount = POLY_ROAD_REFUSED_AT - 1;
+    t.platform.answer(DIALOG_ROAD_COLOUR, {}, BUTTON_OK);
+    t.platform.answer(PRIORITY_DIALOG, {}, BUTTON_OK);
+    t.platform.answer(DIALOG_ROAD_WIDTH, checking(1084));
+    for (int k = 0; k < MAX_POLY_ROAD_POINTS; ++k) t.platform.queueMouse(press(300 + 20 * k, 300));
+    drawPolyRoadWithMouse(p);
+    EXPECT_EQ(p.lines.lineCount, POLY_ROAD_REFUSED_AT - 1 + 28);
+    EXPECT_EQ(line(p.lines.lineCount), "EndA");
 }
 
 TEST_F(RoadsTest, TheMenuItemsStartBothTools) {

@@ -151,19 +151,33 @@ TEST_F(SingleObjectsTest, AVillageWithRoadsAndSizeThreeAtTheClick) {
     EXPECT_EQ(fieldText(p.lines.line(11).view(), {85, 107}), "    0     0     0   7  ");
 }
 
-TEST_F(SingleObjectsTest, AnUnreadableHeadingOrSizeOrPositionAsksAgain) {
+TEST_F(SingleObjectsTest, AnUnreadableHeadingOrSizeAddsNothingWithoutAMessage) {
+    const double lon = 8.05 * TWO_PI_APPROX / 360.0, lat = 45.05 * TWO_PI_APPROX / 360.0;
+    struct Case {
+        int control;
+        const char* typed;
+    } cases[] = {{village_control::HEADING, "east"}, {village_control::SIZE, "1234"}, {village_control::SIZE, "x"}};
+    for (const Case& c : cases) {
+        forget();
+        t.platform.answer(DIALOG_VILLAGE, {{c.control, c.typed}}, BUTTON_OK);
+        insertVillage(p, lon, lat);
+        EXPECT_EQ(p.lines.lineCount, 9) << c.typed;
+        EXPECT_EQ(shown(), std::vector<int>{DIALOG_VILLAGE}) << c.typed;
+        EXPECT_TRUE(t.platform.messageLines().empty()) << c.typed;
+    }
+}
+
+TEST_F(SingleObjectsTest, AHeadingBeyondItsFieldOrAnInvalidPositionAsksAgain) {
     // The dialog shows again with what was typed; each answer mends one field.
-    t.platform.answer(DIALOG_VILLAGE, {{village_control::HEADING, "east"}}, BUTTON_OK);
-    t.platform.answer(DIALOG_VILLAGE, {{village_control::HEADING, "90.0"}, {village_control::SIZE, "1234"}},
-                      BUTTON_OK);
-    t.platform.answer(DIALOG_VILLAGE, {{village_control::SIZE, "2"}, {village_control::LATITUDE, "somewhere"}},
+    t.platform.answer(DIALOG_VILLAGE, {{village_control::HEADING, "1000.5"}}, BUTTON_OK);
+    t.platform.answer(DIALOG_VILLAGE, {{village_control::HEADING, "90.0"}, {village_control::LATITUDE, "somewhere"}},
                       BUTTON_OK);
     t.platform.answer(DIALOG_VILLAGE, {{village_control::LATITUDE, " 045:03:00.0000"}}, BUTTON_OK);
     insertVillage(p, 8.05 * TWO_PI_APPROX / 360.0, 45.05 * TWO_PI_APPROX / 360.0);
     ASSERT_EQ(p.lines.lineCount, 10);
     EXPECT_EQ(fieldText(p.lines.line(10).view(), {79, 84}), " 90.00");
     EXPECT_EQ(fieldText(p.lines.line(10).view(), macro_columns::latitude), " 045:03:00.0000");
-    EXPECT_EQ(t.platform.messageLines().size(), 3u);
+    EXPECT_EQ(t.platform.messageLines().size(), 2u);
     EXPECT_EQ(redraws(), 0) << "the caller redraws";
 }
 
