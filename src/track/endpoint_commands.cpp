@@ -255,7 +255,9 @@ int createEndpointByHand(Program& p) {
     auto secondary = typedSlotPair(getControlText(d, c::SECONDARY_SLOTS));
     std::optional<long long> primaryTrain = typedInt(d, c::PRIMARY_TRAIN, NUMBER_WIDTH);
     std::optional<long long> secondaryTrain = typedInt(d, c::SECONDARY_TRAIN, NUMBER_WIDTH);
-    if (!lat || !lon || !heading || !height || !rails || !primary || !secondary || !primaryTrain ||
+    // The rails are typed in five characters but written in three: more would be asterisks.
+    const bool railsFit = rails && formatInt(*rails, RAILS_WIDTH).front() != '*';
+    if (!lat || !lon || !heading || !height || !railsFit || !primary || !secondary || !primaryTrain ||
         !secondaryTrain) {
         reportUnreadableNumber(p);
         return ENDPOINT_REFUSED;

@@ -159,6 +159,13 @@ TEST_F(EndpointCommandsTest, AHandMadeEndpointTakesTheTypedValues) {
     EXPECT_EQ(createEndpointByHand(p), ENDPOINT_REFUSED);
     EXPECT_EQ(p.endpoints.count, 2);
     EXPECT_EQ(p.lines.lineCount, HEADER_LINES + 2);
+    // Rails typed in five characters that do not fit the line's three are refused too: the line
+    // would hold asterisks that no reader takes back.
+    t.platform.answer(END_POINT, {{1016, " 1000"}}, BUTTON_OK);
+    t.platform.answer(204, {}, BUTTON_OK);
+    EXPECT_EQ(createEndpointByHand(p), ENDPOINT_REFUSED);
+    EXPECT_EQ(p.endpoints.count, 2);
+    EXPECT_EQ(p.lines.lineCount, HEADER_LINES + 2);
 }
 
 TEST_F(EndpointCommandsTest, AFullTableRefusesAHandMadeEndpoint) {
