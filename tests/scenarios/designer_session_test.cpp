@@ -81,6 +81,22 @@ TEST_F(DesignerSession, EveryObjectHasItsEndpointLinesAndTheUsedEndsPointToIt) {
     EXPECT_EQ(line(FIRST_MARKER + 2).substr(45), "   425.00");
 }
 
+// Control and a click on an open end attach the previous object again without the choosers.
+TEST_F(DesignerSession, ControlClickAttachesThePreviousObjectAgain) {
+    refreshMap(p);
+    ASSERT_EQ(p.endpoints.entry(3).ownLine, 20);   // the single rail's open end
+    press(239, "Northern end 1");
+    t.platform.answer(131, {}, BUTTON_OK);
+    clickEndpoint(3, map_click::CONTROL_LEFT);
+    EXPECT_EQ(shown(), (std::vector<int>{239, 131}));
+    ASSERT_EQ(p.lines.lineCount, SESSION_LINES + 3);
+    EXPECT_EQ(line(p.lines.lineCount).substr(0, 32), "Macro( ..\\Rails\\Rail1100.api    ");
+    EXPECT_EQ(columns(20, endpoint_columns::tag), ";Velto MidEP");
+    EXPECT_EQ(columns(20, endpoint_columns::attachedObjectLine), formatInt(p.lines.lineCount, 5));
+    EXPECT_EQ(columns(SESSION_LINES + 1, endpoint_columns::latitude), columns(20, endpoint_columns::latitude));
+    EXPECT_EQ(columns(SESSION_LINES + 1, endpoint_columns::longitude), columns(20, endpoint_columns::longitude));
+}
+
 TEST_F(DesignerSession, SavedAndReadBackGivesTheSameLinesAndEndpoints) {
     const std::vector<std::string> before = lines();
     const RailwayTables tables = tablesOf(p);
