@@ -109,10 +109,15 @@ void shiftRailway(Program& p, ShiftAxis axis, double radians) {
             if (!isShiftedKind(kind, line)) continue;
             const Field field = axis == ShiftAxis::WestEast ? kind.longitude : kind.latitude;
             // Read from a copy: the reader moves a misplaced minus within its text, and a field that
-            // cannot be read stays exactly as it is rather than becoming 0 degrees.
+            // cannot be read stays exactly as it is rather than becoming 0 degrees. It is reported
+            // as every angle text that cannot be read is.
             AngleText text(line.columns(field));
             std::optional<double> value = readAngleText(text);
-            if (value) line.put(field, formatAngleText(*value + radians).view());
+            if (value) {
+                line.put(field, formatAngleText(*value + radians).view());
+            } else {
+                reportUnreadableNumber(p);
+            }
         }
     }
     runPassAndRedraw(p);

@@ -65,7 +65,8 @@ extern const ShiftedField SHIFTED_FIELDS[4];
 void shiftRailwayWestEast(Program& p);
 void shiftRailwayNorthSouth(Program& p);
 // Adds `radians` to the coordinate of every line of the table on the axis, then runs the
-// temporary-file pass and redraws. A field that cannot be read is left as it stands.
+// temporary-file pass and redraws. A field that cannot be read is left as it stands
+// and reported (reportUnreadableNumber).
 void shiftRailway(Program& p, ShiftAxis axis, double radians);
 
 // Railway/Mesh, Lift up and Lift down 25 cm (also the Edit railway dialog's buttons).

@@ -264,7 +264,9 @@ void readRailwayFile(Program& p) {
 }
 
 bool writeTempRailwayFile(Program& p) {
-    if (writeRailwaySourceFile(TEMP_RAILWAY_FILE, p.lines)) return true;
+    // The pass file is a working copy: the tables are rebuilt from the lines in memory, so it need not
+    // wait for the disk.
+    if (writeRailwaySourceFile(TEMP_RAILWAY_FILE, p.lines, Durability::Scratch)) return true;
     showDialog(p, DIALOG_WRITE_ERROR);
     return false;
 }

@@ -95,8 +95,8 @@ std::string formatRailwaySource(const RailLineBuffer& lines) {
     return bytes;
 }
 
-bool writeRailwaySourceFile(std::string_view name, const RailLineBuffer& lines) {
-    return writeBinaryFile(name, formatRailwaySource(lines));
+bool writeRailwaySourceFile(std::string_view name, const RailLineBuffer& lines, Durability durability) {
+    return writeBinaryFile(name, formatRailwaySource(lines), durability);
 }
 
 }  // namespace quenda

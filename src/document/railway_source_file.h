@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "document/rail_line_buffer.h"
+#include "platform/files.h"
 
 namespace quenda {
 
@@ -55,6 +56,7 @@ SourceFileRead readRailwaySource(std::string_view bytes, RailLineBuffer& lines);
 // The bytes of the file for lines 1 to lineCount (count record first, CRLF line ends).
 std::string formatRailwaySource(const RailLineBuffer& lines);
 // Writes the file (through a temporary file and rename); false when it could not be written.
-bool writeRailwaySourceFile(std::string_view name, const RailLineBuffer& lines);
+bool writeRailwaySourceFile(std::string_view name, const RailLineBuffer& lines,
+                            Durability durability = Durability::Lasting);
 
 }  // namespace quenda

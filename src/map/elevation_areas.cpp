@@ -20,10 +20,7 @@ constexpr int BLOCK_FRAME_LINES = 4;
 // A typed elevation: with a point read F8.2, without one I7, over the number right-aligned into
 // its field so that no digit is cut off; nothing when it cannot be read or does not fit F8.2.
 std::optional<float> readTypedElevation(std::string_view typed) {
-    const bool point = typed.find('.') != std::string_view::npos;
-    std::optional<std::string> aligned = alignTypedNumber(typed, point ? ELEVATION_WIDTH : PROPOSAL_WIDTH);
-    if (!aligned) return std::nullopt;
-    std::optional<float> value = parseRealField(*aligned);
+    std::optional<float> value = readTypedReal(typed);
     if (!value || formatFixed(*value, ELEVATION_WIDTH, ELEVATION_DECIMALS).front() == '*') return std::nullopt;
     return value;
 }

@@ -120,7 +120,8 @@ bool writeAll(int fd, std::string_view bytes) {
 // every byte is on the disk (flushed with fsync), so the target is always the old file or the new
 // one, whole. A read-only target is refused and left as it is; the new file keeps the target's
 // permissions.
-bool replaceFile(const fs::path& name, std::string_view bytes) {
+bool replaceFile(const fs::path& name, std::string_view bytes,
+                 Durability durability = Durability::Lasting) {
     const fs::path target = followLinks(name);
     struct stat existing {};
     const bool exists = ::stat(target.c_str(), &existing) == 0;
@@ -139,13 +140,14 @@ bool replaceFile(const fs::path& name, std::string_view bytes) {
     bool ok = writeAll(fd, bytes);
     // The umask may have taken bits away from an existing file's permissions: put them back.
     if (ok && exists) ok = ::fchmod(fd, mode) == 0;
-    if (ok) ok = ::fsync(fd) == 0;
+    if (ok && durability == Durability::Lasting) ok = ::fsync(fd) == 0;
     if (::close(fd) != 0) ok = false;
     if (ok) ok = ::rename(temporary.c_str(), target.c_str()) == 0;
     if (!ok) {
         ::unlink(temporary.c_str());
         return false;
     }
+    if (durability == Durability::Scratch) return true;
     // The rename itself is made lasting with the folder.
     const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
@@ -259,8 +261,8 @@ bool writeTextRecords(std::string_view name, const std::vector<std::string>& rec
 
 std::optional<std::string> readBinaryFile(std::string_view name) { return readBytes(mapPath(name)); }
 
-bool writeBinaryFile(std::string_view name, std::string_view bytes) {
-    return replaceFile(mapPath(name), bytes);
+bool writeBinaryFile(std::string_view name, std::string_view bytes, Durability durability) {
+    return replaceFile(mapPath(name), bytes, durability);
 }
 
 bool fileExists(std::string_view name) {

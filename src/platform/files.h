@@ -29,7 +29,11 @@ bool writeTextRecords(std::string_view name, const std::vector<std::string>& rec
                       LineEnd lineEnd = LineEnd::CrLf);
 // The same for raw bytes.
 std::optional<std::string> readBinaryFile(std::string_view name);
-bool writeBinaryFile(std::string_view name, std::string_view bytes);
+// Lasting: flushed to the disk before the rename, so the file survives a crash whole. Scratch: a
+// working copy the program can make again from memory, written whole and renamed but not flushed.
+enum class Durability { Lasting, Scratch };
+bool writeBinaryFile(std::string_view name, std::string_view bytes,
+                     Durability durability = Durability::Lasting);
 
 bool fileExists(std::string_view name);
 bool directoryExists(std::string_view name);

@@ -34,12 +34,7 @@ constexpr const char* TOO_MANY_POINTS_GERMAN =
 // a whole number of at most seven digits (the reader looks at seven columns then, so the number is
 // right-aligned into those); nothing when it cannot be read or is longer than its field.
 std::optional<float> readTypedHeight(const Dialog& dialog) {
-    const std::string typed = getControlText(dialog, d::HEIGHT);
-    const bool point = typed.find('.') != std::string::npos;
-    std::optional<std::string> aligned =
-        alignTypedNumber(typed, point ? d::HEIGHT_WIDTH : d::HEIGHT_WIDTH - 1);
-    if (!aligned) return std::nullopt;
-    std::optional<float> height = parseRealField(*aligned);
+    std::optional<float> height = readTypedReal(getControlText(dialog, d::HEIGHT));
     if (height && getControlFlag(dialog, d::FEET)) *height *= METRES_PER_FOOT;
     return height;
 }
@@ -136,9 +131,11 @@ void collectTrigPoints(Program& p) {
     // A height that cannot be read is the one read last before it.
     float height = 0.0f;
     bool leftOut = false;
+    CountUnreadableLines counting(p);   // a damaged point line is counted, not a box per value
     for (int n = 1; n <= p.lines.lineCount; ++n) {
         const SourceLine& line = p.lines.line(n);
         if (!line.startsWith(TRIG_POINT_LEAD)) continue;
+        noteReadingLine(p, n);
         if (table.count == MAX_TRIG_POINTS) {
             leftOut = true;
             continue;

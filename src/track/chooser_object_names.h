@@ -22,7 +22,11 @@ std::vector<ChooserFamily> chooserFamilies();
 // A seven-character name of a partial moving road or highway: the attach and lay-down commands
 // give it a lane letter "a" to "d" as its eighth character before they look it up.
 bool isPartialRoadName(std::string_view name);
-inline constexpr std::string_view PARTIAL_ROAD_LANES = "abcd";
+// The letters stand in one array for the whole program and the view is taken over it, so that a
+// loop over the view begins and ends in the same definition (a view of a literal could take its
+// start from one translation unit's copy of the text and its end from another's).
+inline constexpr char PARTIAL_ROAD_LANE_LETTERS[] = "abcd";
+inline constexpr std::string_view PARTIAL_ROAD_LANES{PARTIAL_ROAD_LANE_LETTERS, sizeof(PARTIAL_ROAD_LANE_LETTERS) - 1};
 
 // Every name that a placing command looks up after a chooser: all family names, the partial road
 // names with each of their lane letters in place of the bare name, each once, blank padded to 8.
@@ -32,6 +36,7 @@ std::vector<std::string> chooserLookupNames();
 // Character `column` (1-based) of the name becomes 'c' (climbing) or 'd' (descending).
 std::string withSlopeLetter(std::string_view name, int column, char letter);
 // The angle letters of a bridge over another rail, 30 to 150 degrees; "e" is 90 degrees.
-inline constexpr std::string_view BRIDGE_ANGLE_LETTERS = "abcdefghi";
+inline constexpr char BRIDGE_ANGLE_LETTER_TEXT[] = "abcdefghi";   // one array, as the lane letters
+inline constexpr std::string_view BRIDGE_ANGLE_LETTERS{BRIDGE_ANGLE_LETTER_TEXT, sizeof(BRIDGE_ANGLE_LETTER_TEXT) - 1};
 
 }  // namespace quenda

@@ -99,7 +99,8 @@ const std::vector<ChooserDialog>& chooserDialogs();
 const ChooserDialog* findChooserDialog(int id);
 
 // Ends of the curve names: widths, curvatures (a bridge and a trestle take "Br" and "Tr") and radii.
-inline constexpr std::string_view CURVE_WIDTHS = "1234";
+inline constexpr char CURVE_WIDTH_DIGITS[] = "1234";   // one array for the program, as the lane letters
+inline constexpr std::string_view CURVE_WIDTHS{CURVE_WIDTH_DIGITS, sizeof(CURVE_WIDTH_DIGITS) - 1};
 const std::vector<std::string>& curveCurvatures();
 const std::vector<std::string>& curveRadii();
 inline constexpr std::string_view CURVE_BRIDGE = "Br";

@@ -176,11 +176,24 @@ TEST_F(ShiftTest, AFieldThatCannotBeReadIsLeftAsItStands) {
     const std::string badEndpoint = withField(ADD_EP, {28, 42}, "  east of here ");
     railway({badMacro, badEndpoint, MACRO});
     t.platform.answer(DIALOG_SHIFT_WEST_EAST, choose(1089));
+    // Each field that cannot be read is reported, as every reading of an angle text is.
+    t.platform.answer(DIALOG_UNREADABLE_NUMBER, {}, BUTTON_OK);
+    t.platform.answer(DIALOG_UNREADABLE_NUMBER, {}, BUTTON_OK);
     shiftRailwayWestEast(p);
     EXPECT_EQ(body(1), badMacro);
     EXPECT_EQ(body(2), badEndpoint);
     EXPECT_EQ(body(3), withField(MACRO, {49, 63}, " 011:05:10.0000"));
-    EXPECT_TRUE(t.platform.shownDialogIds() == std::vector<int>{DIALOG_SHIFT_WEST_EAST});
+    EXPECT_EQ(t.platform.shownDialogIds(),
+              (std::vector<int>{DIALOG_SHIFT_WEST_EAST, DIALOG_UNREADABLE_NUMBER, DIALOG_UNREADABLE_NUMBER}));
+
+    // With "Extense Info" off the fields are left just the same, without a word.
+    p.switches.reportUnreadableNumbers = false;
+    forget();
+    t.platform.answer(DIALOG_SHIFT_WEST_EAST, choose(1089));
+    shiftRailwayWestEast(p);
+    EXPECT_EQ(body(1), badMacro);
+    EXPECT_EQ(body(2), badEndpoint);
+    EXPECT_EQ(t.platform.shownDialogIds(), std::vector<int>{DIALOG_SHIFT_WEST_EAST});
 }
 
 // ---- lifts ----

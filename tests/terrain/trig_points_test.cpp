@@ -175,6 +175,18 @@ TEST_F(TrigPointsTest, CollectingTakesThirteenColumnsAndAnUnreadableHeightIsTheP
     EXPECT_TRUE(t.platform.messageLines().empty());
 }
 
+TEST_F(TrigPointsTest, DamagedPositionsAreCountedInOneMessageLineWithoutABox) {
+    for (int k = 0; k < 300; ++k) {
+        std::string damaged = trigPointLine(deg(45, 1), deg(8, 2), "     1.00");
+        damaged[16] = 'x';   // the latitude's degrees
+        addLine(damaged);
+    }
+    collectTrigPoints(p);   // a box would fail the test: none is scripted
+    EXPECT_EQ(p.trigPoints.count, 300);
+    EXPECT_EQ(t.platform.messageLines(),
+              std::vector<std::string>{"300 lines hold a value that cannot be read; the first is line 10."});
+}
+
 TEST_F(TrigPointsTest, PointsPastTheTableAreLeftOutWithOneMessageLine) {
     for (int k = 0; k < MAX_TRIG_POINTS + 5; ++k) addLine(trigPointLine(deg(45, 1), deg(8, 2), "     1.00"));
     collectTrigPoints(p);
