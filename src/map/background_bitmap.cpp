@@ -108,15 +108,16 @@ private:
         s_.east = p_.limits.east;
     }
 
-    // The open-file dialog; a chosen file becomes the picture, with the scenery's edges and its
-    // own size. A cancelled dialog changes nothing.
+    // The open-file dialog; a chosen file becomes the picture. Either way the picture is offered
+    // with the scenery's edges and its own size; a cancelled dialog keeps the file name.
     void browse() {
         std::optional<std::string> chosen = p_.platform.chooseFileToOpen(
             std::string(BITMAP_BROWSE_TITLE), std::string(BITMAP_BROWSE_FILTER), s_.browsePath);
         changeToStartDirectory(p_);
-        if (!chosen) return;
-        s_.browsePath = chosen->substr(0, std::min<std::size_t>(chosen->size(), BITMAP_FILE_NAME_WIDTH));
-        s_.fileName = s_.browsePath;
+        if (chosen) {
+            s_.browsePath = chosen->substr(0, std::min<std::size_t>(chosen->size(), BITMAP_FILE_NAME_WIDTH));
+            s_.fileName = s_.browsePath;
+        }
         edgesFromSceneryLimits();
         s_.width = 0;
         s_.height = 0;

@@ -49,7 +49,9 @@ struct LineField {
     int control;
     int line;
     Field columns;
-    bool blankAfter = false;   // a road offset: the column after it is written blank as well
+    // A road offset: a shorter text ends where the field ends, so that it never runs into the
+    // field before it, and the column after it is written blank as well.
+    bool offset = false;
 };
 using LineFields = std::vector<LineField>;
 
@@ -66,8 +68,15 @@ void writeFields(Program& p, const Dialog& dialog, const LineFields& fields) {
     for (const LineField& f : fields) {
         if (!p.lines.holds(f.line)) continue;
         SourceLine& line = p.lines.line(f.line);
-        line.put(f.columns, getControlText(dialog, f.control));
-        if (f.blankAfter && f.columns.last < LINE_WIDTH) line.column(f.columns.last + 1) = ' ';
+        std::string text = getControlText(dialog, f.control);
+        if (!f.offset) {
+            line.put(f.columns, text);
+            continue;
+        }
+        const std::size_t width = static_cast<std::size_t>(f.columns.width());
+        if (text.size() < width) text.insert(0, width - text.size(), ' ');
+        line.put(f.columns, text);
+        if (f.columns.last < LINE_WIDTH) line.column(f.columns.last + 1) = ' ';
     }
 }
 

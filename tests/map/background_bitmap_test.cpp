@@ -273,7 +273,7 @@ TEST_F(BackgroundBitmapTest, BrowseTakesTheChosenFileWithTheSceneryLimitsAndCanc
     addLine(bitmapLine("map.bmp", " 100", " 100"));
     t.platform.answerFileDialog(std::string("scans/north.bmp"));
     answerPicture({}, BUTTON_BROWSE_BITMAP);
-    t.platform.answerFileDialog(std::nullopt);   // a cancelled Browse changes nothing
+    t.platform.answerFileDialog(std::nullopt);   // a cancelled Browse keeps the name
     answerPicture({}, BUTTON_BROWSE_BITMAP);
     t.platform.answer(DIALOG_BACKGROUND_BITMAP, answerInspecting([](const Dialog& d) {
         EXPECT_EQ(getControlText(d, 1002), "scans/north.bmp");
@@ -289,6 +289,21 @@ TEST_F(BackgroundBitmapTest, BrowseTakesTheChosenFileWithTheSceneryLimitsAndCanc
     EXPECT_EQ(p.lines.lineCount, 10) << "Cancel writes nothing";
     EXPECT_EQ(currentDirectory(), folder.programFolder().string());
     EXPECT_FALSE(p.mouse.mouseToolBusy);
+}
+
+TEST_F(BackgroundBitmapTest, ACancelledBrowseKeepsTheNameButOffersTheSceneryLimitsAndTheFilesSize) {
+    addLine(bitmapLine("map.bmp", " 100", " 100"));
+    t.platform.answerFileDialog(std::nullopt);
+    answerPicture({}, BUTTON_BROWSE_BITMAP);
+    t.platform.answer(DIALOG_BACKGROUND_BITMAP, answerInspecting([](const Dialog& d) {
+        EXPECT_EQ(getControlText(d, 1002), "map.bmp");
+        EXPECT_EQ(getControlText(d, 1013), LIMITS[0]);
+        EXPECT_EQ(getControlText(d, 1016), LIMITS[3]);
+        EXPECT_EQ(getControlText(d, 1017), "   0");
+        EXPECT_EQ(getControlText(d, 1018), "   0");
+    }, BUTTON_CANCEL));
+    loadBackgroundBitmap(p);
+    EXPECT_EQ(t.platform.fileDialogs()[0].initialName, "");
 }
 
 TEST_F(BackgroundBitmapTest, AnUnreadableSizeEndsTheModeBeforeThePicture) {
@@ -365,6 +380,29 @@ TEST_F(BackgroundBitmapTest, ShiftLeftRemovesTheLastMarkerAndReloadsThePicture) 
     EXPECT_EQ(markers(), 1);
     EXPECT_TRUE(p.lines.line(p.lines.lineCount).startsWith(";Velto Marker "));
     EXPECT_EQ(shows(), 2) << "shown, then reloaded after the removal";
+}
+
+TEST_F(BackgroundBitmapTest, ControlLeftMovesTheLastPointMarkerOrTrigPoint) {
+    for (bool trig : {false, true}) {
+        p.lines.lineCount = 9;
+        p.trigPoints.altitudeChosen = trig;
+        const std::string kind = trig ? ";Velto TrigPt " : ";Velto Marker ";
+        addLine(bitmapLine("map.bmp"));
+        answerPicture({});
+        click(KEY_STATE_LEFT, 100, 100);
+        click(KEY_STATE_LEFT, 200, 100);
+        click(KEY_STATE_CONTROL + KEY_STATE_LEFT, 400, 300);
+        endWithRightClick();
+        forget();
+        loadBackgroundBitmap(p);
+        ASSERT_EQ(p.lines.lineCount, 12) << kind;
+        EXPECT_TRUE(p.lines.line(11).startsWith(kind)) << kind;
+        EXPECT_TRUE(p.lines.line(12).startsWith(kind)) << kind;
+        // The second point (clicked beside the first) went down to where control + left was clicked.
+        EXPECT_NE(p.lines.line(12).columns(Field{15, 29}), p.lines.line(11).columns(Field{15, 29})) << kind;
+        EXPECT_NE(p.lines.line(12).columns(Field{31, 45}), p.lines.line(11).columns(Field{31, 45})) << kind;
+        EXPECT_EQ(shows(), 2) << kind << ": shown, then reloaded after the move";
+    }
 }
 
 TEST_F(BackgroundBitmapTest, ThePictureIsReloadedAtTheTwentyFifthPass) {

@@ -267,7 +267,8 @@ TEST_F(ClickEditorsTest, TypedRoadTextsGoIntoTheirColumnsWithABlankAfterEachOffs
     t.platform.answer(DIALOG_ROAD, {{1016, "  250"}, {1019, "-23456"}, {1014, "0E"}, {1020, "256b2su1.bmp"},
                                     {1002, " 045:01:00.0000"}}, BUTTON_OK);
     editObjectPropertiesAtLine(p, n);
-    EXPECT_EQ(columnsOf(n + 4, 18, 24), "  250  ");
+    EXPECT_EQ(columnsOf(n + 4, 19, 23), "  250") << "the five typed characters end where the field ends";
+    EXPECT_EQ(columnsOf(n + 4, 18, 24), "   250 ");
     EXPECT_EQ(readIntField(p.lines.line(n + 4).view(), Field{18, 23}), 250);
     EXPECT_EQ(text(n + 5), "RoadLineTo(   1200 0 -23456  )");
     EXPECT_EQ(text(n + 2), "SurfaceColor( 0E F0 )");
@@ -306,6 +307,15 @@ TEST_F(ClickEditorsTest, ThePolylineDialogShowsEveryPointAndWritesThemBack) {
     EXPECT_EQ(columnsOf(n + 4, 17, 23), "-123456");
     EXPECT_EQ(columnsOf(n + 17, 13, 18), "  -777");
     EXPECT_EQ(text(n + 18), ":EndY");
+}
+
+TEST_F(ClickEditorsTest, AShortTypedOffsetStaysApartFromTheWidthBeforeIt) {
+    // The polyline's first x field follows its width without a blank between them.
+    const int n = polylineRoad(3);
+    t.platform.answer(DIALOG_POLYLINE_ROAD, {{1016, "250"}, {1027, "-5"}}, BUTTON_OK);
+    editObjectPropertiesAtLine(p, n);
+    EXPECT_EQ(text(n + 4), "RoadMoveTo(   32    250 0      0 )");
+    EXPECT_EQ(text(n + 6), "RoadLineTo(     -5 0    -30 )");
 }
 
 TEST_F(ClickEditorsTest, ThePolylineDialogShowsOnlyTheRoadLinesThatFollowWithoutAGap) {
