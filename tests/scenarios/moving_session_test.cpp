@@ -24,12 +24,6 @@ protected:
         SessionTest::SetUp();
     }
 
-    void clickEndpoint(int index) {
-        const int x = p.picks.endpointX[static_cast<std::size_t>(index)];
-        const int y = p.picks.endpointY[static_cast<std::size_t>(index)];
-        ASSERT_TRUE(t.platform.deliverMouse(move(x + 3, y + 3)));
-        ASSERT_TRUE(t.platform.deliverMouse(press(x, y)));
-    }
     bool german() const { return GetParam() == LANGUAGE_ID_GERMAN; }
     std::string columns(int n, Field f) const { return std::string(p.lines.line(n).columns(f)); }
 };

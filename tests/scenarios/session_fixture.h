@@ -88,6 +88,15 @@ protected:
     }
     std::vector<int> shown() const { return t.platform.shownDialogIds(); }
 
+    // A press on endpoint `index` where the last redraw put it, through the map's mouse handler.
+    void clickEndpoint(int index, int keyState = KEY_STATE_LEFT) {
+        const int x = p.picks.endpointX[static_cast<std::size_t>(index)];
+        const int y = p.picks.endpointY[static_cast<std::size_t>(index)];
+        ASSERT_TRUE(x != 0 || y != 0) << "endpoint " << index << " was not drawn";
+        ASSERT_TRUE(t.platform.deliverMouse(move(x + 3, y + 3)));
+        ASSERT_TRUE(t.platform.deliverMouse(press(x, y, keyState)));
+    }
+
     // File, Save Railway under `name`.
     void saveAs(const std::string& name) {
         t.platform.answer(DIALOG_SAVE_FILE_NAME, {{save_dialog::FILE_NAME, name}}, BUTTON_OK);
@@ -190,14 +199,6 @@ protected:
         appendTrigPoint(p, " 050:09:00.0000", "-015:09:00.0000");
     }
 
-    // A press on endpoint `index` where the last redraw put it, through the map's mouse handler.
-    void clickEndpoint(int index, int keyState) {
-        const int x = p.picks.endpointX[static_cast<std::size_t>(index)];
-        const int y = p.picks.endpointY[static_cast<std::size_t>(index)];
-        ASSERT_TRUE(x != 0 || y != 0) << "endpoint " << index << " was not drawn";
-        ASSERT_TRUE(t.platform.deliverMouse(move(x + 3, y + 3)));
-        ASSERT_TRUE(t.platform.deliverMouse(press(x, y, keyState)));
-    }
 
     // The lines of the session where they are certain, and the open ends it leaves.
     void expectSessionLines() {
