@@ -136,15 +136,17 @@ void ImageCanvas::drawSegment(int x0, int y0, int x1, int y1, bool first, bool s
     const std::int64_t majorSign = majorDelta < 0 ? -1 : 1;
     const std::int64_t minorSign = minorDelta < 0 ? -1 : 1;
     const std::int64_t minorLength = std::llabs(minorDelta);
-    const std::int64_t majorExtent = xMajor ? image_.width() : image_.height();
-    const std::int64_t minorExtent = xMajor ? image_.height() : image_.width();
+    const std::int64_t width = image_.width();
+    const std::int64_t height = image_.height();
+    const std::int64_t majorExtent = xMajor ? width : height;
+    const std::int64_t minorExtent = xMajor ? height : width;
 
     const std::int64_t firstStep = first ? 0 : 1;
     std::int64_t lo = firstStep;
     std::int64_t hi = steps;
     // A line wholly beside the image draws nothing; only its dash phase moves on.
-    const bool beside = std::max(x0, x1) < 0 || std::min(x0, x1) >= image_.width() || std::max(y0, y1) < 0 ||
-                        std::min(y0, y1) >= image_.height();
+    const bool beside =
+        std::max(x0, x1) < 0 || std::min(x0, x1) >= width || std::max(y0, y1) < 0 || std::min(y0, y1) >= height;
     if (beside) hi = lo - 1;
     if (majorSign > 0) {
         lo = std::max(lo, -major0);
@@ -158,7 +160,10 @@ void ImageCanvas::drawSegment(int x0, int y0, int x1, int y1, bool first, bool s
     // o(i) <= K up to i = floor((2s(K + 1) - s - 1) / 2m).
     const std::int64_t offsetLow = minorSign > 0 ? -minor0 : minor0 - (minorExtent - 1);
     const std::int64_t offsetHigh = minorSign > 0 ? minorExtent - 1 - minor0 : minor0;
-    if (offsetHigh < 0 || offsetHigh < offsetLow) {
+    const std::int64_t minor1 = minor0 + minorSign * minorLength;
+    if (std::min(minor0, minor1) >= 0 && std::max(minor0, minor1) < minorExtent) {
+        // The whole line lies within the image across: nothing to clip on that axis.
+    } else if (offsetHigh < 0 || offsetHigh < offsetLow) {
         lo = hi + 1;
     } else if (minorLength == 0 || steps == 0) {
         if (offsetLow > 0) lo = hi + 1;
@@ -190,7 +195,15 @@ void ImageCanvas::drawSegment(int x0, int y0, int x1, int y1, bool first, bool s
         const std::int64_t increment = steps > 0 ? 2 * minorLength : 0;
         std::int64_t minorOffset = 0;
         std::int64_t error = 0;
-        if (steps > 0 && fitsNarrow(steps) && fitsNarrow(lo)) {
+        if (steps > 0 && lo <= 1) {
+            // The start of a line (step 0 or 1) needs no division: the offset there is 0 or 1.
+            minorOffset = 0;
+            error = 2 * lo * minorLength + steps;
+            if (error >= denominator) {
+                error -= denominator;
+                minorOffset = 1;
+            }
+        } else if (steps > 0 && fitsNarrow(steps) && fitsNarrow(lo)) {
             const std::int64_t start = 2 * lo * minorLength + steps;
             minorOffset = start / denominator;
             error = start % denominator;
