@@ -131,12 +131,8 @@ TEST_P(MovingSession, TrainsTowerAndAGlobalChangeOfTheTrainNumberSurviveTheSave)
     EXPECT_EQ(again->p().endpoints, p.endpoints);
 }
 
-// The switch's editor closed with OK must keep the trains and slots that the attach gave its ends.
-// It does not yet: the attach gives end 3 the primary timing (%8) and train (%7) like end 1, and
-// end 2 the primary timing, while the editor takes end 2 from %15 and %16 and end 3 from %13 and
-// %14, so OK without a change sets the trains and slots of ends 2 and 3 to 0. Enabled once the
-// attach and the editor agree.
-TEST_P(MovingSession, DISABLED_TheSwitchsEditorClosedWithOkKeepsTheTrainsAndSlotsOfItsEnds) {
+// The switch's editor closed with OK keeps the trains and slots that the attach gave its three ends.
+TEST_P(MovingSession, TheSwitchsEditorClosedWithOkKeepsTheTrainsAndSlotsOfItsEnds) {
     buildMovingRailway();
     if (HasFatalFailure()) return;
     const std::vector<std::string> built = lines();
