@@ -609,6 +609,28 @@ TEST_P(PlacedAndEditedTest, AnEditedPrimaryTimingMovesTheEndsSlotsAsAtPlacing) {
     EXPECT_EQ(timing(o), expected[static_cast<std::size_t>(GetParam())]);
 }
 
+TEST_F(AttachTest, ASymmetricSwitchAttachedByEnd3KeepsEnd1WithoutTrainThroughChange) {
+    // Attached at end 3 with %14 0, end 1 carries no train, and the editor's Change keeps it so.
+    p.options.cycleLength = 20;
+    RailType sw = railType("MSym", KIND_SWITCH + MOVING_KIND_OFFSET, 3, {0, -40, 40}, {200, -200, -200}, {0, 190, 170},
+                           {2, 2, 2});
+    sw.slotDuration = {2, 2, 2};
+    record(925, sw);
+    chooser("MSym");
+    timedEndpoint(false);
+    t.platform.answer(245, {}, 1005);
+    answerProperties(235, {{1018, "    7"}, {1057, "    0"}});
+    attachRailAtEndpoint(p, 1);
+    ASSERT_EQ(p.lines.lineCount, 14);
+    EXPECT_EQ(intColumns(line(11), endpoint_columns::primaryTrain), 0);
+    EXPECT_EQ(intColumns(line(12), endpoint_columns::primaryTrain), 7);
+    std::vector<std::string> placed;
+    for (int n = 11; n <= 13; ++n) placed.push_back(line(n).substr(59, 33));
+    t.platform.answer(235, {}, BUTTON_OK);
+    editPlacedObject(p, 14);
+    for (int n = 11; n <= 13; ++n) EXPECT_EQ(line(n).substr(59, 33), placed[static_cast<std::size_t>(n - 11)]) << n;
+}
+
 INSTANTIATE_TEST_SUITE_P(Objects, PlacedAndEditedTest, ::testing::Values(0, 1),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return std::string(info.param == 0 ? "MovingCurve" : "ThreeEndedSwitch");
