@@ -62,6 +62,17 @@ protected:
         ASSERT_EQ(addEndpoint(p, e), ENDPOINT_ADDED);
     }
 
+    // A moving switch with three ends that takes one train at each end (record 925), to be attached
+    // in a cycle of 20 slots.
+    void symmetricSwitch() {
+        p.options.cycleLength = 20;
+        RailType sw = railType("MSym", KIND_SWITCH + MOVING_KIND_OFFSET, 3, {0, -40, 40}, {200, -200, -200},
+                               {0, 190, 170}, {2, 2, 2});
+        sw.slotDuration = {2, 2, 2};
+        record(925, sw);
+        chooser("MSym");
+    }
+
     // The end dialog and the property dialog, OK with the proposals.
     void answerEnd(int dialog, int end) { t.platform.answer(dialog, {}, 1003 + end - 1); }
     void answerProperties(int dialog = 131, std::vector<std::pair<int, std::string>> texts = {}) {
@@ -513,12 +524,7 @@ TEST_F(AttachTest, ATiltedMovingCurveRaisesOneEndAndLowersTheOther) {
 }
 
 TEST_F(AttachTest, ASymmetricSwitchTakesOneTrainAtEachEnd) {
-    p.options.cycleLength = 20;
-    RailType sw = railType("MSym", KIND_SWITCH + MOVING_KIND_OFFSET, 3, {0, -40, 40}, {200, -200, -200}, {0, 190, 170},
-                           {2, 2, 2});
-    sw.slotDuration = {2, 2, 2};
-    record(925, sw);
-    chooser("MSym");
+    symmetricSwitch();
     timedEndpoint();
     // At end 1 an endpoint with a secondary train is refused.
     t.platform.answer(245, {}, 1003);
@@ -611,12 +617,7 @@ TEST_P(PlacedAndEditedTest, AnEditedPrimaryTimingMovesTheEndsSlotsAsAtPlacing) {
 
 TEST_F(AttachTest, ASymmetricSwitchAttachedByEnd3KeepsEnd1WithoutTrainThroughChange) {
     // Attached at end 3 with %14 0, end 1 carries no train, and the editor's Change keeps it so.
-    p.options.cycleLength = 20;
-    RailType sw = railType("MSym", KIND_SWITCH + MOVING_KIND_OFFSET, 3, {0, -40, 40}, {200, -200, -200}, {0, 190, 170},
-                           {2, 2, 2});
-    sw.slotDuration = {2, 2, 2};
-    record(925, sw);
-    chooser("MSym");
+    symmetricSwitch();
     timedEndpoint(false);
     t.platform.answer(245, {}, 1005);
     answerProperties(235, {{1018, "    7"}, {1057, "    0"}});
