@@ -24,11 +24,11 @@ inline constexpr std::string_view ELEVATION_BLOCK_END = "End16";
 inline constexpr std::string_view ELEVATION_BLOCK_START = "Area16N";
 inline constexpr std::string_view COMMENT_LEAD = ";Velto Comment";
 
-// Messages of a block whose opening line is missing (English, German).
+// Messages of a block whose opening line is missing (English, German; single-byte text).
 inline constexpr const char* NO_BLOCK_START_ENGLISH =
     "The last block has no opening line above it; nothing was removed.";
 inline constexpr const char* NO_BLOCK_START_GERMAN =
-    "Der letzte Block hat keine öffnende Zeile über sich; es wurde nichts entfernt.";
+    "Der letzte Block hat keine \xf6" "ffnende Zeile \xfc" "ber sich; es wurde nichts entfernt.";
 
 bool lastLineBegins(const Program& p, std::string_view text) {
     return p.lines.lineCount > HEADER_LINES && p.lines.line(p.lines.lineCount).startsWith(text);

@@ -87,6 +87,8 @@ inline constexpr int DIRECTION_FIELD = 1013;
 
 inline constexpr std::string_view STALE_ENDPOINT_ADVICE =
     "The endpoint was not changed; please choose it again";
+inline constexpr std::string_view STALE_ENDPOINT_ADVICE_GERMAN =
+    "Der Endpunkt wurde nicht ge\xe4" "ndert; bitte w\xe4" "hlen Sie ihn noch einmal";
 
 std::string slotPair(int returnSlot, int startSlot) {
     return formatInt(static_cast<long long>(SLOT_PAIR_FACTOR) * returnSlot + startSlot, NUMBER_WIDTH);
@@ -207,7 +209,8 @@ void modifyEndpoint(Program& p, int index) {
         reportUnreadableNumber(p);
         return;
     }
-    if (!endpointMatchesLine(p, index, false, STALE_ENDPOINT_ADVICE)) return;
+    const std::string_view advice = showsGerman(p.platform) ? STALE_ENDPOINT_ADVICE_GERMAN : STALE_ENDPOINT_ADVICE;
+    if (!endpointMatchesLine(p, index, false, advice)) return;
     p.lines.line(stored.ownLine) = *line;
     p.endpoints.entry(index) = endpointFromLine(*line, stored.ownLine);
 
@@ -255,7 +258,9 @@ int createEndpointByHand(Program& p) {
     auto secondary = typedSlotPair(getControlText(d, c::SECONDARY_SLOTS));
     std::optional<long long> primaryTrain = typedInt(d, c::PRIMARY_TRAIN, NUMBER_WIDTH);
     std::optional<long long> secondaryTrain = typedInt(d, c::SECONDARY_TRAIN, NUMBER_WIDTH);
-    if (!lat || !lon || !heading || !height || !rails || !primary || !secondary || !primaryTrain ||
+    // The rails are typed in five characters but written in three: more would be asterisks.
+    const bool railsFit = rails && formatInt(*rails, RAILS_WIDTH).front() != '*';
+    if (!lat || !lon || !heading || !height || !railsFit || !primary || !secondary || !primaryTrain ||
         !secondaryTrain) {
         reportUnreadableNumber(p);
         return ENDPOINT_REFUSED;

@@ -141,6 +141,14 @@ NewEndpoint newEndValues(const NewEndsContext& c, int e, EndTrains& trains) {
     return n;
 }
 
+NewEndpoint newEndValuesInOrder(const NewEndsContext& c, int e) {
+    const MacroParameters& m = c.values->parameters;
+    EndTrains trains{static_cast<int>(m.p7), static_cast<int>(m.p14)};
+    NewEndpoint n;
+    for (int end = 1; end <= e; ++end) n = newEndValues(c, end, trains);
+    return n;
+}
+
 bool roomForObject(Program& p, int ends, int chosenEnd, int extraLines) {
     if (p.lines.lineCount + ends + 1 + extraLines > MAX_LINES) {
         showBufferFull(p);

@@ -53,6 +53,9 @@ struct EndTrains {
 
 // Heights, slots and trains of end `e`; lat, lon, heading, rails and the lines are left to the caller.
 NewEndpoint newEndValues(const NewEndsContext& c, int e, EndTrains& trains);
+// The same for end `e` alone: the ends before it are taken in order from the trains %7 and %14, as
+// the attach added them, so that their changes of the trains reach end `e`.
+NewEndpoint newEndValuesInOrder(const NewEndsContext& c, int e);
 
 // Room for an object of `ends` ends and its Macro line (and `extraLines` lines more): the attach
 // consumes the used endpoint first and its attached end at once. Shows the buffer-full or the

@@ -55,8 +55,8 @@ bool isMovingTrainKind(int kind) { return kind > MOVING_KIND_OFFSET && kind < KI
 bool has(const Dialog& d, int control) { return d.resource() && d.resource()->control(control); }
 
 // The catalogue record of the object in line `line`, 0 or -1 when there is none.
-int recordOf(const Program& p, const SourceLine& line, int lastSlashColumn = LINE_WIDTH) {
-    std::optional<RailName> name = placedObjectName(line, lastSlashColumn);
+int recordOf(const Program& p, const SourceLine& line) {
+    std::optional<RailName> name = placedObjectName(line);
     return name ? findRailType(p, name->view()) : -1;
 }
 
@@ -75,9 +75,7 @@ int editorDialog(const Program& p, int record, std::string_view name) {
 // The dialog shows the line's own texts, every field editable.
 void fillEditor(Dialog& d, const SourceLine& line) {
     auto text = [&](Field f) { return std::string(line.columns(f)); };
-    // The tilt stands in the columns of %11 whatever the tail's layout; the name control gets the
-    // line's own columns below.
-    const PropertyDialogTexts t = propertyTextsOfMacroLine(line, "", MacroTailLayout::A);
+    const PropertyDialogTexts t = propertyTextsOfMacroLine(line, {}, MacroTailLayout::A);
     fillPropertyDialog(d, t);
     for (int control : {pc::NAME, pc::LAT, pc::LON}) setControlFlag(d, control, true, PART_ENABLED);
     setControlText(d, pc::NAME, text(NAME_COLUMNS));
@@ -221,6 +219,44 @@ EndTiming timingOfEnd(const ObjectTiming& o, int record, int ends, int kind, int
     return t;
 }
 
+// Moving objects with three ends and moving curves: the attach times their ends by its own rule
+// (a three-ended switch gives end 3 the primary timing and trains like end 1; a moving curve turns
+// the primary timing round), so the editor times them by that same rule. An unedited object keeps
+// its ends as they were placed, and an edited %7, %8, %13 or %14 moves them as it would at placing.
+bool timedAsAttached(const RailType& type) {
+    return isMovingTrainKind(type.kind) && (type.endCount == 3 || type.kind == KIND_CURVE + MOVING_KIND_OFFSET);
+}
+
+// The values of the placing for the attach's rule, from the Macro line's parameters.
+PlacementValues placedTiming(const RailType& type, int record, const MacroParameters& m) {
+    PlacementValues v;
+    v.name = type.name;
+    v.record = record;
+    v.kind = type.kind;
+    v.parameters = m;
+    v.d1 = type.slotDuration[0];
+    v.d2 = type.slotDuration[1];
+    v.d3 = type.slotDuration[2];
+    v.middleAsked = v.d2 == -1;   // the middle duration is read from %8 again
+    computeDurationAndOffset(v);
+    return v;
+}
+
+// End `e` by the attach's rule. The objects with one train per end give end 1 no train when they
+// were attached at end 3 and %14 is 0; the line tells that only by the train end 1 carries now.
+EndTiming attachedTimingOfEnd(NewEndsContext c, const SourceLine& own, int e) {
+    if (e == 1 && isOneTrainPerEndObject(c.values->record) && c.values->parameters.p14 == 0 &&
+        readIntField(own, ec::primaryTrain).value_or(-1) == 0)
+        c.chosenEnd = 3;
+    const NewEndpoint n = newEndValuesInOrder(c, e);
+    EndTiming t;
+    t.primaryTrain = n.primaryTrain;
+    t.secondaryTrain = n.secondaryTrain;
+    t.primary = Slot{n.primaryStartSlot, n.primaryReturnSlot};
+    t.secondary = Slot{n.secondaryStartSlot, n.secondaryReturnSlot};
+    return t;
+}
+
 // The end height value of end `e` before the 3-D offset.
 int endHeightValue(const std::array<int, MAX_RAIL_ENDS>& hgt, int e, int t7, int p8) {
     const int h1 = hgt[0];
@@ -234,7 +270,11 @@ int endHeightValue(const std::array<int, MAX_RAIL_ENDS>& hgt, int e, int t7, int
 // texts. Stops, leaving the lines it did not reach, at the first text it cannot read.
 void endpointsFollow(Program& p, int macroLine) {
     const SourceLine line = p.lines.line(macroLine);
-    const int record = recordOf(p, line, LAST_NAME_SLASH_COLUMN);
+    // A path whose folder ends beyond its columns names no object: nothing follows, and nothing
+    // is said.
+    std::optional<RailName> name = placedObjectName(line, LAST_NAME_SLASH_COLUMN);
+    if (!name) return;
+    const int record = findRailType(p, name->view());
     if (record < 1) {
         p.platform.writeMessageLine(MESSAGE_WINDOW, std::string(UNKNOWN_RAIL));
         p.platform.activateWindow(MAP_WINDOW);
@@ -291,6 +331,17 @@ void endpointsFollow(Program& p, int macroLine) {
         o.cycleLength = p.options.cycleLength;
     }
 
+    MacroParameters placed;
+    placed.p7 = t7, placed.p8 = *read[1], placed.p9 = p9;
+    placed.p13 = p13, placed.p14 = t14, placed.p15 = p15, placed.p16 = p16;
+    PlacementValues values = placedTiming(type, record, placed);
+    NewEndsContext attached;
+    attached.type = &type;
+    attached.values = &values;
+    attached.moving = true;
+    attached.slots = newEndSlots(values, p.options.cycleLength);
+    const bool asAttached = timedAsAttached(type);
+
     const double h = degreesToRadians(*heading);
     for (int k = macroLine - 1; k >= macroLine - ENDPOINT_LINES_ABOVE_MACRO && k > HEADER_LINES; --k) {
         SourceLine& own = p.lines.line(k);
@@ -309,7 +360,8 @@ void endpointsFollow(Program& p, int macroLine) {
         if (p.options.is3D) g += QUARTER_METRES_PER_METRE_3D * *height;
         putEndpointHeight(own, g);
         putIntField(own, ec::rails, type.endRails[i]);
-        const EndTiming t = timingOfEnd(o, record, type.endCount, type.kind, e, p9);
+        const EndTiming t = asAttached ? attachedTimingOfEnd(attached, own, e)
+                                       : timingOfEnd(o, record, type.endCount, type.kind, e, p9);
         if (t.trainsStay) continue;
         putIntField(own, ec::primaryTrain, t.primaryTrain);
         putIntField(own, ec::secondaryTrain, t.secondaryTrain);
@@ -341,13 +393,14 @@ void showEditorHelp(Program& p, int record, const SourceLine& line) {
     std::optional<RailName> lineName = placedObjectName(line);
     const RailName name = record >= 1 ? p.catalogue.record(record).name : lineName.value_or(RailName());
     const int kind = record >= 1 ? p.catalogue.record(record).kind : 0;
-    // The page name is made from the object's name: only a plain name may become one.
+    // A page name made from the object's name must be a plain name; the pages of the kinds are.
     const std::string trimmed = trimRight(name.view());
-    if (!isSafeObjectName(trimmed) || trimmed.find('.') != std::string::npos) {
+    const std::string page = propertyHelpPage(kind, name.view());
+    if (page == trimmed + ".htm" && (!isSafeObjectName(trimmed) || trimmed.find('.') != std::string::npos)) {
         refuseUnsafeName(p, trimmed);
         return;
     }
-    openHelpPage(p, propertyHelpPage(kind, name.view()));
+    openHelpPage(p, page);
 }
 
 }  // namespace

@@ -104,6 +104,15 @@ TEST_F(EndpointCommandsTest, AStaleEntryIsNeverWrittenThrough) {
     EXPECT_EQ(tableOfTheLines(), p.endpoints);
     ASSERT_FALSE(t.platform.messageLines().empty());
     EXPECT_EQ(t.platform.messageLines().front().rfind("Endpoint pointer wrong 2 ", 0), 0u);
+    EXPECT_EQ(t.platform.messageLines().back(), "The endpoint was not changed; please choose it again");
+
+    // The advice is given in German too.
+    t.platform.setLanguage(LANGUAGE_ID_GERMAN);
+    setEndpointKind(p.lines.line(p.endpoints.entry(1).ownLine), EndpointKind::Mid);
+    t.platform.answer(END_POINT, {}, BUTTON_OK);
+    modifyEndpoint(p, 1);
+    EXPECT_EQ(t.platform.messageLines().back(),
+              "Der Endpunkt wurde nicht ge\xe4" "ndert; bitte w\xe4" "hlen Sie ihn noch einmal");
 }
 
 TEST_F(EndpointCommandsTest, DeleteAndExportCloseTheEndpointAndRedraw) {
@@ -156,6 +165,13 @@ TEST_F(EndpointCommandsTest, AHandMadeEndpointTakesTheTypedValues) {
     t.platform.answer(END_POINT, {{1017, "01x1"}}, BUTTON_OK);
     t.platform.answer(204, {}, BUTTON_OK);
     EXPECT_EQ(createEndpointByHand(p), ENDPOINT_REFUSED);
+    EXPECT_EQ(createEndpointByHand(p), ENDPOINT_REFUSED);
+    EXPECT_EQ(p.endpoints.count, 2);
+    EXPECT_EQ(p.lines.lineCount, HEADER_LINES + 2);
+    // Rails typed in five characters that do not fit the line's three are refused too: the line
+    // would hold asterisks that no reader takes back.
+    t.platform.answer(END_POINT, {{1016, " 1000"}}, BUTTON_OK);
+    t.platform.answer(204, {}, BUTTON_OK);
     EXPECT_EQ(createEndpointByHand(p), ENDPOINT_REFUSED);
     EXPECT_EQ(p.endpoints.count, 2);
     EXPECT_EQ(p.lines.lineCount, HEADER_LINES + 2);

@@ -151,6 +151,20 @@ TEST_F(ObjectEditorTest, EndpointLinesTheObjectDoesNotOwnOrCannotTimeStay) {
     EXPECT_EQ(line(m - 1), followed);
 }
 
+TEST_F(ObjectEditorTest, APathWhoseNameStandsTooFarRightMovesNoEndpointSilently) {
+    const int m = placed("Str100", "Rails", {1, 2});
+    const std::string end1 = line(m - 2), end2 = line(m - 1);
+    // The folder's backslash stands in column 31, beyond column 29: the endpoints cannot follow,
+    // and no object is named that could be unknown.
+    t.platform.answer(STATIC, {{NAME, "..\\ABCDEFGHIJKLMNOPQRST\\"}, {HEADING, " 90.00"}}, BUTTON_OK);
+    editPlacedObject(p, m);
+    EXPECT_EQ(columns(m, {1, 31}), "Macro( ..\\ABCDEFGHIJKLMNOPQRST\\");
+    EXPECT_EQ(columns(m, macro_columns::heading), " 90.00");
+    EXPECT_EQ(line(m - 2), end1);
+    EXPECT_EQ(line(m - 1), end2);
+    EXPECT_TRUE(t.platform.messageLines().empty());
+}
+
 TEST_F(ObjectEditorTest, AMacroLineThatNoLongerClosesGetsItsBracket) {
     const int m = placed("Str100", "Rails", {});
     t.platform.answer(STATIC, {{1003, "  7000"}}, BUTTON_OK);
@@ -231,6 +245,18 @@ TEST_F(ObjectEditorTest, AHelpPageIsMadeOnlyFromAPlainName) {
     t.platform.answer(UNLISTED, {}, BUTTON_CANCEL);
     editPlacedObject(p, m);
     EXPECT_TRUE(t.platform.pagesOpened().empty());
+    EXPECT_EQ(t.platform.messageLines().size(), 1u);
+
+    // A kind with a page of its own opens that page, whatever the object is called.
+    folder.write("../Documentation/rails.htm", "<html></html>");
+    record(21, straight("Str+1"));
+    const int odd = placed("Str+1", "Rails", {});
+    t.platform.answer(STATIC, {}, 1004);
+    t.platform.answer(EDIT_HELP, {}, BUTTON_OK);
+    t.platform.answer(STATIC, {}, BUTTON_CANCEL);
+    editPlacedObject(p, odd);
+    ASSERT_EQ(t.platform.pagesOpened().size(), 1u);
+    EXPECT_NE(t.platform.pagesOpened()[0].find("rails.htm"), std::string::npos);
     EXPECT_EQ(t.platform.messageLines().size(), 1u);
 }
 

@@ -149,6 +149,12 @@ TEST_F(RemoveLastObjectTest, BlocksGoWholeAndAnOrphanEndLineRemovesNothing) {
     EXPECT_EQ(p.lines.lineCount, orphan);
     EXPECT_EQ(t.platform.messageLines().size(), 1u);
     EXPECT_EQ(p.lines.line(1).view().substr(0, 9), "; header ");
+    // In German the message is in the program's single-byte text, as every message is.
+    t.platform.setLanguage(LANGUAGE_ID_GERMAN);
+    removeLastObject(p);
+    ASSERT_EQ(t.platform.messageLines().size(), 2u);
+    EXPECT_EQ(t.platform.messageLines()[1],
+              "Der letzte Block hat keine \xf6" "ffnende Zeile \xfc" "ber sich; es wurde nichts entfernt.");
 }
 
 TEST_F(RemoveLastObjectTest, TheHeaderIsNeverRemoved) {

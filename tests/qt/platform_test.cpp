@@ -149,6 +149,34 @@ TEST_F(FrameTest, MapWindowGetsItsImageAndMessagesAreAppended) {
     EXPECT_TRUE(shown);
 }
 
+TEST(WindowsMenu, ListsTheChildWindowsAndChoosingOneActivatesIt) {
+    QtPlatform platform;
+    platform.addMenu(6, "&Windows", MENU_ENABLED, {});
+    platform.appendMenuItem(6, MENU_ENABLED, "Full Screen", {});
+    platform.openTextWindow(MESSAGE_WINDOW, "Debug window");
+    platform.openMapWindow(MAP_WINDOW);
+    platform.frame().show();
+    platform.configureMapWindow(MAP_WINDOW, " Railway map ");
+    platform.openTextWindow(18, "Flatten Switches");
+    QAction* debug = menuAction(platform.frame(), QStringLiteral("&Windows"), QStringLiteral("Debug window"));
+    QAction* map = menuAction(platform.frame(), QStringLiteral("&Windows"), QStringLiteral("Railway map"));
+    ASSERT_NE(debug, nullptr);
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(menuAction(platform.frame(), QStringLiteral("&Windows"), QStringLiteral("Flatten Switches")), nullptr);
+    // The program's own item keeps its place: item 1 is still Full Screen.
+    EXPECT_EQ(platform.frame().menuBar()->actions().at(0)->menu()->actions().at(0)->text(),
+              QStringLiteral("Full Screen"));
+
+    debug->trigger();
+    EXPECT_EQ(platform.activeWindow(), MESSAGE_WINDOW);
+    map->trigger();
+    EXPECT_EQ(platform.activeWindow(), MAP_WINDOW);
+
+    platform.closeTextWindow(18);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(menuAction(platform.frame(), QStringLiteral("&Windows"), QStringLiteral("Flatten Switches")), nullptr);
+}
+
 TEST_F(FrameTest, AClosedTextWindowGoesAndOpensAgainEmpty) {
     platform.openTextWindow(18, "Flatten Switches");
     platform.writeMessageLine(18, "Flatten.0=1000");

@@ -95,5 +95,28 @@ TEST_F(HubSession, LiftAndRemoveFromTheHubAlsoInAFlatRailway) {
     EXPECT_EQ(p.endpoints.count, 2);
 }
 
+// The hub's "Switch tower" takes its click on the map while the hub waits, and the hub comes back.
+TEST_F(HubSession, ASwitchTowerPlacedFromTheHubLiesWhereItWasClicked) {
+    newRailway();
+    answerRail();
+    t.platform.chooseMenu(3, 1);
+    refreshMap(p);
+    press(HUB, "Switch tower");
+    t.platform.queueMouse(move(400, 300));
+    t.platform.queueMouse(press(400, 300));
+    t.platform.answer(158, {}, BUTTON_OK);
+    t.platform.answer(150, {{1002, "20"}}, BUTTON_OK);   // the tower brings the cycle length
+    press(HUB, "Finished");
+    t.platform.chooseMenu(2, 1);
+    ASSERT_EQ(p.lines.lineCount, 14 + 2);
+    EXPECT_EQ(line(15).substr(0, 25), "Macro( ..\\Moving\\Switower");
+    EXPECT_EQ(line(16), ";Velto nslot=  20");
+    AngleText lat(line(15).substr(32, 15)), lon(line(15).substr(48, 15));
+    const MapPoint at = geoToPixel(p.transform, *readAngleText(lat), *readAngleText(lon));
+    EXPECT_NEAR(at.x, 400, 1.0);
+    EXPECT_NEAR(at.y, 300, 1.0);
+    EXPECT_EQ(t.platform.shownDialogIds().back(), HUB);
+}
+
 }  // namespace
 }  // namespace quenda::scenario_test

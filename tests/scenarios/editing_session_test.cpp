@@ -74,6 +74,35 @@ TEST_F(EditingSession, EditorsClosedWithOkLeaveTheirLinesAsTheyWere) {
     }
 }
 
+// Map commands, Select Endpoint, a click on the single rail's open end: its dialog closed with OK
+// keeps the line; its "Attach" continues the track from there.
+TEST_F(EditingSession, TheEndpointDialogOfAClickedEndKeepsItAndAttachesThere) {
+    refreshMap(p);
+    const std::vector<std::string> before = lines();
+    const int x = p.picks.endpointX[3], y = p.picks.endpointY[3];
+    ASSERT_EQ(p.endpoints.entry(3).ownLine, 20);
+    t.platform.answer(148, {}, BUTTON_OK);
+    t.platform.queueMouse(move(x + 2, y));
+    t.platform.queueMouse(press(x, y));
+    t.platform.chooseMenu(5, 1);
+    EXPECT_EQ(shown(), std::vector<int>{148});
+    EXPECT_EQ(lines(), before);
+
+    press(148, "Attach");
+    press(125, "Straigth Rail");
+    press(127, "1100");
+    press(239, "Northern end 1");
+    t.platform.answer(131, {}, BUTTON_OK);
+    t.platform.queueMouse(move(x + 2, y));
+    t.platform.queueMouse(press(x, y));
+    t.platform.chooseMenu(5, 1);
+    ASSERT_EQ(p.lines.lineCount, SESSION_LINES + 3);
+    EXPECT_EQ(line(p.lines.lineCount).substr(0, 32), "Macro( ..\\Rails\\Rail1100.api    ");
+    EXPECT_EQ(columns(20, endpoint_columns::tag), ";Velto MidEP");
+    EXPECT_EQ(columns(20, endpoint_columns::attachedObjectLine), formatInt(p.lines.lineCount, 5));
+    for (int n = 1; n < 20; ++n) EXPECT_EQ(line(n), before[static_cast<std::size_t>(n - 1)]) << n;
+}
+
 // From a marker's dialog "Distance" and a click on a trig point: the distance and direction from the
 // typed marker (50 01 N, 15 01 W) to the typed trig point (50 09 N, 15 09 W), north-west of it.
 TEST_F(EditingSession, TheDistanceFromAMarkerToATrigPointIsShownInMetresAndDegrees) {

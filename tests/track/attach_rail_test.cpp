@@ -8,6 +8,7 @@
 #include "app/map_mouse.h"
 #include "track/attach_end.h"
 #include "track/attach_rail.h"
+#include "track/placed_objects.h"
 #include "track/property_dialogs.h"
 #include "track_fixture.h"
 
@@ -59,6 +60,17 @@ protected:
         e.primaryStartSlot = 3, e.primaryReturnSlot = 2, e.primaryTrain = 4;
         if (secondary) e.secondaryStartSlot = 5, e.secondaryReturnSlot = 9, e.secondaryTrain = 2;
         ASSERT_EQ(addEndpoint(p, e), ENDPOINT_ADDED);
+    }
+
+    // A moving switch with three ends that takes one train at each end (record 925), to be attached
+    // in a cycle of 20 slots.
+    void symmetricSwitch() {
+        p.options.cycleLength = 20;
+        RailType sw = railType("MSym", KIND_SWITCH + MOVING_KIND_OFFSET, 3, {0, -40, 40}, {200, -200, -200},
+                               {0, 190, 170}, {2, 2, 2});
+        sw.slotDuration = {2, 2, 2};
+        record(925, sw);
+        chooser("MSym");
     }
 
     // The end dialog and the property dialog, OK with the proposals.
@@ -512,12 +524,7 @@ TEST_F(AttachTest, ATiltedMovingCurveRaisesOneEndAndLowersTheOther) {
 }
 
 TEST_F(AttachTest, ASymmetricSwitchTakesOneTrainAtEachEnd) {
-    p.options.cycleLength = 20;
-    RailType sw = railType("MSym", KIND_SWITCH + MOVING_KIND_OFFSET, 3, {0, -40, 40}, {200, -200, -200}, {0, 190, 170},
-                           {2, 2, 2});
-    sw.slotDuration = {2, 2, 2};
-    record(925, sw);
-    chooser("MSym");
+    symmetricSwitch();
     timedEndpoint();
     // At end 1 an endpoint with a secondary train is refused.
     t.platform.answer(245, {}, 1003);
@@ -541,6 +548,94 @@ TEST_F(AttachTest, ASymmetricSwitchTakesOneTrainAtEachEnd) {
     EXPECT_EQ(line(11).substr(72, 20), "    2    0    0    0");
     EXPECT_EQ(line(13).substr(72, 20), "    4    0    0    0");
 }
+
+// A moving curve and a moving three-ended switch attached at a timed endpoint (ends in lines 11 to
+// 10 + ends, the Macro line after them), then edited: the editor opened and closed with "Change".
+class PlacedAndEditedTest : public AttachTest, public ::testing::WithParamInterface<int> {
+protected:
+    struct Object {
+        const char* label;
+        int record;
+        RailType type;
+        int endDialog;
+    };
+    static std::vector<Object> objects() {
+        RailType curve = railType("MCur", KIND_CURVE + MOVING_KIND_OFFSET, 2, {-20, 20}, {100, -100}, {0, 180}, {2, 2});
+        RailType sw = railType("MSw3", KIND_SWITCH + MOVING_KIND_OFFSET, 3, {0, -40, 40}, {200, -200, -200},
+                               {0, 190, 170}, {2, 2, 2});
+        curve.slotDuration = sw.slotDuration = {2, 2, 2};
+        return {{"moving curve", 19, curve, 240}, {"three-ended switch", 20, sw, 246}};
+    }
+    // Attached by end 1 with the proposals and %13 typed as 0412; the Macro line's number.
+    int attach(const Object& o) {
+        p.options.cycleLength = 20;
+        record(o.record, o.type);
+        chooser(std::string(trimRight(o.type.name.view())));
+        timedEndpoint();
+        answerEnd(o.endDialog, 1);
+        answerProperties(MOVING, {{1056, "0412"}});
+        attachRailAtEndpoint(p, 1);
+        EXPECT_EQ(p.lines.lineCount, 11 + o.type.endCount) << o.label;
+        return p.lines.lineCount;
+    }
+    // The train and slot columns 60-92 of the object's endpoint lines.
+    std::vector<std::string> timing(const Object& o) const {
+        std::vector<std::string> out;
+        for (int n = 11; n < 11 + o.type.endCount; ++n) out.push_back(line(n).substr(59, 33));
+        return out;
+    }
+    void editWith(int macroLine, std::vector<std::pair<int, std::string>> texts) {
+        t.platform.answer(MOVING, texts, BUTTON_OK);
+        editPlacedObject(p, macroLine);
+    }
+    static constexpr int MOVING = 235;
+    Object object() const { return objects()[static_cast<std::size_t>(GetParam())]; }
+};
+
+TEST_P(PlacedAndEditedTest, ChangeWithoutEditsKeepsTheTrainsAndSlotsTheAttachGaveTheEnds) {
+    const Object o = object();
+    const int macro = attach(o);
+    const std::vector<std::string> placed = timing(o);
+    // The attach gave the ends trains and slots: the check below is not one of blank columns.
+    EXPECT_EQ(intColumns(line(11), endpoint_columns::primaryTrain), 4);
+    editWith(macro, {});
+    EXPECT_EQ(timing(o), placed);
+}
+
+TEST_P(PlacedAndEditedTest, AnEditedPrimaryTimingMovesTheEndsSlotsAsAtPlacing) {
+    // %8 becomes 507 (HH 5, LL 7) and %7 train 6; D = 6 and the cycle 20 slots. The moving curve
+    // gives end 1 S(HH) / LL and end 2 S(LL) / HH; the switch gives ends 1 and 3 S(LL) / HH and end 2
+    // S(HH) / LL, the secondary timing 0412 (HH2 4, LL2 12) alike. Every end carries both trains.
+    const std::string low = " 13    5   10    6   18    4    2", high = " 11    7   10    6   10   12    2";
+    const std::vector<std::vector<std::string>> expected = {{high, low}, {low, high, low}};
+    const Object o = object();
+    const int macro = attach(o);
+    editWith(macro, {{1018, "    6"}, {1019, "  507"}});
+    EXPECT_EQ(line(macro).substr(90, 11), "    6   507");
+    EXPECT_EQ(timing(o), expected[static_cast<std::size_t>(GetParam())]);
+}
+
+TEST_F(AttachTest, ASymmetricSwitchAttachedByEnd3KeepsEnd1WithoutTrainThroughChange) {
+    // Attached at end 3 with %14 0, end 1 carries no train, and the editor's Change keeps it so.
+    symmetricSwitch();
+    timedEndpoint(false);
+    t.platform.answer(245, {}, 1005);
+    answerProperties(235, {{1018, "    7"}, {1057, "    0"}});
+    attachRailAtEndpoint(p, 1);
+    ASSERT_EQ(p.lines.lineCount, 14);
+    EXPECT_EQ(intColumns(line(11), endpoint_columns::primaryTrain), 0);
+    EXPECT_EQ(intColumns(line(12), endpoint_columns::primaryTrain), 7);
+    std::vector<std::string> placed;
+    for (int n = 11; n <= 13; ++n) placed.push_back(line(n).substr(59, 33));
+    t.platform.answer(235, {}, BUTTON_OK);
+    editPlacedObject(p, 14);
+    for (int n = 11; n <= 13; ++n) EXPECT_EQ(line(n).substr(59, 33), placed[static_cast<std::size_t>(n - 11)]) << n;
+}
+
+INSTANTIATE_TEST_SUITE_P(Objects, PlacedAndEditedTest, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == 0 ? "MovingCurve" : "ThreeEndedSwitch");
+                         });
 
 }  // namespace
 }  // namespace quenda::track_test

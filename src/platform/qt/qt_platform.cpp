@@ -220,12 +220,26 @@ void QtPlatform::openTextWindow(int number, const std::string& title) {
     window.widget->setWindowTitle(fromLatin1(title));
     window.widget->setToolTip(fromLatin1(title));
     window.widget->show();
+    listWindow(number, fromLatin1(title));
+}
+
+void QtPlatform::listWindow(int number, const QString& title) {
+    constexpr int WINDOWS_MENU = 6;
+    auto menu = menus_.find(WINDOWS_MENU);
+    if (menu == menus_.end() || !menu->second.menu) return;
+    ChildWindow& window = windows_[number];
+    if (!window.listed) {
+        window.listed = menu->second.menu->addAction(title);
+        QObject::connect(window.listed, &QAction::triggered, frame_, [this, number] { activateWindow(number); });
+    }
+    window.listed->setText(title.trimmed());
 }
 
 void QtPlatform::closeTextWindow(int number) {
     auto it = windows_.find(number);
     if (it == windows_.end() || !it->second.text) return;
     QWidget* pane = it->second.widget;
+    if (it->second.listed) it->second.listed->deleteLater();
     windows_.erase(it);
     pane->hide();
     pane->setParent(nullptr);   // out of the splitter at once
@@ -272,6 +286,7 @@ std::optional<WindowExtent> QtPlatform::configureMapWindow(int number, const std
     auto it = windows_.find(number);
     if (it == windows_.end() || number != mapNumber_ || !map_) return std::nullopt;
     map_->setWindowTitle(fromLatin1(title));
+    listWindow(number, fromLatin1(title));
     // Let the frame lay out its windows, so the map has the size it is shown with.
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -49,6 +49,7 @@ public:
     ImageCanvas& mapCanvas() { return canvas_; }
     // The widget of a child window (the map widget, or a text window's text view); nullptr if none.
     QWidget* windowWidget(int number) const;
+    int activeWindow() const { return activeWindow_; }
     bool closed() const { return closed_; }
 
     // --- Platform ---
@@ -91,9 +92,13 @@ protected:
     void unknownDialog(int dialogId) override;
 
 private:
+    // The Windows menu lists the child windows below its own items, as a window menu of a frame
+    // does; choosing one makes it the active window.
+    void listWindow(int number, const QString& title);
     struct ChildWindow {
         QWidget* widget = nullptr;        // the map widget or the text view, in the splitter
         QPlainTextEdit* text = nullptr;   // text windows only
+        QAction* listed = nullptr;        // its entry in the Windows menu's list of windows
     };
     struct MenuEntry {
         QMenu* menu = nullptr;            // menus with items
