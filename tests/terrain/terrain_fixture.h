@@ -8,35 +8,17 @@
 #include <string>
 #include <string_view>
 
-#include "app/menus.h"
-#include "app/program.h"
 #include "document/angle_text.h"
-#include "map/map_transform.h"
-#include "support/test_program.h"
+#include "frame/frame_fixture.h"
 
 namespace quenda {
 
-class TerrainTest : public ::testing::Test {
+class TerrainTest : public FrameTest {
 protected:
-    WorkingFolder folder;
-    TestProgram t;
-    Program& p = t.p();
-
     void SetUp() override {
-        buildMenus(p);
+        FrameTest::SetUp();
         p.paths.startDirectory = folder.programFolder().string();
-        p.limits.south.assign(" 045:00:00");
-        p.limits.north.assign(" 045:10:00");
-        p.limits.west.assign(" 008:00:00");
-        p.limits.east.assign(" 008:10:00");
-        for (int n = 1; n <= 9; ++n) addLine("; line " + std::to_string(n));
-        p.transform.windowMaxX = 999;
-        p.transform.windowMaxY = 699;
-        p.mapOptions.showDegreeGrid = false;
-        p.mapOptions.showTenMinuteGrid = false;
-        p.mapOptions.showMinuteGrid = false;
-        refreshMap(p);
-        forget();
+        railway();
     }
 
     int addLine(std::string_view text) {
@@ -45,11 +27,6 @@ protected:
         return p.lines.lineCount;
     }
     std::string line(int n) const { return trimRight(p.lines.line(n).view()); }
-
-    void forget() {
-        t.platform.clearRecord();
-        t.platform.recordingCanvas().clearCalls();
-    }
 
     static double deg(double degrees, double minutes = 0, double seconds = 0) {
         return (degrees + minutes / 60.0 + seconds / 3600.0) * TWO_PI_APPROX / 360.0;
