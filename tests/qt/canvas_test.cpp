@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -32,6 +33,26 @@ protected:
         std::string text;
         for (int x = 0; x < width; ++x) text += set(x, y) ? '#' : '.';
         return text;
+    }
+    // How many pixels differ from `expected` (one per pixel, row by row: drawn or not).
+    int wrongPixels(const std::vector<bool>& expected) const {
+        const int width = canvas.image().width();
+        int wrong = 0;
+        for (int y = 0; y < canvas.image().height(); ++y) {
+            for (int x = 0; x < width; ++x) wrong += set(x, y) != expected[static_cast<std::size_t>(y * width + x)];
+        }
+        return wrong;
+    }
+    // A cleared image of the size given, drawing white in `style`.
+    void startOver(int width, int height, std::uint16_t style) {
+        canvas.resize(width, height);
+        canvas.setDrawColour(WHITE);
+        canvas.setLineStyle(style);
+    }
+    // Draws the joined line through the points of `path`.
+    void drawPath(const std::vector<QPoint>& path) {
+        canvas.moveTo(path[0].x(), path[0].y());
+        for (std::size_t k = 1; k < path.size(); ++k) canvas.lineTo(path[k].x(), path[k].y());
     }
     int countSet() const {
         int n = 0;
@@ -212,46 +233,77 @@ TEST_F(CanvasTest, SteppedLinesGiveThePixelsAndDashesOfTheirDefinition) {
     const std::uint16_t styles[] = {0xFFFF, 0xF0F0, 0xCCCC, 0x8001, 0xFFF0};
     for (int round = 0; round < 300; ++round) {
         SCOPED_TRACE(round);
-        canvas.resize(40, 30);
-        canvas.setDrawColour(WHITE);
         const std::uint16_t style = styles[random() % 5];
-        canvas.setLineStyle(style);
+        startOver(40, 30, style);
         std::vector<QPoint> path;
         const int points = 2 + static_cast<int>(random() % 3);
         for (int k = 0; k < points; ++k) path.emplace_back(coordinate(40), coordinate(30));
-        canvas.moveTo(path[0].x(), path[0].y());
-        for (std::size_t k = 1; k < path.size(); ++k) canvas.lineTo(path[k].x(), path[k].y());
-        const std::vector<bool> expected = expectedPixels(40, 30, path, style);
-        int wrong = 0;
-        for (int y = 0; y < 30; ++y)
-            for (int x = 0; x < 40; ++x) wrong += set(x, y) != expected[static_cast<std::size_t>(y * 40 + x)];
-        EXPECT_EQ(wrong, 0);
+        drawPath(path);
+        EXPECT_EQ(wrongPixels(expectedPixels(40, 30, path, style)), 0);
     }
 }
 
-// Steep solid lines take their own loop (one cache line per pixel, asked for rows ahead): on an
-// image taller than the rows it looks ahead, and across its edges, they give the pixels of the
-// definition too.
+// Long solid lines take their own loop (the pixels some steps ahead are asked for while it writes):
+// steep ones, on an image taller than the steps it looks ahead, and across its edges, give the
+// pixels of the definition too.
 TEST_F(CanvasTest, SteepSolidLinesGiveThePixelsOfTheirDefinition) {
     std::mt19937 random(12);
     constexpr int WIDTH = 24, HEIGHT = 200;
     for (int round = 0; round < 200; ++round) {
         SCOPED_TRACE(round);
-        canvas.resize(WIDTH, HEIGHT);
-        canvas.setDrawColour(WHITE);
-        canvas.setLineStyle(0xFFFF);
+        startOver(WIDTH, HEIGHT, 0xFFFF);
         const int x0 = static_cast<int>(random() % (3 * WIDTH)) - WIDTH;
         const int y0 = static_cast<int>(random() % (3 * HEIGHT)) - HEIGHT;
         const int dy = static_cast<int>(random() % (2 * HEIGHT)) - HEIGHT;
         const int dx = dy == 0 ? 0 : static_cast<int>(random() % (2 * std::abs(dy) + 1)) - std::abs(dy);
         const std::vector<QPoint> path = {{x0, y0}, {x0 + dx, y0 + dy}, {x0 + dx + dy / 3, y0}};
-        canvas.moveTo(path[0].x(), path[0].y());
-        for (std::size_t k = 1; k < path.size(); ++k) canvas.lineTo(path[k].x(), path[k].y());
-        const std::vector<bool> expected = expectedPixels(WIDTH, HEIGHT, path, 0xFFFF);
-        int wrong = 0;
-        for (int y = 0; y < HEIGHT; ++y)
-            for (int x = 0; x < WIDTH; ++x) wrong += set(x, y) != expected[static_cast<std::size_t>(y * WIDTH + x)];
-        EXPECT_EQ(wrong, 0);
+        drawPath(path);
+        EXPECT_EQ(wrongPixels(expectedPixels(WIDTH, HEIGHT, path, 0xFFFF)), 0);
+    }
+}
+
+// Lines with both ends inside the image, as most lines of a map are, take a way of their own
+// without clipping: short and long, joined and dashed, in every direction.
+TEST_F(CanvasTest, LinesWhollyInsideGiveThePixelsAndDashesOfTheirDefinition) {
+    std::mt19937 random(14);
+    constexpr int WIDTH = 120, HEIGHT = 90;
+    const std::uint16_t styles[] = {0xFFFF, 0xF0F0, 0xCCCC, 0x8001};
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(round);
+        const std::uint16_t style = styles[random() % 4];
+        startOver(WIDTH, HEIGHT, style);
+        // Every other path keeps to a few pixels, so short lines and single points come up often.
+        const int reach = round % 2 == 0 ? 6 : WIDTH;
+        std::vector<QPoint> path{{static_cast<int>(random() % WIDTH), static_cast<int>(random() % HEIGHT)}};
+        const int points = 2 + static_cast<int>(random() % 4);
+        while (static_cast<int>(path.size()) < points) {
+            const int x = path.back().x() + static_cast<int>(random() % (2 * reach + 1)) - reach;
+            const int y = path.back().y() + static_cast<int>(random() % (2 * reach + 1)) - reach;
+            path.emplace_back(std::clamp(x, 0, WIDTH - 1), std::clamp(y, 0, HEIGHT - 1));
+        }
+        drawPath(path);
+        EXPECT_EQ(wrongPixels(expectedPixels(WIDTH, HEIGHT, path, style)), 0);
+    }
+}
+
+// A rectangle's outline is the line around its corners, from the first corner back to it, in the
+// line style: solid ones are written row by row and column by column, and must give the same
+// pixels, also where the rectangle reaches beyond the image or has no width or height.
+TEST_F(CanvasTest, RectangleOutlinesAreTheLineAroundTheirCorners) {
+    std::mt19937 random(16);
+    const std::uint16_t styles[] = {0xFFFF, 0xFFFF, 0xF0F0};
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(round);
+        const std::uint16_t style = styles[random() % 3];
+        startOver(40, 30, style);
+        const int x1 = static_cast<int>(random() % 60) - 10, y1 = static_cast<int>(random() % 50) - 10;
+        const int x2 = round % 10 == 0 ? x1 : static_cast<int>(random() % 60) - 10;
+        const int y2 = round % 10 == 5 ? y1 : static_cast<int>(random() % 50) - 10;
+        canvas.drawRectangle(DRAW_OUTLINE, x1, y1, x2, y2);
+        const int left = std::min(x1, x2), right = std::max(x1, x2);
+        const int top = std::min(y1, y2), bottom = std::max(y1, y2);
+        const std::vector<QPoint> around = {{left, top}, {right, top}, {right, bottom}, {left, bottom}, {left, top}};
+        EXPECT_EQ(wrongPixels(expectedPixels(40, 30, around, style)), 0);
     }
 }
 

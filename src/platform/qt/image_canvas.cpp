@@ -18,14 +18,85 @@ namespace {
 
 constexpr int STYLE_BITS = 16;
 constexpr std::uint32_t SOLID_STYLE = 0xFFFFu;
-// How many rows ahead a steep line asks for the cache lines it is going to write.
-constexpr std::ptrdiff_t PREFETCH_ROWS = 8;
+// How many steps ahead a long line asks for the cache line it is going to write.
+constexpr std::int64_t PREFETCH_STEPS = 16;
 
 // Values whose products of three stay within 64 bits.
 bool fitsNarrow(std::int64_t value) {
     constexpr std::int64_t NARROW = std::int64_t{1} << 30;
     return value > -NARROW && value < NARROW;
 }
+
+// A line being stepped along: its pixel at the current step, and the error term that tells when
+// the next step also moves across. The error term is kept in [-denominator, 0): a step across is
+// due when it turns non-negative.
+struct LineWalk {
+    QRgb* pixel;
+    std::int64_t error;
+    std::int64_t increment;        // twice the shorter length
+    std::int64_t acrossIncrement;  // increment - denominator
+    std::ptrdiff_t majorStep;      // along the longer axis
+    std::ptrdiff_t diagonalStep;   // along it and across
+
+    // One step. Both outcomes are computed from the error before it and one is chosen without a
+    // branch (the steps across of a slanted line follow no pattern the processor could predict),
+    // so each pixel waits for an addition and a selection only.
+    void advance() {
+#if defined(__x86_64__)
+        // Compilers tend to turn the selection back into a branch; the flags of the addition
+        // choose both results directly.
+        std::int64_t across;
+        std::ptrdiff_t step = majorStep;
+        asm("lea (%[error],%[acrossIncrement]), %[across]\n\t"
+            "add %[increment], %[error]\n\t"
+            "cmovns %[across], %[error]\n\t"
+            "cmovns %[diagonalStep], %[step]"
+            : [error] "+r"(error), [across] "=&r"(across), [step] "+r"(step)
+            : [acrossIncrement] "r"(acrossIncrement), [increment] "r"(increment),
+              [diagonalStep] "r"(diagonalStep)
+            : "cc");
+        pixel += step;
+#else
+        const std::int64_t along = error + increment;
+        const bool stepsAcross = along >= 0;
+        error = stepsAcross ? error + acrossIncrement : along;
+        pixel += stepsAcross ? diagonalStep : majorStep;
+#endif
+    }
+};
+
+// Writes `count` pixels along the walk, taking one bit of `style` per pixel from bit `bit` on.
+// It is inlined into each caller: a call per line costs more than most lines' pixels.
+[[gnu::always_inline]] inline void writeWalk(LineWalk walk, std::int64_t count, std::uint32_t style, unsigned bit,
+                                             QRgb rgb) {
+    if (style == SOLID_STYLE && count > PREFETCH_STEPS) {
+        // A long line reaches new cache lines as it goes (at every pixel when it is steep): the
+        // pixel some steps ahead is asked for while this one is written. The address is a hint only
+        // and may lie beside the image, so it is computed as an integer, never dereferenced.
+        const std::int64_t denominator = walk.increment - walk.acrossIncrement;
+        const std::int64_t aheadAcross = (PREFETCH_STEPS * walk.increment + denominator / 2) / denominator;
+        const std::ptrdiff_t minorStep = walk.diagonalStep - walk.majorStep;
+        const std::intptr_t ahead = static_cast<std::intptr_t>(
+            (PREFETCH_STEPS * walk.majorStep + aheadAcross * minorStep) * static_cast<std::ptrdiff_t>(sizeof(QRgb)));
+        for (std::int64_t i = 0; i < count; ++i) {
+            __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::intptr_t>(walk.pixel) + ahead), 1);
+            *walk.pixel = rgb;
+            walk.advance();
+        }
+    } else if (style == SOLID_STYLE) {
+        for (std::int64_t i = 0; i < count; ++i) {
+            *walk.pixel = rgb;
+            walk.advance();
+        }
+    } else {
+        for (std::int64_t i = 0; i < count; ++i) {
+            if (style & (0x8000u >> bit)) *walk.pixel = rgb;
+            bit = (bit + 1) & (STYLE_BITS - 1);
+            walk.advance();
+        }
+    }
+}
+
 // Cell of the text area when no font has been selected.
 constexpr int DEFAULT_CELL_WIDTH = 8;
 constexpr int DEFAULT_CELL_HEIGHT = 16;
@@ -128,6 +199,34 @@ void ImageCanvas::drawSegment(int x0, int y0, int x1, int y1, bool first, bool s
     // longer axis are visited, so a line far outside costs nothing and never wraps.
     const std::int64_t dx = std::int64_t{x1} - x0;
     const std::int64_t dy = std::int64_t{y1} - y0;
+    // The dash phase moves on by every step the line has, drawn or clipped.
+    const unsigned bit = static_cast<unsigned>(styleBit_);
+    if (styled) {
+        const std::int64_t count = std::max(std::llabs(dx), std::llabs(dy)) - (first ? 0 : 1) + 1;
+        styleBit_ = static_cast<int>((styleBit_ + count) % STYLE_BITS);
+    }
+    if (std::min(x0, x1) >= 0 && std::max(x0, x1) < width_ && std::min(y0, y1) >= 0 && std::max(y0, y1) < height_) {
+        // Both ends inside the image, as most lines of the map are: no step needs clipping, and the
+        // walk starts at step 0, where the offset across is 0 and the remainder the steps.
+        const std::int64_t lengthX = std::llabs(dx);
+        const std::int64_t lengthY = std::llabs(dy);
+        const bool alongX = lengthX >= lengthY;
+        const std::int64_t steps = alongX ? lengthX : lengthY;
+        const std::int64_t increment = 2 * (alongX ? lengthY : lengthX);
+        const std::int64_t denominator = 2 * std::max<std::int64_t>(steps, 1);
+        const std::ptrdiff_t stepX = dx < 0 ? -1 : 1;
+        const std::ptrdiff_t stepY = dy < 0 ? -stride_ : stride_;
+        const std::ptrdiff_t majorStep = alongX ? stepX : stepY;
+        LineWalk walk{pixels() + static_cast<std::ptrdiff_t>(y0) * stride_ + x0,
+                      steps - denominator,
+                      increment,
+                      increment - denominator,
+                      majorStep,
+                      stepX + stepY};
+        if (!first) walk.advance();
+        writeWalk(walk, steps - (first ? 0 : 1) + 1, styled ? style_ : SOLID_STYLE, bit, rgb_);
+        return;
+    }
     const bool xMajor = std::llabs(dx) >= std::llabs(dy);
     const std::int64_t major0 = xMajor ? x0 : y0;
     const std::int64_t minor0 = xMajor ? y0 : x0;
@@ -218,49 +317,16 @@ void ImageCanvas::drawSegment(int x0, int y0, int x1, int y1, bool first, bool s
         const std::int64_t major = major0 + majorSign * lo;
         const std::int64_t minor = minor0 + minorSign * minorOffset;
         const std::int64_t stride = stride_;
-        QRgb* pixel = pixels() + (xMajor ? minor * stride + major : major * stride + minor);
         const std::ptrdiff_t majorStep = static_cast<std::ptrdiff_t>(xMajor ? majorSign : majorSign * stride);
         const std::ptrdiff_t minorStep = static_cast<std::ptrdiff_t>(xMajor ? minorSign * stride : minorSign);
-        const QRgb rgb = rgb_;
-        const std::uint32_t style = styled ? style_ : SOLID_STYLE;
-        // The error term is kept in [-denominator, 0): a step across is due when it turns
-        // non-negative. The step is taken without a branch (a mask of all ones or none), as the
-        // steps across of a slanted line follow no pattern the processor could predict.
-        error -= denominator;
-        auto advance = [&] {
-            pixel += majorStep;
-            error += increment;
-            const std::int64_t across = ~(error >> 63);   // all ones when error >= 0
-            pixel += minorStep & across;
-            error -= denominator & across;
-        };
-        if (style == SOLID_STYLE && !xMajor) {
-            // A steep line writes a new cache line at every pixel: the lines a few rows ahead are
-            // asked for while the pixel before them is written. The address is a hint only and may
-            // lie beside the image, so it is computed as an integer, never dereferenced.
-            const std::intptr_t ahead = static_cast<std::intptr_t>(PREFETCH_ROWS * majorStep * sizeof(QRgb));
-            for (std::int64_t i = lo; i <= hi; ++i) {
-                __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::intptr_t>(pixel) + ahead), 1);
-                *pixel = rgb;
-                advance();
-            }
-        } else if (style == SOLID_STYLE) {
-            for (std::int64_t i = lo; i <= hi; ++i) {
-                *pixel = rgb;
-                advance();
-            }
-        } else {
-            unsigned bit = static_cast<unsigned>((styleBit_ + (lo - firstStep)) % STYLE_BITS);
-            for (std::int64_t i = lo; i <= hi; ++i) {
-                if (style & (0x8000u >> bit)) *pixel = rgb;
-                bit = (bit + 1) & (STYLE_BITS - 1);
-                advance();
-            }
-        }
-    }
-    if (styled) {
-        const std::int64_t pixels = steps - firstStep + 1;
-        styleBit_ = static_cast<int>((styleBit_ + pixels) % STYLE_BITS);
+        const LineWalk walk{pixels() + (xMajor ? minor * stride + major : major * stride + minor),
+                            error - denominator,
+                            increment,
+                            increment - denominator,
+                            majorStep,
+                            majorStep + minorStep};
+        writeWalk(walk, hi - lo + 1, styled ? style_ : SOLID_STYLE,
+                  static_cast<unsigned>((bit + (lo - firstStep)) % STYLE_BITS), rgb_);
     }
 }
 
@@ -297,6 +363,17 @@ void ImageCanvas::drawRectangle(int mode, int x1, int y1, int x2, int y2) {
     if (mode == DRAW_FILLED) {
         QRgb* base = pixels();
         for (int y = std::max(y1, 0); y <= std::min(y2, height_ - 1); ++y) fillSpan(base, y, x1, x2);
+    } else if (style_ == LINE_SOLID) {
+        // A solid outline is its top and bottom rows and the columns between them.
+        QRgb* base = pixels();
+        fillSpan(base, y1, x1, x2);
+        fillSpan(base, y2, x1, x2);
+        const std::int64_t top = std::max<std::int64_t>(std::int64_t{y1} + 1, 0);
+        const std::int64_t bottom = std::min<std::int64_t>(std::int64_t{y2} - 1, height_ - 1);
+        for (const int x : {x1, x2}) {
+            if (x < 0 || x >= width_) continue;
+            for (std::int64_t y = top; y <= bottom; ++y) base[y * stride_ + x] = rgb_;
+        }
     } else {
         const int savedBit = styleBit_;
         styleBit_ = 0;
@@ -331,23 +408,28 @@ void ImageCanvas::drawEllipse(int mode, int x1, int y1, int x2, int y2) {
     const std::int64_t rFirst = std::max<std::int64_t>(0, -std::int64_t{y1});
     const std::int64_t rLast = std::min<std::int64_t>(height, std::int64_t{height_} - 1 - y1);
     QRgb* base = rFirst <= rLast ? pixels() : nullptr;
+    // Each row's inset is worked out once and kept for the rows beside it.
+    std::int64_t previousInset = inset(rFirst - 1);
+    std::int64_t k = inset(rFirst);
     for (std::int64_t r = rFirst; r <= rLast; ++r) {
+        const std::int64_t nextInset = inset(r + 1);
         const int y = static_cast<int>(y1 + r);
-        const std::int64_t k = inset(r);
         const auto left = static_cast<int>(std::clamp<std::int64_t>(x1 + k, INT32_MIN, INT32_MAX));
         const auto right = static_cast<int>(std::clamp<std::int64_t>(x2 - k, INT32_MIN, INT32_MAX));
         if (mode == DRAW_FILLED || r == 0 || r == height) {
             fillSpan(base, y, left, right);
-            continue;
+        } else {
+            // The outline joins the neighbouring rows: each side runs inward to where the flatter
+            // neighbour row starts.
+            const std::int64_t neighbourInset = std::max(previousInset, nextInset);
+            const std::int64_t reach = std::max<std::int64_t>(k, neighbourInset - 1);
+            const auto leftEnd = static_cast<int>(std::clamp<std::int64_t>(x1 + reach, INT32_MIN, INT32_MAX));
+            const auto rightEnd = static_cast<int>(std::clamp<std::int64_t>(x2 - reach, INT32_MIN, INT32_MAX));
+            fillSpan(base, y, left, std::min(leftEnd, right));
+            fillSpan(base, y, std::max(rightEnd, left), right);
         }
-        // The outline joins the neighbouring rows: each side runs inward to where the flatter
-        // neighbour row starts.
-        const std::int64_t neighbourInset = std::max(inset(r - 1), inset(r + 1));
-        const std::int64_t reach = std::max<std::int64_t>(k, neighbourInset - 1);
-        const auto leftEnd = static_cast<int>(std::clamp<std::int64_t>(x1 + reach, INT32_MIN, INT32_MAX));
-        const auto rightEnd = static_cast<int>(std::clamp<std::int64_t>(x2 - reach, INT32_MIN, INT32_MAX));
-        fillSpan(base, y, left, std::min(leftEnd, right));
-        fillSpan(base, y, std::max(rightEnd, left), right);
+        previousInset = k;
+        k = nextInset;
     }
     changed();
 }
@@ -367,12 +449,12 @@ void ImageCanvas::drawPolygon(int mode, const std::vector<PixelPoint>& points) {
         top = std::max(top, 0);
         bottom = std::min(bottom, height_ - 1);
         QRgb* base = top <= bottom ? pixels() : nullptr;
-        std::vector<double> crossings;
+        std::vector<double>& crossings = crossings_;
         for (int y = top; y <= bottom; ++y) {
             crossings.clear();
             for (std::size_t i = 0; i < points.size(); ++i) {
                 const PixelPoint& p0 = points[i];
-                const PixelPoint& p1 = points[(i + 1) % points.size()];
+                const PixelPoint& p1 = points[i + 1 < points.size() ? i + 1 : 0];
                 if ((p0.y <= y && y < p1.y) || (p1.y <= y && y < p0.y)) {
                     const double t = static_cast<double>(y - p0.y) / (p1.y - p0.y);
                     crossings.push_back(p0.x + t * (static_cast<double>(p1.x) - p0.x));
@@ -390,7 +472,7 @@ void ImageCanvas::drawPolygon(int mode, const std::vector<PixelPoint>& points) {
     }
     for (std::size_t i = 0; i < points.size(); ++i) {
         const PixelPoint& p0 = points[i];
-        const PixelPoint& p1 = points[(i + 1) % points.size()];
+        const PixelPoint& p1 = points[i + 1 < points.size() ? i + 1 : 0];
         // Each edge starts on the end pixel of the one before; the closing edge ends on the first.
         drawSegment(p0.x, p0.y, p1.x, p1.y, i == 0, styled);
     }

@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "platform/canvas.h"
 
@@ -112,6 +113,8 @@ private:
     QDateTime bitmapModified_;
     qint64 bitmapBytes_ = -1;
     std::function<void()> changed_;
+    // Where a filled polygon's edges cross the row being filled, kept between polygons.
+    std::vector<double> crossings_;
 };
 
 }  // namespace quenda
