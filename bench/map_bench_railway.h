@@ -192,7 +192,7 @@ BenchRailwayCounts redrawRailwayInto(State& state, Canvas& canvas) {
     CanvasPlatform platform(canvas);
     auto program = std::make_unique<Program>(platform);
     const BenchRailwayCounts counts = buildBenchRailway(*program);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         refreshMap(*program);
         benchmark::ClobberMemory();
     }

@@ -18,7 +18,6 @@ namespace mc = macro_columns;
 // Field widths of the property dialog.
 inline constexpr int NAME_WIDTH = RAIL_NAME_WIDTH;
 inline constexpr int HEIGHT_WIDTH = 7;          // F7.2
-inline constexpr int HEIGHT_DECIMALS = 2;
 inline constexpr int SCALE_WIDTH = 5;
 inline constexpr int HEADING_WIDTH = 6;         // F6.2
 inline constexpr int HEADING_DECIMALS = 2;
