@@ -290,7 +290,7 @@ void ImageCanvas::drawSegment(int x0, int y0, int x1, int y1, bool first, bool s
         // The shorter axis's offset at step i is (2 i m + s) div 2s (m the shorter length, s the
         // steps): its quotient and remainder are found once for the first visible step, in 128 bits
         // as the product may pass 64, and then carried along with an integer error term, so every
-        // pixel costs an addition and a comparison. m <= s, so the offset grows by 0 or 1 per step.
+        // pixel costs an addition and a selection. m <= s, so the offset grows by 0 or 1 per step.
         const std::int64_t denominator = 2 * std::max<std::int64_t>(steps, 1);
         const std::int64_t increment = steps > 0 ? 2 * minorLength : 0;
         std::int64_t minorOffset = 0;
