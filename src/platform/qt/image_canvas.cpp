@@ -18,8 +18,6 @@ namespace {
 
 constexpr int STYLE_BITS = 16;
 constexpr std::uint32_t SOLID_STYLE = 0xFFFFu;
-// How many steps ahead a long line asks for the cache line it is going to write.
-constexpr std::int64_t PREFETCH_STEPS = 16;
 
 // Values whose products of three stay within 64 bits.
 bool fitsNarrow(std::int64_t value) {
@@ -38,52 +36,20 @@ struct LineWalk {
     std::ptrdiff_t majorStep;      // along the longer axis
     std::ptrdiff_t diagonalStep;   // along it and across
 
-    // One step. Both outcomes are computed from the error before it and one is chosen without a
-    // branch (the steps across of a slanted line follow no pattern the processor could predict),
-    // so each pixel waits for an addition and a selection only.
+    // One step: the error before it tells whether the step also moves across. Both outcomes are
+    // written as selections, which compilers commonly turn into conditional moves.
     void advance() {
-#if defined(__x86_64__)
-        // Compilers tend to turn the selection back into a branch; the flags of the addition
-        // choose both results directly.
-        std::int64_t across;
-        std::ptrdiff_t step = majorStep;
-        asm("lea (%[error],%[acrossIncrement]), %[across]\n\t"
-            "add %[increment], %[error]\n\t"
-            "cmovns %[across], %[error]\n\t"
-            "cmovns %[diagonalStep], %[step]"
-            : [error] "+r"(error), [across] "=&r"(across), [step] "+r"(step)
-            : [acrossIncrement] "r"(acrossIncrement), [increment] "r"(increment),
-              [diagonalStep] "r"(diagonalStep)
-            : "cc");
-        pixel += step;
-#else
         const std::int64_t along = error + increment;
         const bool stepsAcross = along >= 0;
         error = stepsAcross ? error + acrossIncrement : along;
         pixel += stepsAcross ? diagonalStep : majorStep;
-#endif
     }
 };
 
 // Writes `count` pixels along the walk, taking one bit of `style` per pixel from bit `bit` on.
-// It is inlined into each caller: a call per line costs more than most lines' pixels.
-[[gnu::always_inline]] inline void writeWalk(LineWalk walk, std::int64_t count, std::uint32_t style, unsigned bit,
-                                             QRgb rgb) {
-    if (style == SOLID_STYLE && count > PREFETCH_STEPS) {
-        // A long line reaches new cache lines as it goes (at every pixel when it is steep): the
-        // pixel some steps ahead is asked for while this one is written. The address is a hint only
-        // and may lie beside the image, so it is computed as an integer, never dereferenced.
-        const std::int64_t denominator = walk.increment - walk.acrossIncrement;
-        const std::int64_t aheadAcross = (PREFETCH_STEPS * walk.increment + denominator / 2) / denominator;
-        const std::ptrdiff_t minorStep = walk.diagonalStep - walk.majorStep;
-        const std::intptr_t ahead = static_cast<std::intptr_t>(
-            (PREFETCH_STEPS * walk.majorStep + aheadAcross * minorStep) * static_cast<std::ptrdiff_t>(sizeof(QRgb)));
-        for (std::int64_t i = 0; i < count; ++i) {
-            __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::intptr_t>(walk.pixel) + ahead), 1);
-            *walk.pixel = rgb;
-            walk.advance();
-        }
-    } else if (style == SOLID_STYLE) {
+// It is inlined into its caller: a call per line costs more than most lines' pixels.
+inline void writeWalk(LineWalk walk, std::int64_t count, std::uint32_t style, unsigned bit, QRgb rgb) {
+    if (style == SOLID_STYLE) {
         for (std::int64_t i = 0; i < count; ++i) {
             *walk.pixel = rgb;
             walk.advance();
@@ -204,28 +170,6 @@ void ImageCanvas::drawSegment(int x0, int y0, int x1, int y1, bool first, bool s
     if (styled) {
         const std::int64_t count = std::max(std::llabs(dx), std::llabs(dy)) - (first ? 0 : 1) + 1;
         styleBit_ = static_cast<int>((styleBit_ + count) % STYLE_BITS);
-    }
-    if (std::min(x0, x1) >= 0 && std::max(x0, x1) < width_ && std::min(y0, y1) >= 0 && std::max(y0, y1) < height_) {
-        // Both ends inside the image, as most lines of the map are: no step needs clipping, and the
-        // walk starts at step 0, where the offset across is 0 and the remainder the steps.
-        const std::int64_t lengthX = std::llabs(dx);
-        const std::int64_t lengthY = std::llabs(dy);
-        const bool alongX = lengthX >= lengthY;
-        const std::int64_t steps = alongX ? lengthX : lengthY;
-        const std::int64_t increment = 2 * (alongX ? lengthY : lengthX);
-        const std::int64_t denominator = 2 * std::max<std::int64_t>(steps, 1);
-        const std::ptrdiff_t stepX = dx < 0 ? -1 : 1;
-        const std::ptrdiff_t stepY = dy < 0 ? -stride_ : stride_;
-        const std::ptrdiff_t majorStep = alongX ? stepX : stepY;
-        LineWalk walk{pixels() + static_cast<std::ptrdiff_t>(y0) * stride_ + x0,
-                      steps - denominator,
-                      increment,
-                      increment - denominator,
-                      majorStep,
-                      stepX + stepY};
-        if (!first) walk.advance();
-        writeWalk(walk, steps - (first ? 0 : 1) + 1, styled ? style_ : SOLID_STYLE, bit, rgb_);
-        return;
     }
     const bool xMajor = std::llabs(dx) >= std::llabs(dy);
     const std::int64_t major0 = xMajor ? x0 : y0;
