@@ -290,6 +290,22 @@ TEST_F(Frame, UnusedKeysWriteTheNoticeWithTheirCode) {
     }
 }
 
+TEST_F(Frame, TheWindowFailureAndTheKeyNoticeAreGermanOnAGermanSystem) {
+    t.platform.setLanguage(LANGUAGE_ID_GERMAN);
+    t.platform.setMapWindowExtent(std::nullopt);
+    runStartUp();
+    EXPECT_EQ(t.platform.messageLines(), std::vector<std::string>{"Das Fenster konnte nicht eingerichtet werden"});
+
+    t.p().lines.lineCount = 3;
+    t.platform.clearTextWindow(MESSAGE_WINDOW);
+    t.platform.deliverKey('A');
+    EXPECT_EQ(t.platform.messageLines(),
+              (std::vector<std::string>{"Sie haben die Taste Nr. 65 gedr\xfc" "ckt",
+                                        "Sie ist derzeit mit nichts belegt",
+                                        "Schreiben Sie mir bitte, wenn Sie eine n\xfctzliche Aufgabe f\xfcr sie "
+                                        "vorschlagen m\xf6" "chten"}));
+}
+
 TEST_F(Frame, BlankAndControlKeysDoNothing) {
     start(10);
     for (int code : {int(' '), 0, 1, 13, 26, 31, KEY_PREFIX_ZERO}) {

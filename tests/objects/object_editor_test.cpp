@@ -220,6 +220,15 @@ TEST_F(ObjectEditorTest, AnObjectWithoutARecordIsEditedAsTextInItsOwnDialog) {
     EXPECT_EQ(tag(used), ";Velto AddEP");
 }
 
+TEST_F(ObjectEditorTest, AnUnknownNameIsReportedInGermanOnAGermanSystem) {
+    t.platform.setLanguage(LANGUAGE_ID_GERMAN);
+    folder.write("../Dokumentation/Nowhere.htm", "<html></html>");
+    const int m = placed("Nowhere", "Details", {});
+    t.platform.answer(UNLISTED, {{NAME, "..\\Details\\Village1.api"}}, BUTTON_OK);
+    editPlacedObject(p, m);
+    EXPECT_EQ(t.platform.messageLines(), std::vector<std::string>{"Unbekanntes Gleis"});
+}
+
 TEST_F(ObjectEditorTest, KindsWithoutADialogOfTheirOwnAreEditedInDialog180) {
     struct Case {
         int kind, ends, dialog;
