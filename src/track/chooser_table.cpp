@@ -63,7 +63,7 @@ ChooserDialog mainDialog() {
 ChooserDialog notYetDialog() {
     ChooserDialog d = dialog(DIALOG_NOT_YET, {"Dialog", "Dialog"}, {"The main dialog closed without a family.", "Der Hauptdialog wurde ohne Familie geschlossen."});
     Layout l(d);
-    l.label({"Not yet implemented !", "Noch nicht implementiert !"}, 2);
+    l.label({"Not yet implemented !", "Noch nicht implementiert!"}, 2);
     l.push(BUTTON_OK, OK, ChooserAction::Cancel, 0);
     l.open(1015, BACK, DIALOG_OBJECT_TYPE, 1);
     return d;

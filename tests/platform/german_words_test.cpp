@@ -59,20 +59,25 @@ TEST(GermanTexts, SayOneThingOneWay) {
         {"3-D|3 D\\b|3d\\b", "3D"},
         {"[^ (]\\(%", "a blank before the parameter: \"Höhe (%3)\""},
         {"Ende[0-9]", "\"Ende 4\""},
+        {" [?!]|\\( | \\)", "no blank before \"?\" and \"!\" nor inside parentheses"},
         {"Flatten|flatten area|flatten-|Elevation|Extense|Switch", "German words: Einebnungsfläche, Höhenfläche"},
     };
+    std::vector<GermanText> texts = germanTexts();
+    for (GermanText& t : texts) {
+        // Line breaks count as blanks; the names of linked pages are file names, and code is the
+        // railway file's own text, not words.
+        t.text = std::regex_replace(std::regex_replace(t.text, std::regex("\\s+"), " "),
+                                    std::regex("href=\"[^\"]*\"|<code>[^<]*</code>"), "code");
+        for (const char* menu : MENU_TEXTS)
+            for (std::size_t at; (at = t.text.find(menu)) != std::string::npos;) t.text.erase(at, std::strlen(menu));
+    }
     for (const Rule& rule : rules) {
         const std::regex pattern(rule.pattern);
-        for (const GermanText& t : germanTexts()) {
-            // Line breaks count as blanks; the names of linked pages are file names, not words.
-            std::string text = std::regex_replace(std::regex_replace(t.text, std::regex("\\s+"), " "),
-                                                  std::regex("href=\"[^\"]*\""), "href");
-            for (const char* menu : MENU_TEXTS)
-                for (std::size_t at; (at = text.find(menu)) != std::string::npos;) text.erase(at, std::strlen(menu));
+        for (const GermanText& t : texts) {
             std::smatch found;
-            if (std::regex_search(text, found, pattern)) {
+            if (std::regex_search(t.text, found, pattern)) {
                 const std::size_t from = found.position(0) < 30 ? 0 : found.position(0) - 30;
-                ADD_FAILURE() << t.where << ": \"..." << text.substr(from, 70) << "...\" should say " << rule.say;
+                ADD_FAILURE() << t.where << ": \"..." << t.text.substr(from, 70) << "...\" should say " << rule.say;
             }
         }
     }
