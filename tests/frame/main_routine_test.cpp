@@ -168,7 +168,7 @@ TEST_F(Frame, TheInfoIsGermanOnAGermanSystem) {
     answer.inspect = [&](const Dialog& d) { text = d.controls().front().text; };
     t.platform.answer(DIALOG_INFO_NO_RAILWAY, answer);
     type({'x'});
-    EXPECT_EQ(text, "Sie m\xFCssen zuerst eine neue Bahnanlage erstellen oder eine vorhandene einlesen.");
+    EXPECT_EQ(text, "Sie m\xFCssen zuerst eine neue Bahn anlegen oder eine vorhandene einlesen.");
 }
 
 TEST_F(Frame, EscapeWarnsOnlyFromEightLines) {

@@ -51,6 +51,7 @@ TEST(GermanTexts, SayOneThingOneWay) {
     } rules[] = {
         {"[Ss]chiene", "Gleis (a Schiene is one steel rail)"},
         {"[Cc]ompilier", "kompilieren"},
+        {"Bahnanlage", "Bahn, as the menus say"},
         {"Gleiskatalog|Schienenkatalog|Gleisdatenbank|Schienendatenbank|Datenbasis|Katalog-Editor|des Katalogs",
          "Geometriedatenbank"},
         {"Sichtbarkeit", "Sichtweite"},
