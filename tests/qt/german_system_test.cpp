@@ -3,6 +3,7 @@
 
 #include <QFileDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@
 namespace quenda {
 namespace {
 
-TEST(GermanSystem, FileDialogShowsQtsGermanTexts) {
+TEST(GermanSystem, FileDialogAndMessageBoxesShowQtsGermanTexts) {
     QtPlatform platform;
     ASSERT_EQ(platform.systemLanguage(), LANGUAGE_ID_GERMAN) << "run by the test entry of a German system";
 
@@ -37,6 +38,13 @@ TEST(GermanSystem, FileDialogShowsQtsGermanTexts) {
         << buttons.join(" | ").toStdString();
     EXPECT_TRUE(buttons.contains(QStringLiteral("Abbrechen"))) << buttons.join(" | ").toStdString();
     EXPECT_FALSE(labels.contains(QStringLiteral("Look in:")));
+
+    // The standard buttons of a message box.
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Bahn"), QStringLiteral("?"),
+                    QMessageBox::Open | QMessageBox::Cancel | QMessageBox::Close, &platform.frame());
+    EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Abbrechen"));
+    EXPECT_EQ(box.button(QMessageBox::Open)->text(), QStringLiteral("Öffnen"));
+    EXPECT_EQ(box.button(QMessageBox::Close)->text(), QStringLiteral("Schließen"));
 }
 
 }  // namespace
