@@ -24,7 +24,8 @@ home_dir=${QUENDA_HOME:-${HOME:-/tmp}/Quenda}
 jobs=${QUENDA_JOBS:-$(nproc 2>/dev/null || echo 4)}
 
 # --- Debian packages ---
-packages=(cmake make g++ qt6-base-dev libgtest-dev googletest libbenchmark-dev fonts-liberation2)
+packages=(cmake make g++ qt6-base-dev qt6-translations-l10n libgtest-dev googletest libbenchmark-dev
+          fonts-liberation2)
 if [ "$mode" = test ]; then
     packages+=(clang libclang-rt-dev)   # the fuzz targets of the file readers
 fi

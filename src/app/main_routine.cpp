@@ -19,10 +19,18 @@ constexpr int KEY_ESCAPE = 27;
 constexpr int KEY_BLANK = 32;
 
 void writeKeyNotice(Program& p, int code) {
-    p.platform.writeMessageLine(MESSAGE_WINDOW, "You pressed key # " + std::to_string(code));
-    p.platform.writeMessageLine(MESSAGE_WINDOW, "This is currently not used");
-    p.platform.writeMessageLine(MESSAGE_WINDOW,
-                                "Please send me a note if you want to suggest a useful function for it");
+    const std::string key = std::to_string(code);
+    if (showsGerman(p.platform)) {
+        p.platform.writeMessageLine(MESSAGE_WINDOW, "Sie haben die Taste Nr. " + key + " gedr\xfc" "ckt");
+        p.platform.writeMessageLine(MESSAGE_WINDOW, "Sie ist derzeit mit nichts belegt");
+        p.platform.writeMessageLine(MESSAGE_WINDOW, "Schreiben Sie mir bitte, wenn Sie eine n\xfctzliche Aufgabe "
+                                                    "f\xfcr sie vorschlagen m\xf6" "chten");
+    } else {
+        p.platform.writeMessageLine(MESSAGE_WINDOW, "You pressed key # " + key);
+        p.platform.writeMessageLine(MESSAGE_WINDOW, "This is currently not used");
+        p.platform.writeMessageLine(MESSAGE_WINDOW,
+                                    "Please send me a note if you want to suggest a useful function for it");
+    }
     p.platform.activateWindow(MAP_WINDOW);
 }
 
@@ -59,7 +67,8 @@ void runApplication(Program& p) {
         platform.canvas().loadFonts();
         platform.canvas().selectFont(std::string(MAP_FONT));
     } else {
-        platform.writeMessageLine(MESSAGE_WINDOW, "Window could not be created");
+        platform.writeMessageLine(MESSAGE_WINDOW, showsGerman(platform) ? "Das Fenster konnte nicht eingerichtet werden"
+                                                                        : "Window could not be created");
     }
 
     p.defaults.northHeight = 1;

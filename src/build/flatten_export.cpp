@@ -21,7 +21,7 @@ inline constexpr std::string_view RECORD_LEAD = "Flatten.";
 inline constexpr int DEGREES_WIDTH = 3;   // left-aligned
 
 inline constexpr std::string_view TOO_MANY_FLATTENS_GERMAN =
-    "Warnung: mehr Flatten-Bereiche als von FS2000 unterst\xfctzt";
+    "Warnung: mehr Einebnungsfl\xe4" "chen als von FS2000 unterst\xfctzt";
 
 // One corner: the hemisphere letter, the whole degrees left-aligned in three columns, a blank and the
 // minutes. The hemisphere follows the sign of the text, so that a corner less than one degree south
@@ -46,7 +46,7 @@ void reportUnreadableCorner(Program& p, int line) {
     const std::string number = std::to_string(line);
     p.platform.writeMessageLine(
         MESSAGE_WINDOW,
-        german ? "Der Flatten-Bereich in Zeile " + number + " hat eine nicht lesbare Ecke; " +
+        german ? "Die Einebnungsfl\xe4" "che in Zeile " + number + " hat eine nicht lesbare Ecke; " +
                      std::string(FLATTEN_FILE) + " wurde nicht geschrieben."
                : "The flatten area in line " + number + " has a corner that cannot be read; " +
                      std::string(FLATTEN_FILE) + " was not written.");
@@ -84,7 +84,8 @@ void exportFlattenSwitches(Program& p) {
         if (!line.startsWith(directive_text::FLATTEN)) continue;
         if (!found) {
             found = true;
-            p.platform.openTextWindow(FLATTEN_WINDOW, std::string(FLATTEN_WINDOW_TITLE));
+            p.platform.openTextWindow(FLATTEN_WINDOW, std::string(showsGerman(p.platform) ? FLATTEN_WINDOW_TITLE_GERMAN
+                                                                                          : FLATTEN_WINDOW_TITLE));
         }
         // Entries past the tenth have no number FS2000 could take: they are left out, and said so once.
         if (static_cast<int>(records.size()) >= MAX_FLATTEN_ENTRIES) {

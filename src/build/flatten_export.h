@@ -17,6 +17,7 @@ inline constexpr int DIALOG_NO_FLATTEN = 282;        // "No flatten switches fou
 inline constexpr std::string_view FLATTEN_FILE = "flatten.txt";   // in the start directory
 inline constexpr int FLATTEN_WINDOW = 18;                          // the text window of the export
 inline constexpr std::string_view FLATTEN_WINDOW_TITLE = "Flatten Switches";
+inline constexpr std::string_view FLATTEN_WINDOW_TITLE_GERMAN = "Einebnungsfl\xe4" "chen";
 // FS2000 numbers its flatten entries with one digit; later areas are left out.
 inline constexpr int MAX_FLATTEN_ENTRIES = 10;
 inline constexpr std::string_view TOO_MANY_FLATTENS = "Warning: more flattens than supported in FS2000";

@@ -256,7 +256,7 @@ void readRailwayFile(Program& p) {
     if (!source) {
         // Texts inside the program are Latin-1.
         const bool german = showsGerman(p.platform);
-        p.platform.showFileError(german ? "Die Datei " + path + " der Bahnanlage kann nicht ge\xf6" "ffnet werden."
+        p.platform.showFileError(german ? "Die Datei " + path + " der Bahn kann nicht ge\xf6" "ffnet werden."
                                         : "The railway file " + path + " cannot be opened.");
         return;
     }

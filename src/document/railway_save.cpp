@@ -44,10 +44,10 @@ bool refuseNameThatIsNoFile(Program& p, const std::string& name) {
     const bool german = showsGerman(p.platform);
     std::string text;
     if (name.empty()) {
-        text = german ? "Bitte geben Sie einen Dateinamen f\xfc" "r die Bahnanlage ein."
+        text = german ? "Bitte geben Sie einen Dateinamen f\xfc" "r die Bahn ein."
                       : "Please enter a file name for the railway.";
     } else {
-        text = german ? "\"" + name + "\" ist ein Ordner. Bitte geben Sie einen Dateinamen f\xfc" "r die Bahnanlage ein."
+        text = german ? "\"" + name + "\" ist ein Ordner. Bitte geben Sie einen Dateinamen f\xfc" "r die Bahn ein."
                       : "\"" + name + "\" is a folder. Please enter a file name for the railway.";
     }
     p.platform.showFileError(text);
@@ -94,10 +94,10 @@ void reportUnsafeName(Program& p, std::string_view fileName) {
     std::string name(fileName);
     p.platform.showFileError(
         showsGerman(p.platform)
-            ? "Der Dateiname \"" + name + "\" der Bahnanlage kann nicht in die Datei " +
+            ? "Der Dateiname \"" + name + "\" der Bahn kann nicht in die Datei " +
                   std::string(COMPILE_BATCH_NAME) +
                   " \xfc" "bernommen werden: erlaubt sind h\xf6" "chstens 12 Zeichen aus Buchstaben, Ziffern, "
-                  "\"_\", \"-\" und \".\". Bitte speichern Sie die Bahnanlage unter einem solchen Namen; "
+                  "\"_\", \"-\" und \".\". Bitte speichern Sie die Bahn unter einem solchen Namen; "
                   "es wurde nichts kompiliert."
             : "The railway file name \"" + name + "\" cannot be carried into " +
                   std::string(COMPILE_BATCH_NAME) +
@@ -127,7 +127,7 @@ void runCompileBatch(Program& p) {
     if (p.platform.runCommandLine(std::string(COMPILE_BATCH_NAME)) >= 0) return;
     p.platform.writeMessageLine(
         MESSAGE_WINDOW,
-        showsGerman(p.platform) ? "Die Bahnanlage ist gespeichert und " + std::string(COMPILE_BATCH_NAME) +
+        showsGerman(p.platform) ? "Die Bahn ist gespeichert und " + std::string(COMPILE_BATCH_NAME) +
                         " geschrieben, aber die Datei konnte nicht ausgef\xfc" "hrt werden: der "
                         "Windows-Befehlsinterpreter (wine cmd) fehlt oder l\xe4" "sst sich nicht starten."
                   : "The railway was saved and " + std::string(COMPILE_BATCH_NAME) +

@@ -160,7 +160,7 @@ ChooserDialog rampInformation() {
         {"n = width 1,2,3 or 4", "n = Breite 1, 2, 3 oder 4"},
         {"s = climbe rate: l=1 degrees, x= 2 degrees, h=0.5 degrees",
          "s = Steigung: l = 1 Grad, x = 2 Grad, h = 0,5 Grad"},
-        {"nn = height difference in m ( 1 bis 12 m )", "nn = Höhenunterschied in m ( 1 bis 12 m )"},
+        {"nn = height difference in m ( 1 bis 12 m )", "nn = Höhenunterschied in m (1 bis 12 m)"},
         {"The southern end is the lower one, the northern end is the upper one.",
          "Das südliche Ende ist das untere, das nördliche Ende das obere."},
         {"The ramps M1R2Cl01 and M1R2Ch01 are intended for use with the switches M1SWI222 resp. M1SWS222.",

@@ -63,7 +63,7 @@ ChooserDialog mainDialog() {
 ChooserDialog notYetDialog() {
     ChooserDialog d = dialog(DIALOG_NOT_YET, {"Dialog", "Dialog"}, {"The main dialog closed without a family.", "Der Hauptdialog wurde ohne Familie geschlossen."});
     Layout l(d);
-    l.label({"Not yet implemented !", "Noch nicht implementiert !"}, 2);
+    l.label({"Not yet implemented !", "Noch nicht implementiert!"}, 2);
     l.push(BUTTON_OK, OK, ChooserAction::Cancel, 0);
     l.open(1015, BACK, DIALOG_OBJECT_TYPE, 1);
     return d;
@@ -150,7 +150,7 @@ ChooserDialog crossings() {
     ChooserDialog d = dialog(141, {"Crossings", "Kreuzungen"}, {"Static crossings and crossing fields. A crossing has four ends; the rail from end 1 to end 2 goes in "
                               "the heading direction.",
                               "Statische Kreuzungen und Kreuzungsfelder. Eine Kreuzung hat vier Enden; das Gleis von "
-                              "Ende 1 nach Ende 2 verläuft in Richtung der Ausrichtung."});
+                              "Ende 1 nach Ende 2 verläuft in der Richtung, die beim Anfügen angegeben wird."});
     Layout l(d);
     l.section({"Crossings", "Kreuzungen"},
               plain({"Cros1150", "Cros2150", "Cros2250", "Crot1150", "Crot2150", "Crot2250"}), 6);
@@ -264,13 +264,13 @@ ChooserDialog userName() {
                               "catalogue has it; any other name is refused and asked again, an empty field chooses "
                               "nothing.",
                               "Ein vom Benutzer eingegebener Objektname: 1 bis 8 Buchstaben, Ziffern, \"_\" oder \"-\", "
-                              "in der Schreibung des Katalogs; jeder andere Name wird abgelehnt und neu erfragt, ein "
+                              "in der Schreibung der Geometriedatenbank; jeder andere Name wird abgelehnt und neu erfragt, ein "
                               "leeres Feld wählt nichts."});
     Layout l(d);
     l.label({"Please enter the name of the user defined rail. Care for the case, since the rail database is case "
              "sensitive. Example: Rail2100",
              "Bitte geben Sie den Namen des benutzerdefinierten Gleises ein. Achten Sie auf Groß- und "
-             "Kleinschreibung, die Gleisdatenbank unterscheidet sie. Beispiel: Rail2100"},
+             "Kleinschreibung, die Geometriedatenbank unterscheidet sie. Beispiel: Rail2100"},
             4);
     ChooserControl edit;
     edit.id = CONTROL_USER_NAME;

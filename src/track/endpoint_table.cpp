@@ -40,8 +40,9 @@ int parentLineFor(const RailLineBuffer& lines, int k) {
 }
 
 void pointerWrong(Program& p, int index, int ownLine, bool showLine, std::string_view advice) {
-    p.platform.writeMessageLine(MESSAGE_WINDOW, "Endpoint pointer wrong " + std::to_string(index) + " " +
-                                                    std::to_string(ownLine));
+    p.platform.writeMessageLine(MESSAGE_WINDOW, (showsGerman(p.platform) ? "Endpunktverweis falsch "
+                                                                         : "Endpoint pointer wrong ") +
+                                                    std::to_string(index) + " " + std::to_string(ownLine));
     if (showLine) {
         std::string shown = p.lines.holds(ownLine)
                                 ? std::string(p.lines.line(ownLine).view().substr(0, SHOWN_TAG_COLUMNS))
@@ -150,8 +151,10 @@ int addEndpoint(Program& p, NewEndpoint& end) {
 
 bool removeEndpoint(Program& p, int index) {
     return retagEndpoint(p, index, EndpointKind::Mid, true,
-                         "Please try to remove the endpoint manually and report if this can be done "
-                         "successfully now");
+                         showsGerman(p.platform) ? "Bitte versuchen Sie, den Endpunkt von Hand zu entfernen, und "
+                                                   "melden Sie, ob es jetzt gelingt"
+                                                 : "Please try to remove the endpoint manually and report if this "
+                                                   "can be done successfully now");
 }
 
 bool exportEndpoint(Program& p, int& index) {
@@ -160,7 +163,9 @@ bool exportEndpoint(Program& p, int& index) {
         if (index == 0) return false;
     }
     return retagEndpoint(p, index, EndpointKind::Exp, false,
-                         "Please try again and report if it works the scond time");
+                         showsGerman(p.platform)
+                             ? "Bitte versuchen Sie es noch einmal und melden Sie, ob es beim zweiten Mal gelingt"
+                             : "Please try again and report if it works the scond time");
 }
 
 void reimportEndpoints(Program& p) {

@@ -42,6 +42,7 @@ inline constexpr int LAST_NAME_SLASH_COLUMN = 29;
 // Only this many endpoint lines stand directly above a Macro line.
 inline constexpr int ENDPOINT_LINES_ABOVE_MACRO = 4;
 inline constexpr std::string_view UNKNOWN_RAIL = "Unknown rail";
+inline constexpr std::string_view UNKNOWN_RAIL_GERMAN = "Unbekanntes Gleis";
 inline constexpr const char* INVALID_COORDINATE_ENGLISH = "The coordinate cannot be read: ";
 inline constexpr const char* INVALID_COORDINATE_GERMAN = "Die Koordinate kann nicht gelesen werden: ";
 
@@ -276,7 +277,8 @@ void endpointsFollow(Program& p, int macroLine) {
     if (!name) return;
     const int record = findRailType(p, name->view());
     if (record < 1) {
-        p.platform.writeMessageLine(MESSAGE_WINDOW, std::string(UNKNOWN_RAIL));
+        p.platform.writeMessageLine(MESSAGE_WINDOW,
+                                    std::string(showsGerman(p.platform) ? UNKNOWN_RAIL_GERMAN : UNKNOWN_RAIL));
         p.platform.activateWindow(MAP_WINDOW);
         return;
     }

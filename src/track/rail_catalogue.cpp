@@ -144,7 +144,7 @@ void reportCatalogueFileError(Program& p, std::string_view name, CatalogueFileSt
     const char* inGerman = step == CatalogueFileStep::Create ? " kann nicht angelegt werden."
                            : step == CatalogueFileStep::Read ? " kann nicht gelesen werden."
                                                              : " kann nicht geschrieben werden.";
-    p.platform.showFileError((german ? "Der Schienenkatalog " : "The rail catalogue ") + std::string(name) +
+    p.platform.showFileError((german ? "Die Geometriedatenbank " : "The rail catalogue ") + std::string(name) +
                              (german ? inGerman : english));
 }
 

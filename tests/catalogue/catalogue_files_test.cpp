@@ -225,7 +225,7 @@ TEST_F(CatalogueFiles, AFileThatCannotBeReadIsAFileError) {
     t.platform.setLanguage(LANGUAGE_ID_GERMAN);
     EXPECT_EQ(readRailCatalogue(p), CatalogueRead::FileError);
     ASSERT_EQ(t.platform.fileErrors().size(), 2u);
-    EXPECT_EQ(t.platform.fileErrors()[1], "Der Schienenkatalog Rail.geo kann nicht angelegt werden.");
+    EXPECT_EQ(t.platform.fileErrors()[1], "Die Geometriedatenbank Rail.geo kann nicht angelegt werden.");
 }
 
 TEST_F(CatalogueFiles, AfterARenumberedLineNothingIsWrittenBack) {

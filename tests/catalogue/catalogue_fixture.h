@@ -1,12 +1,17 @@
 #pragma once
 // Small catalogue files for the tests: a few named records, the marker, every other record free.
 
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "test_program.h"
 #include "track/rail_catalogue.h"
+#include "working_folder.h"
 
 namespace quenda::catalogue_test {
 
@@ -58,5 +63,30 @@ inline std::vector<int> shownIds(const ScriptedPlatform& platform) {
     for (const ShownDialog& d : platform.shownDialogs()) ids.push_back(d.id);
     return ids;
 }
+
+inline std::string sourceFile(const std::string& relative) {
+    std::ifstream in(std::string(QUENDA_SOURCE_DIR) + "/" + relative, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// A program that has read the shipped "Rail.geo" and "Userrail.geo".
+struct ShippedCatalogue : ::testing::Test {
+    WorkingFolder folder;
+    TestProgram t;
+    Program& p = t.p();
+    void SetUp() override {
+        folder.write("Rail.geo", sourceFile("resources/Program/Rail.geo"));
+        folder.write("Userrail.geo", sourceFile("resources/Program/Userrail.geo"));
+        ASSERT_EQ(readRailCatalogue(p), CatalogueRead::Complete);
+        ASSERT_TRUE(t.platform.shownDialogs().empty());
+    }
+    const RailType& type(std::string_view name) {
+        int n = findRailType(p, name);
+        EXPECT_GT(n, 0) << name;
+        return p.catalogue.record(n > 0 ? n : 1);
+    }
+};
 
 }  // namespace quenda::catalogue_test

@@ -18,30 +18,6 @@ namespace {
 
 using namespace catalogue_test;
 
-std::string sourceFile(const std::string& relative) {
-    std::ifstream in(std::string(QUENDA_SOURCE_DIR) + "/" + relative, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-struct ShippedCatalogue : ::testing::Test {
-    WorkingFolder folder;
-    TestProgram t;
-    Program& p = t.p();
-    void SetUp() override {
-        folder.write("Rail.geo", sourceFile("resources/Program/Rail.geo"));
-        folder.write("Userrail.geo", sourceFile("resources/Program/Userrail.geo"));
-        ASSERT_EQ(readRailCatalogue(p), CatalogueRead::Complete);
-        ASSERT_TRUE(t.platform.shownDialogs().empty());
-    }
-    const RailType& type(std::string_view name) {
-        int n = findRailType(p, name);
-        EXPECT_GT(n, 0) << name;
-        return p.catalogue.record(n > 0 ? n : 1);
-    }
-};
-
 TEST_F(ShippedCatalogue, TheUserRangeShipsEmpty) {
     for (int n = FIRST_USER_RAIL_TYPE; n <= MAX_RAIL_TYPES; ++n)
         ASSERT_EQ(p.catalogue.record(n), RailType{}) << n;

@@ -117,7 +117,8 @@ TEST_F(FlattenTest, GermanMenusGetTheirMessagesInGerman) {
     exportFlattenSwitches(p);
     // The twelfth area is left out with the eleventh, so its corner is never read.
     EXPECT_EQ(t.platform.messageLines(),
-              std::vector<std::string>{"Warnung: mehr Flatten-Bereiche als von FS2000 unterst\xfctzt"});
+              std::vector<std::string>{"Warnung: mehr Einebnungsfl\xe4" "chen als von FS2000 unterst\xfctzt"});
+    EXPECT_EQ(t.platform.windowTitle(FLATTEN_WINDOW), "Einebnungsfl\xe4" "chen");
 }
 
 TEST_F(FlattenTest, AnUnreadableCornerIsReportedAndNoFileIsWritten) {

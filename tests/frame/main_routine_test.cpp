@@ -168,7 +168,7 @@ TEST_F(Frame, TheInfoIsGermanOnAGermanSystem) {
     answer.inspect = [&](const Dialog& d) { text = d.controls().front().text; };
     t.platform.answer(DIALOG_INFO_NO_RAILWAY, answer);
     type({'x'});
-    EXPECT_EQ(text, "Sie m\xFCssen zuerst eine neue Bahnanlage erstellen oder eine vorhandene einlesen.");
+    EXPECT_EQ(text, "Sie m\xFCssen zuerst eine neue Bahn anlegen oder eine vorhandene einlesen.");
 }
 
 TEST_F(Frame, EscapeWarnsOnlyFromEightLines) {
@@ -288,6 +288,22 @@ TEST_F(Frame, UnusedKeysWriteTheNoticeWithTheirCode) {
         EXPECT_EQ(t.platform.calls(), std::vector<std::string>{"activateWindow 16"}) << c.code;
         EXPECT_EQ(t.platform.activeWindow(), MAP_WINDOW);
     }
+}
+
+TEST_F(Frame, TheWindowFailureAndTheKeyNoticeAreGermanOnAGermanSystem) {
+    t.platform.setLanguage(LANGUAGE_ID_GERMAN);
+    t.platform.setMapWindowExtent(std::nullopt);
+    runStartUp();
+    EXPECT_EQ(t.platform.messageLines(), std::vector<std::string>{"Das Fenster konnte nicht eingerichtet werden"});
+
+    t.p().lines.lineCount = 3;
+    t.platform.clearTextWindow(MESSAGE_WINDOW);
+    t.platform.deliverKey('A');
+    EXPECT_EQ(t.platform.messageLines(),
+              (std::vector<std::string>{"Sie haben die Taste Nr. 65 gedr\xfc" "ckt",
+                                        "Sie ist derzeit mit nichts belegt",
+                                        "Schreiben Sie mir bitte, wenn Sie eine n\xfctzliche Aufgabe f\xfcr sie "
+                                        "vorschlagen m\xf6" "chten"}));
 }
 
 TEST_F(Frame, BlankAndControlKeysDoNothing) {

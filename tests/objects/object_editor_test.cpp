@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "objects_fixture.h"
 #include "track/placed_objects.h"
@@ -218,6 +219,35 @@ TEST_F(ObjectEditorTest, AnObjectWithoutARecordIsEditedAsTextInItsOwnDialog) {
     t.platform.answer(UNLISTED, {}, 1021);
     editPlacedObject(p, again);
     EXPECT_EQ(tag(used), ";Velto AddEP");
+}
+
+// The switch tower has no catalogue record: its editor's help opens the page of its name, which the
+// program ships in both languages.
+TEST_F(ObjectEditorTest, TheSwitchTowersHelpOpensAShippedPageInBothLanguages) {
+    for (const char* help : {"Documentation", "Dokumentation"})
+        std::filesystem::copy(std::filesystem::path(QUENDA_SOURCE_DIR) / "resources" / help, folder.root() / help);
+    for (int language : {0x409, LANGUAGE_ID_GERMAN}) {
+        t.platform.setLanguage(language);
+        t.platform.clearRecord();
+        const int m = placed("Switower", "Moving", {});
+        t.platform.answer(UNLISTED, {}, 1004);
+        t.platform.answer(EDIT_HELP, {}, 1003);
+        t.platform.answer(UNLISTED, {}, BUTTON_CANCEL);
+        editPlacedObject(p, m);
+        ASSERT_EQ(t.platform.pagesOpened().size(), 1u) << language;
+        const char* help = language == LANGUAGE_ID_GERMAN ? "Dokumentation" : "Documentation";
+        EXPECT_EQ(std::filesystem::path(t.platform.pagesOpened()[0]), folder.root() / help / "Switower.htm");
+        EXPECT_EQ(t.platform.shownDialogIds(), (std::vector<int>{UNLISTED, EDIT_HELP, UNLISTED})) << language;
+    }
+}
+
+TEST_F(ObjectEditorTest, AnUnknownNameIsReportedInGermanOnAGermanSystem) {
+    t.platform.setLanguage(LANGUAGE_ID_GERMAN);
+    folder.write("../Dokumentation/Nowhere.htm", "<html></html>");
+    const int m = placed("Nowhere", "Details", {});
+    t.platform.answer(UNLISTED, {{NAME, "..\\Details\\Village1.api"}}, BUTTON_OK);
+    editPlacedObject(p, m);
+    EXPECT_EQ(t.platform.messageLines(), std::vector<std::string>{"Unbekanntes Gleis"});
 }
 
 TEST_F(ObjectEditorTest, KindsWithoutADialogOfTheirOwnAreEditedInDialog180) {

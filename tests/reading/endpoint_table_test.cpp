@@ -246,6 +246,26 @@ TEST_F(EndpointTableTest, AnEntryThatDoesNotMatchItsLineRebuildsTheTableAndFails
     EXPECT_EQ(p().endpoints, tableOfTheLines());
 }
 
+TEST_F(EndpointTableTest, TheRecoveryLinesAreGermanOnAGermanSystem) {
+    t.platform.setLanguage(LANGUAGE_ID_GERMAN);
+    railwayWith(3);
+    p().lines.line(11).put({1, 12}, ";Velto DelEP");
+    ASSERT_FALSE(removeEndpoint(p(), 2));
+    EXPECT_EQ(t.platform.messageLines(),
+              (std::vector<std::string>{"Endpunktverweis falsch 2 11", ";Velto DelEP ",
+                                        "Bitte versuchen Sie, den Endpunkt von Hand zu entfernen, und melden Sie, "
+                                        "ob es jetzt gelingt"}));
+
+    t.platform.clearTextWindow(MESSAGE_WINDOW);
+    p().endpoints.entry(1).ownLine = 500;
+    int index = 1;
+    ASSERT_FALSE(exportEndpoint(p(), index));
+    EXPECT_EQ(t.platform.messageLines(),
+              (std::vector<std::string>{"Endpunktverweis falsch 1 500",
+                                        "Bitte versuchen Sie es noch einmal und melden Sie, ob es beim zweiten "
+                                        "Mal gelingt"}));
+}
+
 TEST_F(EndpointTableTest, ReimportOpensExportedEndsInBufferOrderWhileThereIsRoom) {
     railwayWith(MAX_ENDPOINTS - 1, {addEndpointText(60, ";Velto ExpEP"), addEndpointText(61, ";Velto ExpEP"),
                                     addEndpointText(62, ";Velto ExpEP")});

@@ -21,6 +21,7 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTimer>
+#include <QTranslator>
 #include <QUrl>
 
 #include <cstdio>
@@ -147,6 +148,12 @@ private:
 };
 
 QtPlatform::QtPlatform() : keyFilter_(std::make_unique<TextKeyFilter>(*this)) {
+    // Qt's own dialogs (the open-file dialog, the buttons of message boxes) speak the language of
+    // the program's dialogs.
+    if (languageFor(systemLanguage()) == Language::German) {
+        qtTexts_ = loadQtGermanTexts();
+        if (qtTexts_) QCoreApplication::installTranslator(qtTexts_.get());
+    }
     frame_ = new FrameWindow(*this);
     panes_ = new QSplitter(Qt::Vertical, frame_);
     panes_->setChildrenCollapsible(false);
@@ -171,6 +178,7 @@ QtPlatform::~QtPlatform() {
     // Widgets hold references to this platform: they go first.
     closed_ = true;
     delete frame_;
+    if (qtTexts_) QCoreApplication::removeTranslator(qtTexts_.get());
 }
 
 QMainWindow& QtPlatform::frame() { return *frame_; }

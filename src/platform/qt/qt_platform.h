@@ -27,6 +27,7 @@ class QEventLoop;
 class QLabel;
 class QMainWindow;
 class QSplitter;
+class QTranslator;
 class QMenu;
 class QPlainTextEdit;
 class QWidget;
@@ -122,6 +123,7 @@ private:
     void arrangePanes();
     QString languageText(const char* english, const char* german);
 
+    std::unique_ptr<QTranslator> qtTexts_;   // Qt's own texts in the program's language, when not English
     FrameWindow* frame_ = nullptr;   // owned by Qt (deleted in the destructor)
     QSplitter* panes_ = nullptr;     // the map above, the text windows below
     HelpWindow* help_ = nullptr;     // made at the first help page, a child of the frame

@@ -1,5 +1,7 @@
 #include "platform/qt/system_language.h"
 
+#include <QLibraryInfo>
+
 namespace quenda {
 
 namespace {
@@ -62,6 +64,13 @@ int windowsLanguageId(const QLocale& locale) {
         return (sublanguage << 10) | primary.primary;
     }
     return ENGLISH_UNITED_STATES;
+}
+
+std::unique_ptr<QTranslator> loadQtGermanTexts() {
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return nullptr;
+    return translator;
 }
 
 }  // namespace quenda
