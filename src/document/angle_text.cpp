@@ -239,8 +239,9 @@ std::optional<float> parseRealField(std::string_view text) {
 }
 
 std::optional<float> readTypedReal(std::string_view typed) {
-    const bool point = typed.find('.') != std::string_view::npos;
-    std::optional<std::string> aligned = alignTypedNumber(typed, point ? REAL_POINT_WIDTH : REAL_WHOLE_WIDTH);
+    const std::string number = typedDecimalPoint(typed);
+    const bool point = number.find('.') != std::string::npos;
+    std::optional<std::string> aligned = alignTypedNumber(number, point ? REAL_POINT_WIDTH : REAL_WHOLE_WIDTH);
     if (!aligned) return std::nullopt;
     return parseRealField(*aligned);
 }

@@ -59,7 +59,8 @@ bool normaliseCoordinateText(AngleText& text);
 // 8 or 7 columns are looked at). Nothing when it cannot be read.
 std::optional<float> parseRealField(std::string_view text);
 // The same for a number typed into a dialog: its blanks dropped and right-aligned into F8.2 or I7,
-// so that it reads as typed wherever it stands in the field; longer than that field, unreadable.
+// so that it reads as typed wherever it stands in the field; longer than that field, unreadable. A
+// decimal comma is read as the point where typedDecimalPoint takes it.
 std::optional<float> readTypedReal(std::string_view typed);
 
 }  // namespace quenda

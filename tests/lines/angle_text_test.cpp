@@ -181,6 +181,17 @@ TEST(ParseRealField, ReadsFixedPointWithAPointAndIntegersWithout) {
     for (const Case& c : cases) EXPECT_EQ(parseRealField(c.text), c.value) << "\"" << c.text << "\"";
 }
 
+TEST(ReadTypedReal, ADecimalCommaIsThePointUnlessItMayGroupThousands) {
+    struct Case {
+        const char* typed;
+        std::optional<float> value;
+    } cases[] = {
+        {"0,5", 0.5f}, {" 12,5", 12.5f}, {"-0,25", -0.25f}, {"7", 7.0f},
+        {"1,500", std::nullopt}, {"1,2,3", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(readTypedReal(c.typed), c.value) << "\"" << c.typed << "\"";
+}
+
 TEST(LimitText, IsTheFirstTenColumnsOfAnAngle) {
     LimitText limit(" 048:07:30");
     AngleText angle = angleFromLimit(limit);
