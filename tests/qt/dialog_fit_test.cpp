@@ -30,7 +30,10 @@ constexpr int SCREEN_HEIGHT = 768;
 constexpr int TITLE_BAR_HEIGHT = 30;
 constexpr int WINDOW_BUTTONS_WIDTH = 100;
 
-QString describe(const QWidget* w) { return w->objectName() + " \"" + w->property("text").toString() + "\""; }
+QString describe(const QWidget* w) {
+    const auto* group = qobject_cast<const QGroupBox*>(w);
+    return w->objectName() + " \"" + (group ? group->title() : w->property("text").toString()) + "\"";
+}
 
 QRect inDialog(const QWidget* w, const QWidget* dialog) { return QRect(w->mapTo(dialog, QPoint(0, 0)), w->size()); }
 
