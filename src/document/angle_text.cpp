@@ -219,6 +219,17 @@ bool normaliseCoordinateText(AngleText& text) {
     return true;
 }
 
+std::string typedCoordinateText(std::string_view typed) {
+    std::string text(typed);
+    std::replace(text.begin(), text.end(), ',', '.');
+    return text;
+}
+
+bool normaliseTypedCoordinate(AngleText& text) {
+    text.assign(typedCoordinateText(text.view()));
+    return normaliseCoordinateText(text);
+}
+
 namespace {
 
 constexpr int REAL_POINT_WIDTH = 8;      // F8.2 for a text with a point

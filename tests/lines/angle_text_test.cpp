@@ -162,6 +162,26 @@ TEST(NormaliseCoordinateText, AnyTypedTextEndsAsAReadableAngleOrTheInvalidText) 
     }
 }
 
+// A German user types the seconds or decimal minutes with a comma; in a coordinate a comma can mean
+// nothing else, so it is the point. Without it the seconds "30,25" would be taken as 30, silently.
+TEST(NormaliseTypedCoordinate, ADecimalCommaIsThePoint) {
+    struct Case {
+        const char* typed;
+        const char* normalised;   // the invalid text when refused
+    } cases[] = {
+        {"48:07:30,25", " 048:07:30.2500"}, {"N48:07:30,5", " 048:07:30.5000"},
+        {"50:30,5", " 050:30:30.0000"},     {"-8:5,25", "-008:05:15.0000"},
+        {"48:07:30.5", " 048:07:30.5000"},  {"50,5", " 000:00:00.0000"},
+        {"48:07:30,2,5", " 000:00:00.0000"},
+    };
+    for (const Case& c : cases) {
+        AngleText text(c.typed);
+        EXPECT_EQ(normaliseTypedCoordinate(text), std::string_view(c.normalised) != " 000:00:00.0000") << c.typed;
+        EXPECT_EQ(text.view(), c.normalised) << c.typed;
+    }
+    EXPECT_EQ(typedCoordinateText(" 045:03:00,5 "), " 045:03:00.5 ");
+}
+
 TEST(ParseRealField, ReadsFixedPointWithAPointAndIntegersWithout) {
     struct Case {
         const char* text;
