@@ -2,12 +2,10 @@
 // 1366 x 768 screen and shows every text whole: no label cut, no control outside its dialog or over
 // another, no group frame without the controls it frames, and a dialog wide enough for its title.
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -18,7 +16,6 @@
 
 #include "platform/dialog.h"
 #include "platform/qt/dialog_window.h"
-#include "platform/qt/latin1_text.h"
 
 namespace quenda {
 namespace {
