@@ -219,6 +219,17 @@ bool normaliseCoordinateText(AngleText& text) {
     return true;
 }
 
+std::string typedCoordinateText(std::string_view typed) {
+    std::string text(typed);
+    std::replace(text.begin(), text.end(), ',', '.');
+    return text;
+}
+
+bool normaliseTypedCoordinate(AngleText& text) {
+    text.assign(typedCoordinateText(text.view()));
+    return normaliseCoordinateText(text);
+}
+
 namespace {
 
 constexpr int REAL_POINT_WIDTH = 8;      // F8.2 for a text with a point
@@ -239,8 +250,9 @@ std::optional<float> parseRealField(std::string_view text) {
 }
 
 std::optional<float> readTypedReal(std::string_view typed) {
-    const bool point = typed.find('.') != std::string_view::npos;
-    std::optional<std::string> aligned = alignTypedNumber(typed, point ? REAL_POINT_WIDTH : REAL_WHOLE_WIDTH);
+    const std::string number = typedDecimalPoint(typed);
+    const bool point = number.find('.') != std::string::npos;
+    std::optional<std::string> aligned = alignTypedNumber(number, point ? REAL_POINT_WIDTH : REAL_WHOLE_WIDTH);
     if (!aligned) return std::nullopt;
     return parseRealField(*aligned);
 }

@@ -6,6 +6,7 @@
 // point and four decimals). A LimitText is its first 10 columns (whole seconds).
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/fixed_field.h"
@@ -54,12 +55,18 @@ AngleText formatAngleText(double radians);
 // text in place. True when it is valid; an invalid input leaves " 000:00:00.0000". A text whose
 // result is no readable angle text (a point in the degrees, colons off columns 5 and 8) is invalid.
 bool normaliseCoordinateText(AngleText& text);
+// A coordinate as typed into a dialog with its decimal commas, as German users type them, turned
+// into points ("48:07:30,5"): in a coordinate a comma can mean nothing else.
+std::string typedCoordinateText(std::string_view typed);
+// normaliseCoordinateText of a typed coordinate, its decimal commas read as points.
+bool normaliseTypedCoordinate(AngleText& text);
 
 // A typed number: read F8.2 when the text holds a point anywhere, otherwise I7 (at most the first
 // 8 or 7 columns are looked at). Nothing when it cannot be read.
 std::optional<float> parseRealField(std::string_view text);
 // The same for a number typed into a dialog: its blanks dropped and right-aligned into F8.2 or I7,
-// so that it reads as typed wherever it stands in the field; longer than that field, unreadable.
+// so that it reads as typed wherever it stands in the field; longer than that field, unreadable. A
+// decimal comma is read as the point where typedDecimalPoint takes it.
 std::optional<float> readTypedReal(std::string_view typed);
 
 }  // namespace quenda

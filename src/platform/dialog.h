@@ -11,7 +11,8 @@
 //   item "English" "German"          (a list or combo entry, belongs to the control above it)
 // KIND is one of text, edit, check, radio, push, list, combo, group, picture. Rows and columns place
 // the controls on a simple grid (both from 0; span = columns taken; width = characters of an edit;
-// lines > 1 makes a multi-line edit or a taller list). "group" starts a new group of radio buttons;
+// lines > 1 makes a multi-line edit or a taller list; a group frame covers `lines` rows from its own
+// and `span` columns and frames the controls placed there). "group" starts a new group of radio buttons;
 // consecutive radio buttons otherwise share one group. Strings take \" \\ and \n escapes.
 // Files are UTF-8; texts inside the program are single-byte Latin-1, as the railway lines are.
 

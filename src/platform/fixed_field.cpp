@@ -218,13 +218,43 @@ std::optional<double> readFixed(std::string_view text, int width, int decimals) 
     return number->negative ? -value : value;
 }
 
+namespace {
+
+// True when a typed number's only comma could group thousands: one to three digits, the first not
+// 0, before it and exactly three after it ("1,234", "-12,500"), as English users write 1234.
+bool mayGroupThousands(std::string_view number, std::size_t comma) {
+    auto digitsIn = [](std::string_view part) {
+        std::string digits;
+        for (char c : part) {
+            if (c >= '0' && c <= '9') digits += c;
+        }
+        return digits;
+    };
+    const std::string before = digitsIn(number.substr(0, comma));
+    const std::string after = digitsIn(number.substr(comma + 1));
+    return !before.empty() && before.size() <= 3 && before[0] != '0' && after.size() == 3;
+}
+
+}  // namespace
+
+std::string typedDecimalPoint(std::string_view number) {
+    std::string text(number);
+    const std::size_t comma = text.find(',');
+    if (comma == std::string::npos || text.find(',', comma + 1) != std::string::npos ||
+        text.find('.') != std::string::npos || mayGroupThousands(text, comma)) {
+        return text;
+    }
+    text[comma] = '.';
+    return text;
+}
+
 std::optional<std::string> alignTypedNumber(std::string_view typed, int width) {
     const std::size_t first = typed.find_first_not_of(' ');
     if (first == std::string_view::npos) return std::string(static_cast<std::size_t>(std::max(width, 0)), ' ');
     const std::size_t last = typed.find_last_not_of(' ');
-    const std::string_view number = typed.substr(first, last - first + 1);
+    const std::string number = typedDecimalPoint(typed.substr(first, last - first + 1));
     if (width < 0 || number.size() > static_cast<std::size_t>(width)) return std::nullopt;
-    return std::string(static_cast<std::size_t>(width) - number.size(), ' ') + std::string(number);
+    return std::string(static_cast<std::size_t>(width) - number.size(), ' ') + number;
 }
 
 std::optional<long long> readTypedInt(std::string_view typed, int width) {

@@ -45,8 +45,13 @@ std::optional<long long> readIntFree(std::string_view text);
 std::optional<long long> readTypedInt(std::string_view typed, int width);
 std::optional<double> readTypedFixed(std::string_view typed, int width, int decimals);
 // The typed text without its leading and trailing blanks, right-aligned into `width` columns; nothing
-// when it is longer than the field.
+// when it is longer than the field. A decimal comma becomes the point (typedDecimalPoint).
 std::optional<std::string> alignTypedNumber(std::string_view typed, int width);
+// A typed number with its decimal comma, as German users type it, turned into the point ("0,5" is
+// 0.5). A comma that may mean something else stays, so that the number cannot be read: a second
+// comma, a comma beside a point, or one that could group thousands ("1,234" is 1234 to an English
+// user, and is never taken as 1.234). Integer fields refuse a point as they refuse a comma.
+std::string typedDecimalPoint(std::string_view number);
 
 // The columns of a field out of a text, blank filled where the text is shorter.
 std::string fieldText(std::string_view text, Field field);

@@ -131,7 +131,7 @@ std::optional<CentralPoint> askCentralPoint(Program& p) {
                          typedField(d, c::LAT_SECONDS));
         point.lon.assign(typedField(d, c::LON_DEGREES) + ":" + typedField(d, c::LON_MINUTES) + ":" +
                          typedField(d, c::LON_SECONDS));
-        if (!normaliseCoordinateText(point.lat) || !normaliseCoordinateText(point.lon)) return std::nullopt;
+        if (!normaliseTypedCoordinate(point.lat) || !normaliseTypedCoordinate(point.lon)) return std::nullopt;
         std::optional<std::string> typed = alignTypedNumber(typedField(d, c::HEADING), HEADING_WIDTH);
         std::optional<float> h = typed ? parseRealField(*typed) : std::nullopt;
         if (!h) {

@@ -101,7 +101,7 @@ ReadBack changedLine(const Dialog& d, int kind, SourceLine& line, std::string& b
     SourceLine changed = line;
     for (auto [control, field] : {std::pair{pc::LAT, mc::latitude}, std::pair{pc::LON, mc::longitude}}) {
         AngleText angle(getControlText(d, control));
-        if (!normaliseCoordinateText(angle)) {
+        if (!normaliseTypedCoordinate(angle)) {
             badText = getControlText(d, control);
             return ReadBack::BadCoordinate;
         }

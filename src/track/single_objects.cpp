@@ -77,7 +77,8 @@ void reportInvalidPosition(Program& p) {
                                        : "The position is no valid coordinate. Please type it again.");
 }
 
-// True when the typed text is a coordinate; the text itself is written as typed.
+// True when the typed text is a coordinate; the text itself is written as typed, its decimal commas
+// turned into points first (typedCoordinateText).
 bool isCoordinate(std::string_view typed) {
     AngleText text(typed);
     return normaliseCoordinateText(text);
@@ -150,8 +151,8 @@ void placeSwitchTower(Program& p) {
             if (p.platform.runDialog(dialog) != BUTTON_OK) break;
             AngleText lat(getControlText(dialog, switch_tower_control::LATITUDE));
             AngleText lon(getControlText(dialog, switch_tower_control::LONGITUDE));
-            const bool latValid = normaliseCoordinateText(lat);
-            const bool lonValid = normaliseCoordinateText(lon);
+            const bool latValid = normaliseTypedCoordinate(lat);
+            const bool lonValid = normaliseTypedCoordinate(lon);
             // An invalid text would be written as 000:00:00.0000: a tower at the equator.
             if (!latValid || !lonValid) {
                 reportInvalidPosition(p);
@@ -200,8 +201,8 @@ void insertVillage(Program& p, double longitude, double latitude) {
             reportRefusedNumber(p);
             continue;
         }
-        const std::string lon = getControlText(dialog, village_control::LONGITUDE);
-        const std::string lat = getControlText(dialog, village_control::LATITUDE);
+        const std::string lon = typedCoordinateText(getControlText(dialog, village_control::LONGITUDE));
+        const std::string lat = typedCoordinateText(getControlText(dialog, village_control::LATITUDE));
         if (!isCoordinate(lat) || !isCoordinate(lon)) {
             reportInvalidPosition(p);
             continue;
@@ -254,6 +255,9 @@ void placeAirportMacro(Program& p, double longitude, double latitude) {
     for (const auto& [control, text] : firstTexts) setControlText(dialog, control, text);
     for (;;) {
         if (p.platform.runDialog(dialog) != BUTTON_OK) return;
+        for (int control : {AIRPORT_LATITUDE, AIRPORT_LONGITUDE}) {
+            setControlText(dialog, control, typedCoordinateText(getControlText(dialog, control)));
+        }
         if (!isCoordinate(getControlText(dialog, AIRPORT_LATITUDE)) ||
             !isCoordinate(getControlText(dialog, AIRPORT_LONGITUDE))) {
             reportInvalidPosition(p);

@@ -162,6 +162,26 @@ TEST(NormaliseCoordinateText, AnyTypedTextEndsAsAReadableAngleOrTheInvalidText) 
     }
 }
 
+// A German user types the seconds or decimal minutes with a comma; in a coordinate a comma can mean
+// nothing else, so it is the point. Without it the seconds "30,25" would be taken as 30, silently.
+TEST(NormaliseTypedCoordinate, ADecimalCommaIsThePoint) {
+    struct Case {
+        const char* typed;
+        const char* normalised;   // the invalid text when refused
+    } cases[] = {
+        {"48:07:30,25", " 048:07:30.2500"}, {"N48:07:30,5", " 048:07:30.5000"},
+        {"50:30,5", " 050:30:30.0000"},     {"-8:5,25", "-008:05:15.0000"},
+        {"48:07:30.5", " 048:07:30.5000"},  {"50,5", " 000:00:00.0000"},
+        {"48:07:30,2,5", " 000:00:00.0000"},
+    };
+    for (const Case& c : cases) {
+        AngleText text(c.typed);
+        EXPECT_EQ(normaliseTypedCoordinate(text), std::string_view(c.normalised) != " 000:00:00.0000") << c.typed;
+        EXPECT_EQ(text.view(), c.normalised) << c.typed;
+    }
+    EXPECT_EQ(typedCoordinateText(" 045:03:00,5 "), " 045:03:00.5 ");
+}
+
 TEST(ParseRealField, ReadsFixedPointWithAPointAndIntegersWithout) {
     struct Case {
         const char* text;
@@ -179,6 +199,17 @@ TEST(ParseRealField, ReadsFixedPointWithAPointAndIntegersWithout) {
         {"1,5", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(parseRealField(c.text), c.value) << "\"" << c.text << "\"";
+}
+
+TEST(ReadTypedReal, ADecimalCommaIsThePointUnlessItMayGroupThousands) {
+    struct Case {
+        const char* typed;
+        std::optional<float> value;
+    } cases[] = {
+        {"0,5", 0.5f}, {" 12,5", 12.5f}, {"-0,25", -0.25f}, {"7", 7.0f},
+        {"1,500", std::nullopt}, {"1,2,3", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(readTypedReal(c.typed), c.value) << "\"" << c.typed << "\"";
 }
 
 TEST(LimitText, IsTheFirstTenColumnsOfAnAngle) {

@@ -233,5 +233,31 @@ TEST(FixedFieldRead, TypedNumbersAreReadAsTypedWhereverTheCursorLeftThem) {
     EXPECT_EQ(alignTypedNumber(" 7 ", 4), std::optional<std::string>("   7"));
 }
 
+// A German user types a decimal comma; it stands for the point wherever no other reading of it is
+// possible. "1,234" is what an English user writes for 1234: such a text is refused, never read as
+// 1.234, and an integer field never takes a comma at all.
+TEST(FixedFieldRead, ATypedDecimalCommaIsThePointWhereItCannotGroupThousands) {
+    struct Case {
+        const char* typed;
+        std::optional<double> fixed;   // read as F8.2
+    } cases[] = {
+        {"0,5", 0.5},         {" 12,25 ", 12.25},   {",5", 0.5},           {"5,", 5.0},
+        {"-3,75", -3.75},     {"0,125", 0.125},     {"1234,5", 1234.5},    {"1,2345", 1.2345},
+        {"1,234", std::nullopt},                    {"-12,500", std::nullopt},
+        {"999,000", std::nullopt},                  {"1,2,3", std::nullopt},
+        {"1,234.5", std::nullopt},                  {"1.5,", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(readTypedFixed(c.typed, 8, 2), c.fixed);
+    }
+    // The field's text gets the point, so a comma never reaches a line the program writes.
+    EXPECT_EQ(alignTypedNumber("0,5", 7), std::optional<std::string>("    0.5"));
+    for (const char* typed : {"1,5", "1,234", "12,"}) {
+        SCOPED_TRACE(typed);
+        EXPECT_EQ(readTypedInt(typed, 7), std::nullopt);
+    }
+}
+
 }  // namespace
 }  // namespace quenda

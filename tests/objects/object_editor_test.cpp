@@ -128,6 +128,13 @@ TEST_F(ObjectEditorTest, AnInvalidCoordinateOrNumberIsRefusedAndTheDialogShownAg
     EXPECT_EQ(t.platform.messageLines()[0], "The coordinate cannot be read: north pole");
 }
 
+TEST_F(ObjectEditorTest, ACoordinateTypedWithADecimalCommaKeepsItsFraction) {
+    const int m = placed("Str100", "Rails", {1, 2});
+    t.platform.answer(STATIC, {{LAT, " 050:00:00,5"}}, BUTTON_OK);
+    editPlacedObject(p, m);
+    EXPECT_EQ(columns(m, macro_columns::latitude), " 050:00:00.5000");
+}
+
 TEST_F(ObjectEditorTest, EndpointLinesTheObjectDoesNotOwnOrCannotTimeStay) {
     const int handMade = ep(EndpointKind::Mid, 5.0, 33.0, 0, 0);
     const int m = placed("Str100", "Rails", {1});

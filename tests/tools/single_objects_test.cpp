@@ -181,6 +181,28 @@ TEST_F(SingleObjectsTest, AHeadingBeyondItsFieldOrAnInvalidPositionAsksAgain) {
     EXPECT_EQ(redraws(), 0) << "the caller redraws";
 }
 
+// A position typed with a German decimal comma is written with the point, never with the comma
+// (the simulator's compiler would not read it) nor without its fraction.
+TEST_F(SingleObjectsTest, APositionTypedWithADecimalCommaIsWrittenWithThePoint) {
+    const double lon = 8.05 * TWO_PI_APPROX / 360.0, lat = 45.05 * TWO_PI_APPROX / 360.0;
+    t.platform.answer(DIALOG_VILLAGE, {{village_control::LATITUDE, " 045:03:00,5"}}, BUTTON_OK);
+    insertVillage(p, lon, lat);
+    ASSERT_EQ(p.lines.lineCount, 10);
+    EXPECT_EQ(fieldText(p.lines.line(10).view(), macro_columns::latitude), " 045:03:00.5   ");
+
+    t.platform.answer(DIALOG_AIRPORT_MACRO, {{1013, " 008:04:30,25"}}, BUTTON_OK);
+    placeAirportMacro(p, lon, lat);
+    ASSERT_EQ(p.lines.lineCount, 11);
+    EXPECT_EQ(fieldText(p.lines.line(11).view(), macro_columns::longitude), " 008:04:30.25  ");
+
+    p.options.cycleLength = 15;
+    t.platform.answer(DIALOG_SWITCH_TOWER, {{switch_tower_control::LATITUDE, "45:03:00,5"}}, BUTTON_OK);
+    t.platform.queueMouse(press(500, 300));
+    t.platform.chooseMenu(menu::RAILWAY, railway_item::SWITCH_TOWER);
+    ASSERT_EQ(p.lines.lineCount, 12);
+    EXPECT_EQ(fieldText(p.lines.line(12).view(), macro_columns::latitude), " 045:03:00.5000");
+}
+
 TEST_F(SingleObjectsTest, AVillageAtPositionZeroAsksForAnEndpointAndTakesItsHeading) {
     oneEndpoint();
     t.platform.answer(ENDPOINT_LIST, {}, BUTTON_CANCEL);

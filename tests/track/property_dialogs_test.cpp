@@ -280,6 +280,8 @@ TEST_F(PropertyDialogTest, TypedValuesAreCheckedBeforeAnyIsTaken) {
         {pc::SCALE, "a", false, ""},              {pc::P6, "12345", false, ""},
         {pc::P6, "9999", true, " 90.00"},         {pc::P10, "123456", true, " 90.00"},
         {pc::P10, "1234567", false, ""},          {pc::P7, "1-2", false, ""}, {pc::HEADING, "359.99", true, "359.99"},
+        {pc::HEADING, "12,5", true, " 12.50"},   {pc::HEADING, "1,234", false, ""},
+        {pc::SCALE, "0,3", true, " 90.00"},      {pc::P6, "1,5", false, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.control << " '" << c.typed << "'");
@@ -299,6 +301,18 @@ TEST_F(PropertyDialogTest, TypedValuesAreCheckedBeforeAnyIsTaken) {
     ASSERT_TRUE(readPropertyDialog(d, PropertyReadRules{}, v));
     EXPECT_NEAR(v.heading, 12.345, 1e-4);
     EXPECT_EQ(v.headingText, " 12.35");
+}
+
+TEST_F(PropertyDialogTest, ADecimalCommaGoesIntoTheLineAsThePoint) {
+    Dialog d = p.platform.loadDialog(131);
+    fillPropertyDialog(d, texts());
+    setControlText(d, pc::HEIGHT, "0,5");
+    setControlText(d, pc::SCALE, "0,3");
+    PlacementValues v = values();
+    ASSERT_TRUE(readPropertyDialog(d, PropertyReadRules{}, v));
+    EXPECT_FLOAT_EQ(v.height, 0.5f);
+    EXPECT_EQ(v.heightText, "    0.5");
+    EXPECT_EQ(v.scaleText, "  0.3");
 }
 
 TEST_F(PropertyDialogTest, AHighwaysHeightsMustFitTheStartSlotOfItsEnds) {

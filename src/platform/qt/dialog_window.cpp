@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -25,6 +26,36 @@ namespace {
 
 // Static texts longer than this wrap inside their cell.
 constexpr qsizetype WRAP_LABEL_AT = 60;
+// Room that a desktop's title bar takes beside the title: the window buttons and their padding.
+constexpr int WINDOW_BUTTONS_WIDTH = 120;
+// The height a dialog may take on a screen of 1366 x 768 pixels, the smallest the program is made for,
+// besides the dialog's title bar and a task bar or panel.
+constexpr int SCREEN_ROOM_HEIGHT = 768 - 30 - 40;
+
+// The dialog's grid, at least as wide as the title bar needs: a title bar is drawn by the desktop
+// and elides a title that does not fit, so the dialog itself makes room for it.
+class DialogGrid : public QGridLayout {
+public:
+    DialogGrid(QWidget* parent, int leastWidth) : QGridLayout(parent), leastWidth_(leastWidth) {}
+
+    QSize sizeHint() const override { return QGridLayout::sizeHint().expandedTo(QSize(leastWidth_, 0)); }
+    QSize minimumSize() const override { return QGridLayout::minimumSize().expandedTo(QSize(leastWidth_, 0)); }
+
+private:
+    int leastWidth_;
+};
+
+// The cells a group frame covers: `lines` rows from its own, `span` columns from its own.
+struct GroupCells {
+    int row, column, rows, columns;
+    QGroupBox* box;
+    QGridLayout* grid;
+
+    bool holds(const ControlResource& place) const {
+        return place.row >= row && place.row < row + rows && place.column >= column &&
+               place.column < column + columns;
+    }
+};
 
 QString controlName(int id) { return QStringLiteral("control%1").arg(id); }
 
@@ -42,19 +73,40 @@ int comboSelection(const QComboBox& combo) {
 }  // namespace
 
 DialogWindow::DialogWindow(const Dialog& dialog, QWidget* parent) : QDialog(parent) {
-    setWindowTitle(fromLatin1(dialog.caption()));
+    const QString title = fromLatin1(dialog.caption());
+    setWindowTitle(title);
     setModal(true);
-    auto* grid = new QGridLayout(this);
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    auto* grid = new DialogGrid(this, QFontMetrics(titleFont).horizontalAdvance(title) + WINDOW_BUTTONS_WIDTH);
+    // The dialog takes the size its controls need, no less (a wrapped text would be cut) and no
+    // more (the spare room would open strips between the rows).
+    grid->setSizeConstraint(QLayout::SetFixedSize);
     const DialogResource* resource = dialog.resource();
     std::map<int, QButtonGroup*> radioGroups;
     QPushButton* okButton = nullptr;
     QLineEdit* firstEdit = nullptr;   // takes the focus with its whole text selected
     const std::vector<ControlState>& controls = dialog.controls();
+    auto placeOf = [resource](std::size_t i) {
+        return resource && i < resource->controls.size() ? resource->controls[i] : ControlResource{};
+    };
+
+    // A group frame holds the controls of the cells it covers in a grid of its own, so that its
+    // title and frame lie around them, not under them.
+    std::vector<GroupCells> groups;
+    std::map<std::size_t, QGroupBox*> groupBoxes;   // by the group's index in the record
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i].kind != ControlKind::Group) continue;
+        const ControlResource place = placeOf(i);
+        auto* box = new QGroupBox(fromLatin1(controls[i].text), this);
+        groups.push_back({place.row, place.column, std::max(place.lines, 1), std::max(place.span, 1), box,
+                          new QGridLayout(box)});
+        groupBoxes[i] = box;
+    }
 
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const ControlState& state = controls[i];
-        ControlResource place;
-        if (resource && i < resource->controls.size()) place = resource->controls[i];
+        const ControlResource place = placeOf(i);
         const QString text = fromLatin1(state.text);
         const int rows = std::max(place.lines, 1);
         const int span = std::max(place.span, 1);
@@ -147,22 +199,34 @@ DialogWindow::DialogWindow(const Dialog& dialog, QWidget* parent) : QDialog(pare
                 widget = combo;
                 break;
             }
-            case ControlKind::Group: {
-                auto* frame = new QGroupBox(text, this);
-                widget = frame;
+            case ControlKind::Group:
+                widget = groupBoxes.at(i);
                 rowSpan = rows;
                 break;
-            }
         }
         widget->setObjectName(controlName(state.id));
         widget->setEnabled(state.enabled);
-        grid->addWidget(widget, place.row, place.column, rowSpan, span);
+        const auto frame = state.kind == ControlKind::Group
+                               ? groups.end()
+                               : std::find_if(groups.begin(), groups.end(),
+                                              [&place](const GroupCells& g) { return g.holds(place); });
+        if (frame != groups.end()) {
+            frame->grid->addWidget(widget, place.row - frame->row, place.column - frame->column, rowSpan, span);
+        } else {
+            grid->addWidget(widget, place.row, place.column, rowSpan, span);
+        }
         // A button of the other language only takes no place.
         if (state.kind == ControlKind::Push && state.text.empty()) widget->hide();
-        if (state.kind == ControlKind::Group) widget->lower();
         widgets_.push_back(widget);
     }
     if (okButton) okButton->setDefault(true);
+    // A dialog of many rows (the larger choosers) draws its rows closer together, as far as it must
+    // to stand whole on the smallest screen the program is made for.
+    grid->activate();
+    for (int spacing = grid->verticalSpacing(); height() > SCREEN_ROOM_HEIGHT && spacing > 0;) {
+        grid->setVerticalSpacing(--spacing);
+        grid->activate();
+    }
     // As in desktop dialogs, the first field opens with its whole text selected: what the user types
     // replaces the proposal instead of landing after it, beyond the columns the program reads. Tab
     // selects the whole text of the next field by itself.
