@@ -318,6 +318,9 @@ TEST_F(AttachTest, PartialMovingRoadsTakeTheLetterOfTheEndpointsWidth) {
         {"M2H6to4", -13, "M2H6to4c"}, {"M2H4to2", -13, "M2H4to2b"}, {"M2H4to2", -22, "M2H4to2c"},
         {"M2H6to4", 2, ""},           {"M2H4to2", -1, ""},          {"M2rLane", -31, "M2rLaned"},
         {"M2rLane", -2, ""},
+        // A code the road has no width letter for and does not refuse keeps the seven characters.
+        {"M2H4to2", -4, "M2H4to2 "}, {"M2H6to4", -5, "M2H6to4 "}, {"M2rLane", -3, "M2rLane "},
+        {"M2rWide", -4, "M2rWide "},
     };
     int number = 400;
     for (const Case& c : cases) {
@@ -336,7 +339,8 @@ TEST_F(AttachTest, PartialMovingRoadsTakeTheLetterOfTheEndpointsWidth) {
         }
         attachRailAtEndpoint(p, 1);
         if (*c.placed) {
-            EXPECT_EQ(line(p.lines.lineCount).substr(18, 8), c.placed);
+            const std::string name = trimRight(c.placed);
+            EXPECT_EQ(line(p.lines.lineCount).substr(18, name.size() + 4), name + ".api");
         } else {
             EXPECT_EQ(p.lines.lineCount, 10);
         }
