@@ -225,6 +225,22 @@ TEST_F(AttachTest, TheEndHeadingWrapsOnceEachWay) {
     EXPECT_NEAR(chooseAttachEnd(p, 13, 1).heading, 0.0, 1e-9);   // 20 + 180 - 200
 }
 
+TEST_F(AttachTest, ATypedEndpointHeadingOfAnySizeGivesAHeadingWithinOneTurn) {
+    record(13, railType("Turn", KIND_STRAIGHT, 2, {}, {}, {200, 0, 0, 0}, {2, 2, 0, 0}));
+    endpoint(50, -15, 0);
+    struct Case {
+        const char* typed;
+        double heading;
+    } cases[] = {{"1000", 260}, {"-500", 200}, {"99999", 259}, {"200", 180}, {"-160", 180}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        t.platform.answer(239, {{1002, c.typed}}, 1003);
+        const double h = chooseAttachEnd(p, 13, 1).heading;
+        EXPECT_NEAR(h, c.heading, 1e-9);
+        EXPECT_EQ(formatFixed(h, 6, 2).find('*'), std::string::npos);
+    }
+}
+
 TEST_F(AttachTest, HeightsEndsAndTheMovingCurvesTilt) {
     // Height mismatch in a flat railway: 157; Cancel ends the choice.
     record(14, railType("High", KIND_STRAIGHT, 2, {}, {100, -100}, {0, 180}, {2, 2}, {8, 8}));
