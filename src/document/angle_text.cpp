@@ -174,10 +174,11 @@ std::optional<double> typedPart(std::string_view part, bool pointAllowed) {
 
 // The angle a typed coordinate means, in degrees, read strictly: an optional "-", "+", N, E, S or
 // W, then degrees, minutes (decimal when no seconds follow) and seconds, with blanks between the
-// parts but never inside a number. Nothing when the text has no such reading.
+// parts but never inside a number, and a digit somewhere. Nothing when the text has no such reading.
 std::optional<double> typedDegrees(std::string_view typed) {
+    // A text without a digit means no angle, not 0 degrees.
+    if (typed.find_first_of("0123456789") == std::string_view::npos) return std::nullopt;
     std::size_t at = typed.find_first_not_of(' ');
-    if (at == std::string_view::npos) return 0.0;
     bool negative = false;
     if (std::string_view("-+NESW").find(typed[at]) != std::string_view::npos) {
         negative = typed[at] == '-' || typed[at] == 'S' || typed[at] == 'W';
@@ -291,6 +292,20 @@ bool normaliseCoordinateText(AngleText& text) {
     const double readDegrees = read ? *read * 360.0 / TWO_PI_APPROX : 0.0;
     if (!read || std::fabs(readDegrees - *meant) * SECONDS_PER_DEGREE > SAME_ANGLE_SECONDS) return invalid(text);
     return true;
+}
+
+std::optional<AngleText> readTypedCoordinate(std::string_view typed) {
+    const std::string text = trimRight(typed);
+    if (static_cast<int>(text.size()) > ANGLE_TEXT_WIDTH) return std::nullopt;
+    AngleText angle(text);
+    if (!normaliseCoordinateText(angle)) return std::nullopt;
+    return angle;
+}
+
+std::optional<AngleText> readTypedCoordinate(Program& p, std::string_view typed) {
+    std::optional<AngleText> angle = readTypedCoordinate(typed);
+    if (!angle) reportUnreadableCoordinate(p, typed);
+    return angle;
 }
 
 namespace {
