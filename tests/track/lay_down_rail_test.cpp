@@ -206,18 +206,21 @@ TEST_F(LayDownTest, CancelInTheDefaultsEndsTheLayDownAndTheOtherWaysOfClosingThe
     struct Case {
         const char* what;
         int button;         // closing dialog 123
+        const char* scale;  // typed into it
         int linesAfter;     // the two defaults lines, then an object that is not placed
     } cases[] = {
-        {"Cancel", 1004, 9},
-        {"the close box", BUTTON_CANCEL, 11},
-        {"OK", BUTTON_OK, 11},
+        {"Cancel", 1004, "0.25", 9},
+        {"the close box", BUTTON_CANCEL, "0.25", 11},
+        {"OK", BUTTON_OK, "0.25", 11},
+        {"OK with a scale that cannot be read", BUTTON_OK, "big", 9},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         p.lines.lineCount = 9;
         p.defaults.scale = 0.0f;
         t.platform.clearRecord();
-        t.platform.answer(123, {}, c.button);
+        t.platform.answer(123, {{1013, c.scale}}, c.button);
+        if (std::string(c.scale) == "big") t.platform.answer(204, {}, BUTTON_OK);
         if (c.linesAfter > 9) t.platform.answer(124, {}, BUTTON_CANCEL);
         layDownRail(p);
         EXPECT_EQ(p.lines.lineCount, c.linesAfter);
