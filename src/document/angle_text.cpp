@@ -140,7 +140,8 @@ void normaliseSign(AngleText& text) {
 }
 
 constexpr double SECONDS_PER_DEGREE = 3600.0;
-// Half the last decimal of the written seconds, and the single precision they are read back in.
+// The seconds are written with four decimals and read back in single precision: angles closer than
+// this many seconds are the same angle.
 constexpr double SAME_ANGLE_SECONDS = 0.0001;
 
 // One part of a typed coordinate between its colons: digits with at most one point (where the part
