@@ -139,9 +139,70 @@ void normaliseSign(AngleText& text) {
     }
 }
 
-}  // namespace
+constexpr double SECONDS_PER_DEGREE = 3600.0;
+// The seconds are written with four decimals and read back in single precision: angles closer than
+// this many seconds are the same angle.
+constexpr double SAME_ANGLE_SECONDS = 0.0001;
 
-bool normaliseCoordinateText(AngleText& text) {
+// One part of a typed coordinate between its colons: digits with at most one point (where the part
+// may have one), blanks around it but none inside. An empty part is 0.
+std::optional<double> typedPart(std::string_view part, bool pointAllowed) {
+    const std::size_t first = part.find_first_not_of(' ');
+    if (first == std::string_view::npos) return 0.0;
+    part = part.substr(first, part.find_last_not_of(' ') - first + 1);
+    double value = 0.0;
+    double scale = 0.0;   // above 0 after the point: the worth of the next digit
+    bool digit = false;
+    for (char c : part) {
+        if (c >= '0' && c <= '9') {
+            const double d = static_cast<double>(c - '0');
+            if (scale > 0.0) {
+                value += d * scale;
+                scale /= 10.0;
+            } else {
+                value = value * 10.0 + d;
+            }
+            digit = true;
+        } else if (c == '.' && pointAllowed && scale == 0.0) {
+            scale = 0.1;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!digit) return std::nullopt;
+    return value;
+}
+
+// The angle a typed coordinate means, in degrees, read strictly: an optional "-", "+", N, E, S or
+// W, then degrees, minutes (decimal when no seconds follow) and seconds, with blanks between the
+// parts but never inside a number, and a digit somewhere. Nothing when the text has no such reading.
+std::optional<double> typedDegrees(std::string_view typed) {
+    // A text without a digit means no angle, not 0 degrees.
+    if (typed.find_first_of("0123456789") == std::string_view::npos) return std::nullopt;
+    std::size_t at = typed.find_first_not_of(' ');
+    bool negative = false;
+    if (std::string_view("-+NESW").find(typed[at]) != std::string_view::npos) {
+        negative = typed[at] == '-' || typed[at] == 'S' || typed[at] == 'W';
+        ++at;
+    }
+    std::string_view rest = typed.substr(at);
+    const int colons = countOf(rest, ':');
+    if (colons > 2) return std::nullopt;
+    double parts[3] = {0.0, 0.0, 0.0};
+    for (int k = 0; k <= colons; ++k) {
+        const std::size_t end = std::min(rest.find(':'), rest.size());
+        // A point in the minutes only when they are the last part; in the seconds always.
+        std::optional<double> part = typedPart(rest.substr(0, end), k > 0 && k == colons);
+        if (!part) return std::nullopt;
+        parts[k] = *part;
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    const double degrees = parts[0] + parts[1] / 60.0 + parts[2] / SECONDS_PER_DEGREE;
+    return negative ? -degrees : degrees;
+}
+
+// The column rules that turn a typed coordinate into an angle text; true when the result is one.
+bool placeCoordinateColumns(AngleText& text) {
     int colons = countOf(text.view(), ':');
     if (colons > 2) return invalid(text);
 
@@ -217,6 +278,35 @@ bool normaliseCoordinateText(AngleText& text) {
         return invalid(text);
     }
     return true;
+}
+
+}  // namespace
+
+bool normaliseCoordinateText(AngleText& text) {
+    // What was typed must mean the angle its normalised form is read as: a number with a blank
+    // inside, or digits that the columns would move or drop ("48 6" read as 86 degrees), is refused.
+    const std::optional<double> meant = typedDegrees(text.view());
+    if (!meant) return invalid(text);
+    if (!placeCoordinateColumns(text)) return false;
+    AngleText check = text;
+    const std::optional<double> read = readAngleText(check);
+    const double readDegrees = read ? *read * 360.0 / TWO_PI_APPROX : 0.0;
+    if (!read || std::fabs(readDegrees - *meant) * SECONDS_PER_DEGREE > SAME_ANGLE_SECONDS) return invalid(text);
+    return true;
+}
+
+std::optional<AngleText> readTypedCoordinate(std::string_view typed) {
+    const std::string text = trimRight(typed);
+    if (static_cast<int>(text.size()) > ANGLE_TEXT_WIDTH) return std::nullopt;
+    AngleText angle(typedCoordinateText(text));
+    if (!normaliseCoordinateText(angle)) return std::nullopt;
+    return angle;
+}
+
+std::optional<AngleText> readTypedCoordinate(Program& p, std::string_view typed) {
+    std::optional<AngleText> angle = readTypedCoordinate(typed);
+    if (!angle) reportUnreadableCoordinate(p, typed);
+    return angle;
 }
 
 std::string typedCoordinateText(std::string_view typed) {

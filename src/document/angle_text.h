@@ -61,6 +61,13 @@ std::string typedCoordinateText(std::string_view typed);
 // normaliseCoordinateText of a typed coordinate, its decimal commas read as points.
 bool normaliseTypedCoordinate(AngleText& text);
 
+// A coordinate typed into a dialog as its angle text (normaliseCoordinateText); nothing when it is
+// not valid or longer than an angle text, which would cut it.
+std::optional<AngleText> readTypedCoordinate(std::string_view typed);
+// The same for an editor, which then shows its dialog again: what cannot be read is named in the
+// message window (reportUnreadableCoordinate).
+std::optional<AngleText> readTypedCoordinate(Program& p, std::string_view typed);
+
 // A typed number: read F8.2 when the text holds a point anywhere, otherwise I7 (at most the first
 // 8 or 7 columns are looked at). Nothing when it cannot be read.
 std::optional<float> parseRealField(std::string_view text);

@@ -120,7 +120,9 @@ SourceLine defaultsLine(const MacroDefaults& d) {
 
 }  // namespace
 
-void defineDefaults(Program& p) {
+void defineDefaults(Program& p) { askDefaults(p); }
+
+bool askDefaults(Program& p) {
     MacroDefaults& d = p.defaults;
     if (p.options.is3D && d.height == 0.0f) d.height = DEFAULT_HEIGHT_3D;
     if (d.scale == 0.0f) d.scale = DEFAULT_SCALE;
@@ -131,13 +133,13 @@ void defineDefaults(Program& p) {
         Dialog dialog = p.platform.loadDialog(DIALOG_DEFINE_DEFAULTS);
         fillDialog(dialog, d, p.options.defaultTrain);
         int button = p.platform.runDialog(dialog);
-        if (button == BUTTON_DEFAULTS_CANCEL || button == DIALOG_NOT_SHOWN) return;
+        if (button == BUTTON_DEFAULTS_CANCEL || button == DIALOG_NOT_SHOWN) return false;
 
         // Every field is checked before any is taken: a bad one leaves the defaults as they were.
         std::optional<DefaultsEntry> entry = readDialog(dialog);
         if (!entry) {
             reportUnreadableNumber(p);
-            return;
+            return false;
         }
         d = entry->defaults;
         p.options.defaultTrain = static_cast<std::int32_t>(entry->defaultTrain);
@@ -153,10 +155,11 @@ void defineDefaults(Program& p) {
 
     if (p.lines.freeLines() < DEFAULTS_LINES) {
         showBufferFull(p);
-        return;
+        return true;
     }
     appendLine(p, defaultsLine(d));
     appendLine(p, *formatDeftrainLine(p.options.defaultTrain));
+    return true;
 }
 
 }  // namespace quenda

@@ -27,6 +27,16 @@ inline constexpr int LIMIT_CONTROLS[LIMIT_COUNT] = {1002, 1013, 1014, 1015};
 inline constexpr int CONTROL_MOVING_TRAINS = 1012;
 inline constexpr int CONTROL_3D = 1091;
 inline constexpr int CONTROL_EXCLUDE = 1092;
+inline constexpr int CONTROL_REFUSED_LIMIT = 1002;   // dialog 258: the limit's name and its text
+
+// The limits as the messages about them name them, in the order south, north, west, east.
+struct LimitName {
+    const char* english;
+    const char* german;
+};
+inline constexpr LimitName LIMIT_NAMES[LIMIT_COUNT] = {
+    {"Southern limit", "S\xfc" "dgrenze"}, {"Northern limit", "Nordgrenze"},
+    {"Western limit", "Westgrenze"},       {"Eastern limit", "Ostgrenze"}};
 inline constexpr int BUTTON_LIMITS_HELP = 1003;
 inline constexpr int CONTROL_CYCLE_LENGTH = 1002;
 inline constexpr int CYCLE_LENGTH_DIALOG_WIDTH = 5;   // I5 in the dialog
@@ -118,19 +128,30 @@ struct HeaderEntry {
     bool exclude = false;
 };
 
+// The invalid-format message about limit k (0 south, 1 north, 2 west, 3 east) and its text.
+void refuseLimit(Program& p, int k, std::string_view text) {
+    Dialog dialog = p.platform.loadDialog(DIALOG_INVALID_LIMITS);
+    const LimitName& name = LIMIT_NAMES[k];
+    setControlText(dialog, CONTROL_REFUSED_LIMIT,
+                   std::string(showsGerman(p.platform) ? name.german : name.english) + ": " + std::string(text));
+    p.platform.runDialog(dialog);
+}
+
 // Checks the four limits in order; every valid one takes its normalised form in the entry.
-// False (after the invalid-format message) at the first limit that is no readable limit text.
+// False (after the invalid-format message naming it) at the first limit that is no readable limit text.
 bool acceptLimits(Program& p, HeaderEntry& entry) {
-    for (std::string& limit : entry.limit) {
+    for (int k = 0; k < LIMIT_COUNT; ++k) {
+        std::string& limit = entry.limit[k];
         AngleText text(limit);
         if (limit.size() > LIMIT_TEXT_WIDTH || !normaliseCoordinateText(text)) {
-            runNoticeDialog(p, DIALOG_INVALID_LIMITS);
+            refuseLimit(p, k, limit);
             return false;
         }
         limit = std::string(text.view().substr(0, LIMIT_TEXT_WIDTH));
     }
     namespace c = header_columns;
-    for (std::string& limit : entry.limit) {
+    for (int k = 0; k < LIMIT_COUNT; ++k) {
+        std::string& limit = entry.limit[k];
         LimitText text(limit);
         if (text.column(c::FIRST_COLON) == ':' && text.column(c::SECOND_COLON) == ':') continue;
         // One column to the left is taken as meant: the text moves right behind a blank.
@@ -138,14 +159,14 @@ bool acceptLimits(Program& p, HeaderEntry& entry) {
             limit = " " + limit.substr(0, LIMIT_TEXT_WIDTH - 1);
             continue;
         }
-        runNoticeDialog(p, DIALOG_INVALID_LIMITS);
+        refuseLimit(p, k, limit);
         return false;
     }
     // Every limit must read back as an angle, or the header would hold a text no reader takes.
-    for (const std::string& limit : entry.limit) {
-        AngleText angle = angleFromLimit(LimitText(limit));
+    for (int k = 0; k < LIMIT_COUNT; ++k) {
+        AngleText angle = angleFromLimit(LimitText(entry.limit[k]));
         if (!readAngleText(angle)) {
-            runNoticeDialog(p, DIALOG_INVALID_LIMITS);
+            refuseLimit(p, k, entry.limit[k]);
             return false;
         }
     }

@@ -17,6 +17,9 @@ constexpr const char* REFUSED_NUMBER_ENGLISH = "The value typed cannot be read o
 constexpr const char* REFUSED_NUMBER_GERMAN =
     "Der eingegebene Wert ist nicht lesbar oder passt nicht in sein Feld. Bitte geben Sie ihn erneut ein.";
 
+constexpr const char* INVALID_COORDINATE_ENGLISH = "The coordinate cannot be read: ";
+constexpr const char* INVALID_COORDINATE_GERMAN = "Die Koordinate kann nicht gelesen werden: ";
+
 }  // namespace
 
 void showBufferFull(Program& p) { showMessage(p, DIALOG_BUFFER_FULL); }
@@ -63,6 +66,12 @@ void noteReadingLine(Program& p, int line) { p.unreadableLines.currentLine = lin
 
 void reportRefusedNumber(Program& p) {
     p.platform.writeMessageLine(MESSAGE_WINDOW, showsGerman(p.platform) ? REFUSED_NUMBER_GERMAN : REFUSED_NUMBER_ENGLISH);
+}
+
+void reportUnreadableCoordinate(Program& p, std::string_view typed) {
+    p.platform.writeMessageLine(MESSAGE_WINDOW, std::string(showsGerman(p.platform) ? INVALID_COORDINATE_GERMAN
+                                                                                    : INVALID_COORDINATE_ENGLISH) +
+                                                    std::string(typed));
 }
 
 }  // namespace quenda

@@ -1,6 +1,8 @@
 #pragma once
 // Small message dialogs shown by many commands.
 
+#include <string_view>
+
 namespace quenda {
 
 struct Program;
@@ -43,5 +45,8 @@ void reportUnreadableNumber(Program& p);
 // A line in the message window for a typed value that a command refuses because it cannot be read
 // or does not fit its field; the command then asks again.
 void reportRefusedNumber(Program& p);
+// "The coordinate cannot be read: " and the text typed, in the message window: an editor refuses
+// the text and shows its dialog again, never storing it as 0 degrees.
+void reportUnreadableCoordinate(Program& p, std::string_view typed);
 
 }  // namespace quenda

@@ -98,6 +98,18 @@ void reportAreaTooLarge(Program& p) {
                                        : "The area is too large for its offsets; nothing was written.");
 }
 
+bool isColourCode(std::string_view text) {
+    auto hex = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); };
+    return text.size() == 2 && hex(text[0]) && hex(text[1]);
+}
+
+void reportLongTextureName(Program& p) {
+    p.platform.writeMessageLine(MESSAGE_WINDOW,
+                                showsGerman(p.platform)
+                                    ? "Der Name der Textur hat mehr als 12 Zeichen; bitte w\xe4" "hlen oder geben Sie einen k\xfc" "rzeren ein."
+                                    : "The texture name is longer than 12 characters; please choose or type a shorter one.");
+}
+
 bool roomForLines(Program& p, int count) {
     if (p.lines.freeLines() >= count) return true;
     showBufferFull(p);

@@ -93,6 +93,13 @@ bool fitsIntField(long long value, int width);
 // The message of an area whose offsets do not fit their fields (more than some 25 km from its
 // centre): nothing is written.
 void reportAreaTooLarge(Program& p);
+// A typed elevation in metres: with a point read F8.2, without one I7, over the number
+// right-aligned into its field; nothing when it cannot be read or does not fit F8.2.
+std::optional<float> readTypedElevation(std::string_view typed);
+// A surface colour the simulator reads: two hexadecimal digits, in either case ("0e", "0E", "02").
+bool isColourCode(std::string_view text);
+// The message of a texture name longer than the 12 columns of its field.
+void reportLongTextureName(Program& p);
 
 // The lines of one block: built whole, appended whole or not at all.
 struct LineBlock {

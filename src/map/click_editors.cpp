@@ -1,10 +1,13 @@
 #include "map/click_editors.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <vector>
 
 #include "app/program.h"
+#include "help/message_dialogs.h"
+#include "map/area_blocks.h"
 #include "map/markers.h"
 #include "map/picking.h"
 #include "terrain/trig_points.h"
@@ -44,14 +47,27 @@ constexpr int TEXTURE = 1020;
 constexpr int VALUE_EDIT = 1002;    // elevation, polygon colour or texture
 constexpr int LAYER_EDIT = 1042;
 
+// What a dialog edit holds, and so what can be written from it into its columns.
+enum class FieldKind {
+    Coordinate,      // an angle text: a typed coordinate is normalised
+    Colour,          // two hexadecimal digits
+    SurfaceColour,   // the colour and the shade of a polygon, "0e F0"
+    Offset,          // a road point's whole quarter metres, right-aligned so that it never runs
+                     // into the field before it, and the column after it written blank as well
+    Whole,           // a whole number, right-aligned: a road's width
+    Layer,           // the last two characters of a polygon's priority, which must still read
+    Elevation,       // metres, F8.2
+    Texture,         // a texture file name of at most the field's columns
+    PolygonRow,      // a polygon point row: x, the surface height and y, each readable
+    ElevationRow,    // an elevation point row: latitude and longitude, each readable
+};
+
 // One dialog edit bound to the columns of one line.
 struct LineField {
     int control;
     int line;
     Field columns;
-    // A road offset: a shorter text ends where the field ends, so that it never runs into the
-    // field before it, and the column after it is written blank as well.
-    bool offset = false;
+    FieldKind kind;
 };
 using LineFields = std::vector<LineField>;
 
@@ -64,26 +80,131 @@ void showFields(Program& p, Dialog& dialog, const LineFields& fields) {
         if (p.lines.holds(f.line)) setControlText(dialog, f.control, p.lines.line(f.line).columns(f.columns));
 }
 
-void writeFields(Program& p, const Dialog& dialog, const LineFields& fields) {
-    for (const LineField& f : fields) {
-        if (!p.lines.holds(f.line)) continue;
-        SourceLine& line = p.lines.line(f.line);
-        std::string text = getControlText(dialog, f.control);
-        if (!f.offset) {
-            line.put(f.columns, text);
-            continue;
+std::string withoutOuterBlanks(std::string_view text) {
+    std::string t = trimRight(text);
+    t.erase(0, std::min(t.find_first_not_of(' '), t.size()));
+    return t;
+}
+
+// The polygon's layer is the end of its priority: the whole priority must still read.
+inline constexpr Field LAYER_PRIORITY{16, 19};
+// The fields of the rows as the renderer reads them.
+inline constexpr Field POLYGON_ROW_FIELDS[] = {{1, 7}, {8, 10}, {11, 17}};
+inline constexpr Field ELEVATION_ROW_ANGLES[] = {{2, 16}, {19, 33}};
+
+enum class Refusal { Coordinate, Number, Texture };
+
+// The text a field's edit puts into its columns; nothing when it cannot be written there.
+std::optional<std::string> fieldText(const LineField& f, std::string_view typed) {
+    const int width = f.columns.width();
+    switch (f.kind) {
+        case FieldKind::Coordinate: {
+            std::optional<AngleText> angle = readTypedCoordinate(typed);
+            if (!angle) return std::nullopt;
+            return angle->str();
         }
-        const std::size_t width = static_cast<std::size_t>(f.columns.width());
-        if (text.size() < width) text.insert(0, width - text.size(), ' ');
-        line.put(f.columns, text);
-        if (f.columns.last < LINE_WIDTH) line.column(f.columns.last + 1) = ' ';
+        case FieldKind::Colour: {
+            const std::string colour = withoutOuterBlanks(typed);
+            if (!isColourCode(colour)) return std::nullopt;
+            return colour;
+        }
+        case FieldKind::SurfaceColour: {
+            // Colour and shade, one blank between them.
+            const std::string text = withoutOuterBlanks(typed);
+            if (text.size() != 5 || text[2] != ' ' || !isColourCode(text.substr(0, 2)) || !isColourCode(text.substr(3)))
+                return std::nullopt;
+            return text;
+        }
+        case FieldKind::Offset:
+        case FieldKind::Whole:
+        case FieldKind::Layer: {
+            std::optional<long long> value = readTypedInt(typed, width);
+            if (!value) return std::nullopt;
+            return formatInt(*value, width);
+        }
+        case FieldKind::Elevation: {
+            std::optional<float> value = readTypedElevation(typed);
+            if (!value) return std::nullopt;
+            return formatFixed(*value, width, 2);
+        }
+        case FieldKind::Texture:
+        case FieldKind::PolygonRow:
+        case FieldKind::ElevationRow:
+            if (static_cast<int>(trimRight(typed).size()) > width) return std::nullopt;
+            return std::string(typed.substr(0, std::min(typed.size(), static_cast<std::size_t>(width))));
+    }
+    return std::nullopt;
+}
+
+// A line that now holds the field's text reads as the field's kind needs.
+bool readsBack(const LineField& f, const SourceLine& line) {
+    switch (f.kind) {
+        case FieldKind::Layer:
+            return readIntField(line, LAYER_PRIORITY).has_value();
+        case FieldKind::PolygonRow:
+            for (Field row : POLYGON_ROW_FIELDS)
+                if (!readIntField(line, row)) return false;
+            return true;
+        case FieldKind::ElevationRow:
+            for (Field angle : ELEVATION_ROW_ANGLES) {
+                AngleText text(line.columns(angle));
+                if (!readAngleText(text)) return false;
+            }
+            return true;
+        default:
+            return true;
     }
 }
 
-// Shows the dialog with its fields; gives the closing button.
+Refusal refusalOf(FieldKind kind) {
+    switch (kind) {
+        case FieldKind::Coordinate:
+        case FieldKind::ElevationRow: return Refusal::Coordinate;
+        case FieldKind::Texture: return Refusal::Texture;
+        default: return Refusal::Number;
+    }
+}
+
+// Writes every edit's text into its columns, or nothing at all: the first text that cannot be
+// written there is refused with its message and false comes back.
+bool writeFields(Program& p, const Dialog& dialog, const LineFields& fields) {
+    std::vector<std::pair<int, SourceLine>> changed;
+    auto staged = [&](int n) -> SourceLine& {
+        for (auto& [line, text] : changed)
+            if (line == n) return text;
+        changed.emplace_back(n, p.lines.line(n));
+        return changed.back().second;
+    };
+    for (const LineField& f : fields) {
+        if (!p.lines.holds(f.line)) continue;
+        const std::string typed = getControlText(dialog, f.control);
+        SourceLine& line = staged(f.line);
+        std::optional<std::string> text = fieldText(f, typed);
+        if (text) {
+            line.put(f.columns, *text);
+            if (f.kind == FieldKind::Offset && f.columns.last < LINE_WIDTH) line.column(f.columns.last + 1) = ' ';
+        }
+        if (!text || !readsBack(f, line)) {
+            switch (refusalOf(f.kind)) {
+                case Refusal::Coordinate: reportUnreadableCoordinate(p, typed); break;
+                case Refusal::Texture: reportLongTextureName(p); break;
+                default: reportUnreadableNumber(p); break;
+            }
+            return false;
+        }
+    }
+    for (const auto& [n, text] : changed) p.lines.line(n) = text;
+    return true;
+}
+
+// Shows the dialog with its fields until it is closed otherwise than by OK, or by OK with texts
+// that can all be written (they are then written); gives the closing button.
 int runFieldDialog(Program& p, Dialog& dialog, const LineFields& fields) {
     showFields(p, dialog, fields);
-    return p.platform.runDialog(dialog);
+    for (;;) {
+        const int button = p.platform.runDialog(dialog);
+        if (button != BUTTON_OK || writeFields(p, dialog, fields)) return button;
+    }
 }
 
 // ---- roads ----
@@ -96,15 +217,16 @@ struct RoadLines {
 };
 
 LineFields roadFields(const RoadLines& r, Field moveX) {
+    using K = FieldKind;
     return {
-        {road_control::REF_LAT, r.ref, cols::refLatitude},
-        {road_control::REF_LON, r.ref, cols::refLongitude},
-        {road_control::COLOUR, r.surface, cols::surfaceColour},
-        {road_control::WIDTH, r.move, cols::roadWidth},
-        {road_control::FIRST_X, r.move, moveX, true},
-        {road_control::FIRST_Y, r.move, cols::moveY, true},
-        {road_control::SECOND_X, r.lineTo, cols::lineX, true},
-        {road_control::SECOND_Y, r.lineTo, cols::lineY, true},
+        {road_control::REF_LAT, r.ref, cols::refLatitude, K::Coordinate},
+        {road_control::REF_LON, r.ref, cols::refLongitude, K::Coordinate},
+        {road_control::COLOUR, r.surface, cols::surfaceColour, K::Colour},
+        {road_control::WIDTH, r.move, cols::roadWidth, K::Whole},
+        {road_control::FIRST_X, r.move, moveX, K::Offset},
+        {road_control::FIRST_Y, r.move, cols::moveY, K::Offset},
+        {road_control::SECOND_X, r.lineTo, cols::lineX, K::Offset},
+        {road_control::SECOND_Y, r.lineTo, cols::lineY, K::Offset},
     };
 }
 
@@ -117,21 +239,18 @@ void editRoadProperties(Program& p, int n) {
     if (!p.lines.holds(r.ref)) return;
     const bool straight = begins(p, n - 4, lead::STRAIGHT_ROAD_LABEL);
     LineFields fields = roadFields(r, straight ? cols::straightMoveX : cols::polylineMoveX);
-    fields.push_back({road_control::TEXTURE, n, cols::textureName});
+    fields.push_back({road_control::TEXTURE, n, cols::textureName, FieldKind::Texture});
     if (!straight) {
         // Points 3 to 14: the RoadLineTo lines that follow the first one without a gap.
         for (int k = 0; k < MAX_EXTRA_ROAD_POINTS; ++k) {
             const int line = r.lineTo + 1 + k;
             if (!begins(p, line, lead::ROAD_LINE)) break;
-            fields.push_back({EXTRA_ROAD_POINT_EDITS[k].first, line, cols::lineX, true});
-            fields.push_back({EXTRA_ROAD_POINT_EDITS[k].second, line, cols::lineY, true});
+            fields.push_back({EXTRA_ROAD_POINT_EDITS[k].first, line, cols::lineX, FieldKind::Offset});
+            fields.push_back({EXTRA_ROAD_POINT_EDITS[k].second, line, cols::lineY, FieldKind::Offset});
         }
     }
     Dialog dialog = p.platform.loadDialog(straight ? DIALOG_ROAD : DIALOG_POLYLINE_ROAD);
-    const int button = runFieldDialog(p, dialog, fields);
-    if (button == BUTTON_OK) {
-        writeFields(p, dialog, fields);
-    } else if (button == BUTTON_REMOVE_ROAD) {
+    if (runFieldDialog(p, dialog, fields) == BUTTON_REMOVE_ROAD) {
         for (int line = r.move; begins(p, line, lead::ROAD); ++line) commentOut(p, line);
     }
 }
@@ -143,10 +262,7 @@ void editCompactRoad(Program& p, int n) {
     if (!p.lines.holds(r.ref)) return;
     const LineFields fields = roadFields(r, cols::straightMoveX);
     Dialog dialog = p.platform.loadDialog(DIALOG_ROAD);
-    const int button = runFieldDialog(p, dialog, fields);
-    if (button == BUTTON_OK) {
-        writeFields(p, dialog, fields);
-    } else if (button == BUTTON_REMOVE_ROAD) {
+    if (runFieldDialog(p, dialog, fields) == BUTTON_REMOVE_ROAD) {
         commentOut(p, r.move);
         commentOut(p, r.lineTo);
     }
@@ -166,26 +282,24 @@ std::optional<int> findElevationLine(const Program& p, int n) {
 void editElevation(Program& p, int n) {
     const std::optional<int> e = findElevationLine(p, n);
     if (!e) return;
-    const LineFields fields = {{VALUE_EDIT, *e, cols::elevation}};
+    const LineFields fields = {{VALUE_EDIT, *e, cols::elevation, FieldKind::Elevation}};
     Dialog dialog = p.platform.loadDialog(DIALOG_ELEVATION);
-    const int button = runFieldDialog(p, dialog, fields);
-    if (button == BUTTON_CANCEL || button == DIALOG_NOT_SHOWN) return;
-    writeFields(p, dialog, fields);
+    runFieldDialog(p, dialog, fields);
 }
 
 // The point rows first..last (at most MAX_SHOWN_POINT_ROWS of them) bound to the row edits.
-void addPointRows(LineFields& fields, int first, int last, Field columns) {
+void addPointRows(LineFields& fields, int first, int last, Field columns, FieldKind kind) {
     for (int k = 0; k < MAX_SHOWN_POINT_ROWS && first + k <= last; ++k)
-        fields.push_back({POINT_ROW_EDITS[static_cast<std::size_t>(k)], first + k, columns});
+        fields.push_back({POINT_ROW_EDITS[static_cast<std::size_t>(k)], first + k, columns, kind});
 }
 
 void editElevationArea(Program& p, int n) {
     const std::optional<int> e = findElevationLine(p, n);
     if (!e) return;
-    LineFields fields = {{VALUE_EDIT, *e, cols::elevation}};
-    addPointRows(fields, *e + 1, n - 2, cols::elevationPoint);
+    LineFields fields = {{VALUE_EDIT, *e, cols::elevation, FieldKind::Elevation}};
+    addPointRows(fields, *e + 1, n - 2, cols::elevationPoint, FieldKind::ElevationRow);
     Dialog dialog = p.platform.loadDialog(DIALOG_ELEVATION_AREA);
-    if (runFieldDialog(p, dialog, fields) == BUTTON_OK) writeFields(p, dialog, fields);
+    runFieldDialog(p, dialog, fields);
 }
 
 // ---- ground polygons ----
@@ -203,11 +317,13 @@ std::optional<int> findPointsLine(const Program& p, int n) {
 void editGroundPolygon(Program& p, int n, bool withPoints) {
     const std::optional<int> points = findPointsLine(p, n);
     if (!points || !p.lines.holds(*points - 4)) return;
-    const Field surface = begins(p, n, lead::SURFACE_COLOUR) ? cols::polygonColour : cols::textureName;
-    LineFields fields = {{VALUE_EDIT, n, surface}, {LAYER_EDIT, *points - 4, cols::polygonLayer}};
-    if (withPoints) addPointRows(fields, *points + 1, n - 2, cols::polygonRow);
+    const bool colour = begins(p, n, lead::SURFACE_COLOUR);
+    LineFields fields = {{VALUE_EDIT, n, colour ? cols::polygonColour : cols::textureName,
+                          colour ? FieldKind::SurfaceColour : FieldKind::Texture},
+                         {LAYER_EDIT, *points - 4, cols::polygonLayer, FieldKind::Layer}};
+    if (withPoints) addPointRows(fields, *points + 1, n - 2, cols::polygonRow, FieldKind::PolygonRow);
     Dialog dialog = p.platform.loadDialog(withPoints ? DIALOG_GROUND_POLYGON_POINTS : DIALOG_GROUND_POLYGON);
-    if (runFieldDialog(p, dialog, fields) == BUTTON_OK) writeFields(p, dialog, fields);
+    runFieldDialog(p, dialog, fields);
 }
 
 bool isGroundPolygonSurface(const Program& p, int n) {

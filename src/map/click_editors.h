@@ -2,9 +2,11 @@
 // Editing the drawn object under a click: its properties, its lines, or its position.
 //
 // The dispatchers choose by the text at the start of the picked line; the editors show fixed column
-// ranges of the block's lines in dialog edits and write the texts back into the same columns as
-// typed. Every line they look at lies within 1 to lineCount: a block cut short by the end (or the
-// start) of the railway is left alone. None of them redraws; the caller does.
+// ranges of the block's lines in dialog edits and write the texts back into the same columns. A
+// text that cannot be written there (a coordinate, colour or number that does not read, a text
+// longer than its columns) is refused with its message and the dialog shows again; nothing is
+// written until every text can be. Every line they look at lies within 1 to lineCount: a block cut
+// short by the end (or the start) of the railway is left alone. None of them redraws; the caller does.
 
 #include <string_view>
 

@@ -17,14 +17,6 @@ constexpr int ELEVATION_WIDTH = 8;         // F8.2 in columns 12-19
 constexpr int ELEVATION_DECIMALS = 2;
 constexpr int BLOCK_FRAME_LINES = 4;
 
-// A typed elevation: with a point read F8.2, without one I7, over the number right-aligned into
-// its field so that no digit is cut off; nothing when it cannot be read or does not fit F8.2.
-std::optional<float> readTypedElevation(std::string_view typed) {
-    std::optional<float> value = readTypedReal(typed);
-    if (!value || formatFixed(*value, ELEVATION_WIDTH, ELEVATION_DECIMALS).front() == '*') return std::nullopt;
-    return value;
-}
-
 // Dialog 307 until the elevation typed can be read: false on Cancel.
 bool askElevation(Program& p) {
     std::string text = padRight(formatFixed(p.defaults.height, PROPOSAL_WIDTH, ELEVATION_DECIMALS), ELEVATION_TEXT_WIDTH);
@@ -43,6 +35,12 @@ bool askElevation(Program& p) {
 }
 
 }  // namespace
+
+std::optional<float> readTypedElevation(std::string_view typed) {
+    std::optional<float> value = readTypedReal(typed);
+    if (!value || formatFixed(*value, ELEVATION_WIDTH, ELEVATION_DECIMALS).front() == '*') return std::nullopt;
+    return value;
+}
 
 void writeElevationArea(Program& p, int n) {
     if (n < 1 || n > MAX_CLICKED_POINTS) return;

@@ -46,13 +46,6 @@ constexpr TexturePreset TEXTURE_PRESETS[] = {
     {texture_control::FIELDS, "crops.r8"},
 };
 
-void reportLongTextureName(Program& p) {
-    p.platform.writeMessageLine(MESSAGE_WINDOW,
-                                showsGerman(p.platform)
-                                    ? "Der Name der Textur hat mehr als 12 Zeichen; bitte w\xe4" "hlen oder geben Sie einen k\xfc" "rzeren ein."
-                                    : "The texture name is longer than 12 characters; please choose or type a shorter one.");
-}
-
 // The file name part of a chosen path.
 std::string fileNamePart(std::string_view path) {
     const std::size_t slash = path.find_last_of("\\/");
@@ -117,7 +110,13 @@ void writeGroundPolygon(Program& p, int n) {
 
     Dialog colourDialog = p.platform.loadDialog(DIALOG_POLYGON_COLOUR);
     setControlText(colourDialog, polygon_colour_control::COLOUR, PROPOSED_COLOUR);
-    const int surface = p.platform.runDialog(colourDialog);
+    int surface = p.platform.runDialog(colourDialog);
+    // A colour written into the surface line must be one: anything else is asked again.
+    while (surface == BUTTON_OK &&
+           !isColourCode(trimRight(getControlText(colourDialog, polygon_colour_control::COLOUR)))) {
+        reportUnreadableNumber(p);
+        surface = p.platform.runDialog(colourDialog);
+    }
     if (surface != BUTTON_OK && surface != polygon_colour_control::TEXTURE) return;
     const std::string colour = formatText(getControlText(colourDialog, polygon_colour_control::COLOUR), 2);
     std::optional<std::string> priority = askLayerPriority(p, colour == PROPOSED_COLOUR ? WATER_PRIORITY : GROUND_PRIORITY);

@@ -107,15 +107,22 @@ void editMarker(Program& p, int n) {
     setControlText(dialog, marker_control::LATITUDE, shown.columns(marker_columns::latitude));
     setControlText(dialog, marker_control::LONGITUDE, shown.columns(marker_columns::longitude));
 
-    switch (p.platform.runDialog(dialog)) {
+    int button = p.platform.runDialog(dialog);
+    // A position that cannot be read is refused and the dialog shown again: the marker would vanish.
+    std::optional<AngleText> lat, lon;
+    while (button == BUTTON_OK &&
+           !((lat = readTypedCoordinate(p, getControlText(dialog, marker_control::LATITUDE))) &&
+             (lon = readTypedCoordinate(p, getControlText(dialog, marker_control::LONGITUDE)))))
+        button = p.platform.runDialog(dialog);
+    switch (button) {
     case BUTTON_OK: {
         long long colour = checkedColour(dialog);
         if (colour == 0)
             colour = *oldColour > INACTIVE_MARKER_OFFSET - 1 ? *oldColour - INACTIVE_MARKER_OFFSET : *oldColour;
         if (getControlFlag(dialog, marker_control::INACTIVE)) colour += INACTIVE_MARKER_OFFSET;
         SourceLine& line = p.lines.line(n);
-        line.put(marker_columns::latitude, getControlText(dialog, marker_control::LATITUDE));
-        line.put(marker_columns::longitude, getControlText(dialog, marker_control::LONGITUDE));
+        line.put(marker_columns::latitude, lat->view());
+        line.put(marker_columns::longitude, lon->view());
         putMarkerColour(line, colour);
         break;
     }

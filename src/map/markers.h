@@ -40,8 +40,8 @@ void chooseMarkerColour(Program& p);
 void appendMarkerLine(Program& p, std::string_view latitude, std::string_view longitude);
 // "Put mark": one plain left click sets a marker there; then a redraw.
 void putMarkWithMouse(Program& p);
-// Dialog 312 for the marker of `line`: colour, active or inactive, position, distance, delete.
-// No redraw.
+// Dialog 312 for the marker of `line`: colour, active or inactive, position, distance, delete. A
+// position that cannot be read is refused and the dialog shown again. No redraw.
 void editMarker(Program& p, int line);
 // Distance and direction from the marker or trig point of line a to that of line b (dialog 252).
 void showMarkerDistance(Program& p, int a, int b);

@@ -112,6 +112,10 @@ bool parseOption(std::string_view word, ControlResource& control, bool& startsGr
         startsGroup = true;
         return true;
     }
+    if (word == "fixed") {
+        control.editable = false;
+        return true;
+    }
     std::size_t eq = word.find('=');
     if (eq != std::string_view::npos) {
         std::string_view key = word.substr(0, eq);
@@ -235,6 +239,7 @@ std::optional<std::map<int, DialogResource>> parseDialogResources(std::string_vi
             } else if (startsGroup) {
                 return fail("group applies to radio buttons only");
             }
+            if (!control.editable && control.kind != ControlKind::Combo) return fail("fixed applies to combos only");
             previousWasRadio = control.kind == ControlKind::Radio;
             current->controls.push_back(std::move(control));
         }

@@ -7,13 +7,14 @@
 //
 // Resource format, one statement a line ('#' starts a comment line):
 //   dialog ID "English caption" "German caption"
-//   KIND ID [row=R] [col=C] [span=S] [width=W] [lines=L] [checked] [disabled] [group] "English" "German"
+//   KIND ID [row=R] [col=C] [span=S] [width=W] [lines=L] [checked] [disabled] [group] [fixed] "English" "German"
 //   item "English" "German"          (a list or combo entry, belongs to the control above it)
 // KIND is one of text, edit, check, radio, push, list, combo, group, picture. Rows and columns place
 // the controls on a simple grid (both from 0; span = columns taken; width = characters of an edit;
 // lines > 1 makes a multi-line edit or a taller list; a group frame covers `lines` rows from its own
 // and `span` columns and frames the controls placed there). "group" starts a new group of radio buttons;
-// consecutive radio buttons otherwise share one group. Strings take \" \\ and \n escapes.
+// consecutive radio buttons otherwise share one group. "fixed" makes a combo a drop-down list that
+// offers its items only, with no text of the user's own. Strings take \" \\ and \n escapes.
 // Files are UTF-8; texts inside the program are single-byte Latin-1, as the railway lines are.
 
 #include <functional>
@@ -56,6 +57,7 @@ struct ControlResource {
     bool checked = false;
     bool enabled = true;
     int radioGroup = 0;   // id of the first radio button of its group (radio buttons only)
+    bool editable = true; // combo: a text of the user's own may be typed
     std::string text[2];  // English, German (Latin-1)
     std::vector<std::pair<std::string, std::string>> items;  // English, German
 };

@@ -111,18 +111,31 @@ void editTrigPoint(Program& p, int line) {
         setControlText(dialog, d::LATITUDE, text.columns(c::latitude));
         setControlText(dialog, d::LONGITUDE, text.columns(c::longitude));
     }
-    const int button = p.platform.runDialog(dialog);
-    if (button == d::DELETE) {
-        deleteLine(p, line);
+    // What cannot be read is refused and the dialog shown again, with nothing written.
+    for (;;) {
+        const int button = p.platform.runDialog(dialog);
+        if (button == d::DELETE) {
+            deleteLine(p, line);
+            return;
+        }
+        if (button != BUTTON_OK) return;
+        const std::optional<AngleText> lat = readTypedCoordinate(p, getControlText(dialog, d::LATITUDE));
+        if (!lat) continue;
+        const std::optional<AngleText> lon = readTypedCoordinate(p, getControlText(dialog, d::LONGITUDE));
+        if (!lon) continue;
+        const std::optional<float> height = readTypedHeight(dialog);
+        if (!height) {
+            reportUnreadableNumber(p);
+            continue;
+        }
+        // The height becomes the altitude of the next points too.
+        p.trigPoints.altitude = *height;
+        SourceLine& text = p.lines.line(line);
+        text.put(c::latitude, lat->view());
+        text.put(c::longitude, lon->view());
+        putFixedField(text, EDITED_HEIGHT, p.trigPoints.altitude, c::HEIGHT_DECIMALS);
         return;
     }
-    if (button != BUTTON_OK) return;
-    SourceLine& text = p.lines.line(line);
-    // The position is written as typed; the height becomes the altitude of the next points too.
-    text.put(c::latitude, getControlText(dialog, d::LATITUDE));
-    text.put(c::longitude, getControlText(dialog, d::LONGITUDE));
-    takeTypedAltitude(p, dialog);
-    putFixedField(text, EDITED_HEIGHT, p.trigPoints.altitude, c::HEIGHT_DECIMALS);
 }
 
 void collectTrigPoints(Program& p) {

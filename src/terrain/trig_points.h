@@ -54,7 +54,8 @@ void placeTrigPointWithMouse(Program& p);
 void appendTrigPoint(Program& p, std::string_view latitude, std::string_view longitude);
 // Removes the last line when it is a trig point line.
 void dropTrailingTrigPoint(Program& p);
-// Dialog 335 for the point of `line`: OK writes the texts back, Delete removes the line.
+// Dialog 335 for the point of `line`: OK writes the position and height back (a text that cannot be
+// read is refused and the dialog shown again), Delete removes the line.
 void editTrigPoint(Program& p, int line);
 // Rebuilds the table from the railway's trig point lines (at most MAX_TRIG_POINTS; further lines
 // are left out with one message line).

@@ -7,6 +7,7 @@
 #include "document/angle_text.h"
 #include "help/message_dialogs.h"
 #include "platform/fixed_field.h"
+#include "track/property_dialogs.h"
 
 namespace quenda {
 
@@ -128,9 +129,9 @@ AttachEnd chooseAttachEnd(Program& p, int record, int endpointIndex) {
             }
         }
 
-        double h = endpointHeading + HALF_CIRCLE - t.endHeading[static_cast<std::size_t>(end - 1)];
-        if (h >= FULL_CIRCLE) h -= FULL_CIRCLE;
-        if (h < 0.0) h += FULL_CIRCLE;
+        // Within one turn whatever heading was typed, so that the property dialog can show it.
+        const double h =
+            headingWithinOneTurn(endpointHeading + HALF_CIRCLE - t.endHeading[static_cast<std::size_t>(end - 1)]);
 
         const int endHeight = t.endHeight[static_cast<std::size_t>(end - 1)];
         if (!p.options.is3D && endHeight > 0 && endHeight != e.height) {

@@ -41,22 +41,30 @@ inline constexpr std::string_view BRIDGE_EMBANKMENT = "18";
 
 bool isSixToFour(const RailName& name) { return name.startsWith("M2H6to4") || name.startsWith("M2H6Ex4"); }
 
-// The width letter of a partial moving road from the endpoint's rails code; nothing when the road
-// does not fit the endpoint (dialog 331).
-std::optional<char> partialRoadLetter(const RailName& name, int rails) {
+// How a partial moving road meets the endpoint's rails code: with the width letter of that code, or
+// refused (dialog 331) at a width it does not fit. Any other code has no letter and no refusal: the
+// road goes on with its seven-character name.
+struct PartialRoadFit {
+    bool refused = false;
+    std::optional<char> letter;
+};
+
+PartialRoadFit partialRoadFit(const RailName& name, int rails) {
     auto letterOf = [](int code, int base) -> std::optional<char> {
         for (int k = 0; k < 4; ++k)
             if (code == base - 10 * k) return static_cast<char>('a' + k);
         return std::nullopt;
     };
     if (name.startsWith("M2H")) {
-        if (std::optional<char> l = letterOf(rails, -2)) return l;
+        if (std::optional<char> l = letterOf(rails, -2)) return {false, l};
         if (std::optional<char> l = letterOf(rails, -3)) {
-            return isSixToFour(name) ? static_cast<char>('d' - (*l - 'a')) : *l;
+            return {false, isSixToFour(name) ? static_cast<char>('d' - (*l - 'a')) : *l};
         }
-        return std::nullopt;
+        return {rails >= 0 || letterOf(rails, -1).has_value(), std::nullopt};
     }
-    return letterOf(rails, -1);   // "M2r"
+    // "M2r"
+    if (std::optional<char> l = letterOf(rails, -1)) return {false, l};
+    return {rails >= 0 || letterOf(rails, -2).has_value(), std::nullopt};
 }
 
 bool isPartialRoad(const RailName& name) {
@@ -190,12 +198,12 @@ void attachRailAtEndpoint(Program& p, int selector) {
         return;
     }
     if (isPartialRoad(name)) {
-        std::optional<char> letter = partialRoadLetter(name, used.rails);
-        if (!letter) {
+        const PartialRoadFit fit = partialRoadFit(name, used.rails);
+        if (fit.refused) {
             runNoticeDialog(p, DIALOG_PARTIAL_ROAD_WIDTH);
             return;
         }
-        name.column(PARTIAL_ROAD_LETTER_COLUMN) = *letter;
+        if (fit.letter) name.column(PARTIAL_ROAD_LETTER_COLUMN) = *fit.letter;
     }
 
     const int k = findRailTypeOrAsk(p, name.view());

@@ -80,13 +80,14 @@ std::optional<int> readTypedSlot(const Dialog& d, int control) {
     return static_cast<int>(*v);
 }
 
-// Dialog 150 until a cycle length of 1 to 99 is given; nothing when it could not be shown.
+// Dialog 150 until a cycle length of 1 to 99 is given; nothing when it is closed otherwise than by
+// OK (its close box) or could not be shown.
 std::optional<int> askLayDownCycleLength(Program& p) {
     std::string text = formatInt(readSlotCountFromInclude(p).value_or(0), CYCLE_LENGTH_WIDTH);
     for (;;) {
         Dialog d = p.platform.loadDialog(DIALOG_CYCLE_LENGTH);
         setControlText(d, CYCLE_LENGTH_FIELD, text);
-        if (p.platform.runDialog(d) == DIALOG_NOT_SHOWN) return std::nullopt;
+        if (p.platform.runDialog(d) != BUTTON_OK) return std::nullopt;
         text = getControlText(d, CYCLE_LENGTH_FIELD);
         std::optional<long long> value = readTypedInt(text, READ_WIDTH);
         if (value && *value >= MIN_LAY_DOWN_CYCLE && *value <= MAX_LAY_DOWN_CYCLE) return static_cast<int>(*value);
@@ -138,7 +139,8 @@ std::optional<CentralPoint> askCentralPoint(Program& p) {
             reportUnreadableNumber(p);
             continue;
         }
-        point.heading = *h;
+        // Proposed within one turn: F6.2 holds no heading of 1000 degrees or more.
+        point.heading = headingWithinOneTurn(*h);
         point.moving = getControlFlag(d, c::MOVING);
         p.placement.layDownMoving = point.moving;
         return point;
@@ -273,7 +275,8 @@ std::string chosenObjectName(Program& p) {
 
 void layDownRail(Program& p) {
     PlacementMemory& memory = p.placement;
-    if (p.defaults.scale == 0.0f) defineDefaults(p);
+    // Without defaults the object would be placed with a scale of 0: a cancelled question ends here.
+    if (p.defaults.scale == 0.0f && !askDefaults(p)) return;
 
     std::optional<CentralPoint> point = askCentralPoint(p);
     if (!point) return;

@@ -43,8 +43,6 @@ inline constexpr int LAST_NAME_SLASH_COLUMN = 29;
 inline constexpr int ENDPOINT_LINES_ABOVE_MACRO = 4;
 inline constexpr std::string_view UNKNOWN_RAIL = "Unknown rail";
 inline constexpr std::string_view UNKNOWN_RAIL_GERMAN = "Unbekanntes Gleis";
-inline constexpr const char* INVALID_COORDINATE_ENGLISH = "The coordinate cannot be read: ";
-inline constexpr const char* INVALID_COORDINATE_GERMAN = "Die Koordinate kann nicht gelesen werden: ";
 
 inline constexpr int TILT_READ_DECIMALS = 3;   // %11, F7.3
 inline constexpr int TILT_QUARTERS = 4;
@@ -100,12 +98,12 @@ enum class ReadBack { Done, BadCoordinate, BadNumber };
 ReadBack changedLine(const Dialog& d, int kind, SourceLine& line, std::string& badText) {
     SourceLine changed = line;
     for (auto [control, field] : {std::pair{pc::LAT, mc::latitude}, std::pair{pc::LON, mc::longitude}}) {
-        AngleText angle(getControlText(d, control));
-        if (!normaliseTypedCoordinate(angle)) {
+        std::optional<AngleText> angle = readTypedCoordinate(getControlText(d, control));
+        if (!angle) {
             badText = getControlText(d, control);
             return ReadBack::BadCoordinate;
         }
-        changed.put(field, angle.view());
+        changed.put(field, angle->view());
     }
     PlacementValues values;
     PropertyReadRules rules;
@@ -430,10 +428,7 @@ void editPlacedObject(Program& p, int line) {
             const ReadBack result = changedLine(d, kind, changed, badText);
             if (result == ReadBack::BadCoordinate) {
                 // Never stored as 0 degrees: the user mends the text in the dialog shown again.
-                p.platform.writeMessageLine(MESSAGE_WINDOW, std::string(showsGerman(p.platform)
-                                                                            ? INVALID_COORDINATE_GERMAN
-                                                                            : INVALID_COORDINATE_ENGLISH) +
-                                                                badText);
+                reportUnreadableCoordinate(p, badText);
                 continue;
             }
             if (result == ReadBack::BadNumber) {

@@ -194,6 +194,13 @@ PropertyDialogTexts propertyTextsOfMacroLine(const SourceLine& line, std::string
     return t;
 }
 
+double headingWithinOneTurn(double degrees) {
+    double h = std::fmod(degrees, FULL_CIRCLE);
+    if (h < 0.0) h += FULL_CIRCLE;
+    if (std::round(h * 100.0) / 100.0 >= FULL_CIRCLE) h = 0.0;
+    return h;
+}
+
 void fillPropertyDialog(Dialog& d, const PropertyDialogTexts& t) {
     for (int control : {pc::NAME, pc::LAT, pc::LON}) setControlFlag(d, control, false, PART_ENABLED);
     setControlText(d, pc::NAME, formatText(t.name, NAME_WIDTH));
@@ -232,11 +239,8 @@ bool readPropertyDialog(const Dialog& d, const PropertyReadRules& rules, Placeme
     if (!heading) return false;
     std::optional<float> headingValue = parseRealField(*heading);
     if (!headingValue) return false;
-    // The heading is kept within a full circle, so that its F6.2 text always fits; the ends are
-    // placed with the heading as typed, and one that would be written 360.00 is taken as 0.
-    double h = std::fmod(static_cast<double>(*headingValue), FULL_CIRCLE);
-    if (h < 0.0) h += FULL_CIRCLE;
-    if (std::round(h * 100.0) / 100.0 >= FULL_CIRCLE) h = 0.0;
+    // The heading is kept within a full circle; the ends are placed with the heading as its text.
+    const double h = headingWithinOneTurn(*headingValue);
     read.heading = h;
     read.headingText = formatFixed(h, HEADING_WIDTH, HEADING_DECIMALS);
 

@@ -124,6 +124,9 @@ std::string_view macroFolderForKind(int kind);
 PropertyDialogTexts propertyTextsOfMacroLine(const SourceLine& line, std::string_view name, MacroTailLayout layout);
 // Puts the texts into the dialog; name and position are shown disabled.
 void fillPropertyDialog(Dialog& d, const PropertyDialogTexts& texts);
+// A heading in degrees within one turn, [0, 360), so that its F6.2 text always fits; one that
+// would be written 360.00 is taken as 0.
+double headingWithinOneTurn(double degrees);
 // Reads the dialog back into the values (height, scale, heading, %6 to %16, the tilt angle). False,
 // with the values unchanged, when a number cannot be read or does not fit its column in the line.
 bool readPropertyDialog(const Dialog& d, const PropertyReadRules& rules, PlacementValues& v);

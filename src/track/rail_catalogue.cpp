@@ -92,7 +92,7 @@ std::optional<RailCatalogueRecord> parseRailCatalogueRecord(std::string_view lin
 
 bool isUsableRailType(const RailType& type) {
     if (type.isFree()) return true;
-    return isKnownRailKind(type.kind) && type.endCount >= 1 && type.endCount <= MAX_RAIL_ENDS;
+    return type.kind >= FIRST_RAIL_KIND && type.endCount >= 1 && type.endCount <= MAX_RAIL_ENDS;
 }
 
 RailCatalogue::RailCatalogue() : keys_(INDEX_SLOTS), numbers_(INDEX_SLOTS) {}

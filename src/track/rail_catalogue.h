@@ -121,7 +121,8 @@ struct RailCatalogueRecord {
 std::string formatRailCatalogueRecord(const RailType& type, int number);
 // Reads a line; blanks and missing columns read 0. Nothing when a numeric field cannot be read.
 std::optional<RailCatalogueRecord> parseRailCatalogueRecord(std::string_view line);
-// A used record whose kind is unknown or whose end count is outside 1 to 4 cannot be used.
+// A used record whose kind is below 1 or whose end count is outside 1 to 4 cannot be used. Kinds
+// above the highway are read: the placing commands take every kind from the highway up as one.
 bool isUsableRailType(const RailType& type);
 
 // The 4,000 records, numbered 1 to 4,000, and the index over their names.

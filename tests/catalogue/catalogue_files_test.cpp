@@ -115,7 +115,7 @@ TEST_F(CatalogueFiles, DamageStopsTheReadAtTheLineThatCannotBeUsed) {
         {"letters in a number", KIND_STRAIGHT, 2, true},
         {"five ends", KIND_STRAIGHT, 5, false},
         {"no ends", KIND_STRAIGHT, 0, false},
-        {"unknown kind", 33, 2, false},
+        {"no kind", 0, 2, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -134,6 +134,22 @@ TEST_F(CatalogueFiles, DamageStopsTheReadAtTheLineThatCannotBeUsed) {
         EXPECT_EQ(findRailType(run.p(), "keepme"), 11);     // the damaged line is not taken
         EXPECT_EQ(findRailType(run.p(), "Rail2012"), -1);   // nor anything after it
     }
+}
+
+TEST_F(CatalogueFiles, KindsAboveTwentyAreReadWithTheRecordsAfterThem) {
+    // The placing commands take every kind from 20 up as a highway.
+    RailType road = straightType("HWspec21");
+    road.kind = 21;
+    RailType further = straightType("HWspec33");
+    further.kind = 33;
+    writeFiles(shippedLines({{10, road}, {11, further}, {12, straightType("Rail2012")}}),
+               userLines({{3001, straightType("MyRail01")}}));
+    EXPECT_EQ(readRailCatalogue(p), CatalogueRead::Complete);
+    EXPECT_TRUE(t.platform.shownDialogs().empty());
+    EXPECT_EQ(findRailType(p, "HWspec21"), 10);
+    EXPECT_EQ(p.catalogue.record(11).kind, 33);
+    EXPECT_EQ(findRailType(p, "Rail2012"), 12);
+    EXPECT_EQ(findRailType(p, "MyRail01"), 3001);
 }
 
 TEST_F(CatalogueFiles, AMissingMarkerStopsBeforeTheUserFile) {

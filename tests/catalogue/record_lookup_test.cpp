@@ -67,7 +67,7 @@ TEST(CatalogueRecord, ALetterInANumberMakesTheLineUnreadable) {
     EXPECT_TRUE(parseRailCatalogueRecord("R%il2_0x" + fresh.substr(8)));   // a name is text
 }
 
-TEST(CatalogueRecord, UsedRecordsNeedAKnownKindAndOneToFourEnds) {
+TEST(CatalogueRecord, UsedRecordsNeedAKindOfOneOrMoreAndOneToFourEnds) {
     struct Case {
         const char* name;
         int kind;
@@ -75,7 +75,8 @@ TEST(CatalogueRecord, UsedRecordsNeedAKnownKindAndOneToFourEnds) {
         bool usable;
     } cases[] = {
         {"Rail2100", 1, 2, true},  {"Rail2100", 20, 4, true}, {"Rail2100", 9, 1, true},
-        {"Rail2100", 0, 2, false}, {"Rail2100", 21, 2, false}, {"Rail2100", 1, 0, false},
+        {"Rail2100", 0, 2, false}, {"Rail2100", 21, 2, true},  {"Rail2100", 1, 0, false},
+        {"Rail2100", -3, 2, false}, {"Rail2100", 99, 1, true},
         {"Rail2100", 1, 5, false}, {"Rail2100", 1, -1, false}, {" ail2100", 0, 0, true},   // free
         {"", 77, 9, true},                                                                     // free
     };

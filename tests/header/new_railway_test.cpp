@@ -185,6 +185,34 @@ TEST(NewRailway, EveryTextThatIsNoReadableLimitIsRefused) {
     }
 }
 
+TEST(NewRailway, ALimitWithABlankInsideItsDegreesIsRefusedByItsName) {
+    // "48 6" would become 48 6:00:00 and be read as 86 degrees.
+    struct Case {
+        int control;
+        const char* typed;
+        const char* named;   // what the message says
+        int language;
+    } cases[] = {
+        {1002, "48 6", "Southern limit: 48 6", 0x409},
+        {1013, "48 6", "Northern limit: 48 6", 0x409},
+        {1014, "-1 5", "Western limit: -1 5", 0x409},
+        {1015, "1234", "Eastern limit: 1234", 0x409},
+        {1002, "48:3 0", "S\xfc" "dgrenze: 48:3 0", LANGUAGE_ID_GERMAN},
+        {1015, "15 0", "Ostgrenze: 15 0", LANGUAGE_ID_GERMAN},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        TestProgram t;
+        t.platform.setLanguage(c.language);
+        t.platform.answer(119, {{c.control, c.typed}}, BUTTON_OK);
+        t.platform.answer(258, inspected([&](const Dialog& d) { EXPECT_EQ(getControlText(d, 1002), c.named); }));
+        t.platform.answer(119, inspected([&](const Dialog& d) { EXPECT_EQ(getControlText(d, c.control), c.typed); },
+                                         {{c.control, "48"}}));
+        createNewRailway(t.p());
+        EXPECT_EQ(t.platform.shownDialogIds(), std::vector<int>({119, 258, 119}));
+    }
+}
+
 TEST(NewRailway, HelpShowsItsPageAndKeepsTheTypedTexts) {
     TestProgram t;
     t.platform.answer(119, {{1002, "47:30"}}, 1003);

@@ -119,7 +119,7 @@ TEST(NormaliseCoordinateText, TurnsTypedCoordinatesIntoAngleTexts) {
         {"E 11:5", "  11:05:00.0000", true},         // the hemisphere letter becomes a blank
         {"-5", "-005:00:00.0000", true},
         {" 048:07:30.2500", " 048:07:30.2500", true},
-        {"1048:00:00", "1048:00:00.0000", true},     // the degrees are never tested for range
+        {"1048:00:00", " 000:00:00.0000", false},    // its first digit would stand in the sign column
         {"48:75:00", " 048:75:00.0000", true},       // nor minutes typed with two colons
         {"48:60.5", " 000:00:00.0000", false},       // decimal minutes are
         {"48:-0.5", " 000:00:00.0000", false},
@@ -139,6 +139,37 @@ TEST(NormaliseCoordinateText, TurnsTypedCoordinatesIntoAngleTexts) {
         AngleText text(c.typed);
         EXPECT_EQ(normaliseCoordinateText(text), c.valid) << c.typed;
         EXPECT_EQ(text.view(), c.text) << c.typed;
+    }
+}
+
+TEST(NormaliseCoordinateText, ATextThatWouldBeReadAsAnotherAngleIsRefused) {
+    // What each would have been read as, left to its normalised form.
+    struct Case {
+        const char* typed;
+        const char* misread;
+    } cases[] = {
+        {"48 6", "86 degrees"},
+        {"4 8", "48 degrees from two numbers"},
+        {"- 4 8:30", "48 degrees 30 minutes south from two numbers"},
+        {"1234", "234 degrees"},
+        {"48:3 0", "48 degrees"},
+        {"48:123", "48 degrees 23 minutes"},
+        {"48:3 0.5", "30.5 minutes"},
+        {"48:30:1 5", "1 second"},
+        {"48:30:123", "12 seconds"},
+        {"48:30:12 .5", "12 seconds"},
+        {"50  :00:00.0000", "0 degrees"},   // the degrees of the lay-down typed with blanks after them
+        {"1:         2.5", "0 minutes"},
+    };
+    for (const Case& c : cases) {
+        AngleText text(c.typed);
+        EXPECT_FALSE(normaliseCoordinateText(text)) << c.typed << ", read as " << c.misread;
+        EXPECT_EQ(text.view(), " 000:00:00.0000") << c.typed;
+    }
+    // Blanks around the parts, and a hemisphere letter apart from the degrees, change nothing.
+    for (const char* typed : {" 48:30 ", "N 48", "- 5:30", "48:5", "  48:30:15.25  ", ":30"}) {
+        AngleText text(typed);
+        EXPECT_TRUE(normaliseCoordinateText(text)) << typed;
     }
 }
 

@@ -383,11 +383,13 @@ TEST_F(ClickEditorsTest, TheElevationAreaEditorShowsFourteenOfTwentyPointsAndKee
         EXPECT_EQ(getControlText(d, 1013), elevationPoint(1).substr(0, 32));
         EXPECT_EQ(getControlText(d, 1057), elevationPoint(14).substr(0, 32));
     };
+    // The row's longitude ends in column 33, which the edit does not show.
+    const std::string changed = " " + angle(deg(45, 9)) + "  " + angle(deg(8, 9)).substr(0, 14);
     t.platform.answer(DIALOG_ELEVATION_AREA,
-                      answerOf({{1002, "  -12.00"}, {1057, " changed"}}, BUTTON_OK, shown));
+                      answerOf({{1002, "  -12.00"}, {1057, changed}}, BUTTON_OK, shown));
     editObjectAtLine(p, n);
     EXPECT_EQ(text(e), "Elevation(   -12.00");
-    EXPECT_EQ(text(e + 14), pad(" changed", 32) + elevationPoint(14).substr(32)) << "column 33 stays";
+    EXPECT_EQ(text(e + 14), changed + elevationPoint(14).substr(32)) << "column 33 stays";
     EXPECT_EQ(text(e + 15), elevationPoint(15));
     t.platform.answer(DIALOG_ELEVATION, {{1002, "   99.00"}}, BUTTON_OK);
     editObjectPropertiesAtLine(p, n);
@@ -404,6 +406,112 @@ TEST_F(ClickEditorsTest, TheElevationSearchStopsAtTheStartOfTheBlockAbove) {
     editObjectAtLine(p, n);
     EXPECT_TRUE(t.platform.shownDialogIds().empty());
     EXPECT_EQ(allLines(), before);
+}
+
+// ---- what the editors cannot write ----
+
+enum class Refusal {
+    Coordinate,   // "The coordinate cannot be read: " and the text, in the message window
+    Number,       // the unreadable-number message (204)
+    Texture,      // the texture name longer than its twelve columns, in the message window
+};
+
+struct RefusedCase {
+    const char* what;
+    std::function<int(ClickEditorsTest&)> make;   // builds the block, gives the picked line
+    bool withPoints;                               // shift + right instead of a right click
+    int dialog;
+    int control;
+    const char* typed;
+    Refusal refusal;
+};
+
+TEST_F(ClickEditorsTest, WhatAnEditorCannotWriteIsRefusedAndItsDialogShownAgain) {
+    using R = Refusal;
+    auto road = [](ClickEditorsTest& f) { return f.straightRoad(); };
+    auto polyline = [](ClickEditorsTest& f) { return f.polylineRoad(4); };
+    auto polygon = [](ClickEditorsTest& f) { return f.groundPolygon(3); };
+    auto texturedPolygon = [](ClickEditorsTest& f) { return f.groundPolygon(3, true); };
+    auto elevation = [](ClickEditorsTest& f) { return f.elevationArea(3); };
+    auto marker = [](ClickEditorsTest& f) { return f.marker(); };
+    auto trigPoint = [](ClickEditorsTest& f) { return f.trigPoint(); };
+    const RefusedCase cases[] = {
+        {"marker latitude", marker, false, 312, 1002, "xyz", R::Coordinate},
+        {"marker longitude", marker, false, 312, 1013, "8 0", R::Coordinate},
+        {"trig point latitude", trigPoint, false, 335, 1014, "45:1:x", R::Coordinate},
+        {"trig point longitude", trigPoint, false, 335, 1015, "", R::Coordinate},
+        {"trig point height", trigPoint, false, 335, 1002, "high", R::Number},
+        {"road reference latitude", road, false, DIALOG_ROAD, 1002, "north", R::Coordinate},
+        {"road colour", road, false, DIALOG_ROAD, 1014, "zz", R::Number},
+        {"road colour of three", road, false, DIALOG_ROAD, 1014, "0E1", R::Number},
+        {"road width", road, false, DIALOG_ROAD, 1015, "wide", R::Number},
+        {"road first x", road, false, DIALOG_ROAD, 1016, "12a", R::Number},
+        {"road second y too long", road, false, DIALOG_ROAD, 1019, "1234567", R::Number},
+        {"road texture", road, false, DIALOG_ROAD, 1020, "averylongtexture.bmp", R::Texture},
+        {"polyline third point", polyline, false, DIALOG_POLYLINE_ROAD, 1028, "1x2", R::Number},
+        {"polygon colour", polygon, false, DIALOG_GROUND_POLYGON, 1002, "zz F0", R::Number},
+        {"polygon colour without shade", polygon, false, DIALOG_GROUND_POLYGON, 1002, "zz", R::Number},
+        {"polygon layer", polygon, false, DIALOG_GROUND_POLYGON, 1042, "x1", R::Number},
+        {"polygon texture", texturedPolygon, false, DIALOG_GROUND_POLYGON, 1002, "thirteen.char", R::Texture},
+        {"polygon point row", polygon, true, DIALOG_GROUND_POLYGON_POINTS, 1014, "     40 1    abc", R::Number},
+        {"elevation", elevation, false, DIALOG_ELEVATION, 1002, "abc", R::Number},
+        {"elevation too high", elevation, true, DIALOG_ELEVATION_AREA, 1002, "123456789", R::Number},
+        {"elevation point row", elevation, true, DIALOG_ELEVATION_AREA, 1015, " changed", R::Coordinate},
+    };
+    for (const RefusedCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        p.lines.lineCount = 9;
+        const int n = c.make(*this);
+        t.platform.clearRecord();
+        const std::vector<std::string> before = allLines();
+        t.platform.answer(c.dialog, {{c.control, c.typed}}, BUTTON_OK);
+        if (c.refusal == R::Number) t.platform.answer(DIALOG_UNREADABLE_NUMBER, {}, BUTTON_OK);
+        // Shown again with the text as typed, to mend it; Cancel leaves the railway as it was.
+        t.platform.answer(c.dialog, answerOf({}, BUTTON_CANCEL, [&](const Dialog& d) {
+                              EXPECT_EQ(getControlText(d, c.control), c.typed);
+                              EXPECT_EQ(allLines(), before) << "nothing written before the text is mended";
+                          }));
+        if (c.withPoints) {
+            editObjectAtLine(p, n);
+        } else {
+            editObjectPropertiesAtLine(p, n);
+        }
+        EXPECT_EQ(allLines(), before);
+        const std::vector<std::string> messages = t.platform.messageLines();
+        switch (c.refusal) {
+            case R::Coordinate:
+                EXPECT_EQ(messages, std::vector<std::string>{"The coordinate cannot be read: " + std::string(c.typed)});
+                break;
+            case R::Number:
+                EXPECT_TRUE(messages.empty());
+                break;
+            case R::Texture:
+                ASSERT_EQ(messages.size(), 1u);
+                EXPECT_NE(messages[0].find("longer than 12"), std::string::npos) << messages[0];
+                break;
+        }
+    }
+}
+
+TEST_F(ClickEditorsTest, TypedCoordinatesAreWrittenAsAngleTextsAndNumbersRightAligned) {
+    const int m = marker();
+    t.platform.answer(312, {{1002, "N45:5"}, {1013, " 008:02:30.5000"}}, BUTTON_OK);
+    editObjectPropertiesAtLine(p, m);
+    EXPECT_EQ(columnsOf(m, 15, 29), " 045:05:00.0000");
+    EXPECT_EQ(columnsOf(m, 31, 45), " 008:02:30.5000");
+    const int tp = trigPoint();
+    t.platform.answer(335, {{1014, "45:3"}, {1015, "E8:4:5"}, {1002, "250"}}, BUTTON_OK);
+    editObjectPropertiesAtLine(p, tp);
+    EXPECT_EQ(text(tp), ";Velto TrigPt  045:03:00.0000  008:04:05.0000   250.00");
+    const int e = elevationArea(2) - 4;
+    t.platform.answer(DIALOG_ELEVATION, {{1002, "12.5"}}, BUTTON_OK);
+    editObjectPropertiesAtLine(p, e + 4);
+    EXPECT_EQ(text(e), "Elevation(    12.50");
+    const int n = groundPolygon(3);
+    t.platform.answer(DIALOG_GROUND_POLYGON, {{1002, "0E F0"}, {1042, "8"}}, BUTTON_OK);
+    editObjectPropertiesAtLine(p, n);
+    EXPECT_EQ(text(n), "SurfaceColor( 0E F0 )");
+    EXPECT_EQ(text(n - 9), "LayerCall( :R1    8 )");
 }
 
 // ---- tab-indented objects ----

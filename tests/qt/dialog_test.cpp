@@ -145,6 +145,32 @@ TEST_F(DialogTest, EachWayOfClosingGivesItsButton) {
     }
 }
 
+TEST_F(DialogTest, TheCurvesTiltListOffersItsElevenValuesOnly) {
+    // The attach end dialog of a curve, filled as the attach fills it for a moving curve.
+    Dialog curve(findDialogResource(240), Language::English);
+    const char* tilts[] = {"  0 m flat", "  1 m rising right", " -1 m descending right", "  2 m rising right",
+                           " -2 m descending right", "  4 m rising right", " -4 m descending right",
+                           "  6 m rising right", " -6 m descending right", "  8 m rising right",
+                           " -8 m descending right"};
+    for (const char* tilt : tilts) setControlText(curve, 1100, tilt, PART_APPEND_ITEM);
+    bool editable = true;
+    int items = 0;
+    QString first;
+    whenModalDialogOpens([&](QWidget* w) {
+        auto* list = control<QComboBox>(w, 1100);
+        editable = list->isEditable();
+        items = list->count();
+        first = list->currentText();
+        list->setCurrentIndex(3);
+        control<QPushButton>(w, 1003)->click();
+    });
+    EXPECT_EQ(platform.runDialog(curve), 1003);
+    EXPECT_FALSE(editable) << "no text of the user's own";
+    EXPECT_EQ(items, 11);
+    EXPECT_EQ(first, QStringLiteral("  0 m flat")) << "the first value stands until another is chosen";
+    EXPECT_EQ(getControlText(curve, 1100), "  2 m rising right");
+}
+
 TEST_F(DialogTest, GermanRecordShowsTheGermanTexts) {
     Dialog german(&testResource(), Language::German);
     QString caption, check;

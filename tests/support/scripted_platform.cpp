@@ -342,6 +342,16 @@ int ScriptedPlatform::runDialog(Dialog& dialog) {
         if (c.kind != ControlKind::Edit && c.kind != ControlKind::Combo) {
             throw wrongKind(c, "types into");
         }
+        const ControlResource* r = dialog.resource() ? dialog.resource()->control(controlId) : nullptr;
+        if (r && !r->editable) {
+            // A fixed combo takes one of its items only: typing one chooses it.
+            const auto item = std::find(c.items.begin(), c.items.end(), text);
+            if (item == c.items.end()) {
+                throw ScriptError("answer for " + name + " types \"" + text + "\" into control " +
+                                  std::to_string(controlId) + ", which offers its items only");
+            }
+            c.selected = static_cast<int>(item - c.items.begin()) + 1;
+        }
         c.text = text;
     }
     for (const auto& [controlId, flag] : a.flags) {

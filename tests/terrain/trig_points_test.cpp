@@ -128,16 +128,22 @@ TEST_F(TrigPointsTest, ThePointDialogWritesItsTextsAndTheHeightBecomesTheAltitud
     edit.texts = {{d::HEIGHT, "100"}, {d::LATITUDE, " 045:06:00.0000"}, {d::LONGITUDE, "x"}};
     edit.flags = {{d::FEET, true}};
     t.platform.answer(DIALOG_EDIT_TRIG_POINT, edit);
+    // A longitude that cannot be read is refused, and the dialog shows again as it was left.
+    DialogAnswer mended;
+    mended.texts = {{d::LONGITUDE, "8:6"}};
+    mended.inspect = [](const Dialog& shown) { EXPECT_TRUE(getControlFlag(shown, d::FEET)); };
+    t.platform.answer(DIALOG_EDIT_TRIG_POINT, mended);
     editTrigPoint(p, n);
     EXPECT_EQ(shownText(0, d::HEIGHT), "  425.00");
     EXPECT_EQ(shownText(0, d::LATITUDE), angle(deg(45, 5)));
     EXPECT_EQ(shownText(0, d::LONGITUDE), angle(deg(8, 5)));
-    EXPECT_EQ(line(n), ";Velto TrigPt  045:06:00.0000 x                  30.48");
+    EXPECT_EQ(t.platform.messageLines(), std::vector<std::string>{"The coordinate cannot be read: x"});
+    EXPECT_EQ(line(n), ";Velto TrigPt  045:06:00.0000  008:06:00.0000    30.48");
     EXPECT_FLOAT_EQ(p.trigPoints.altitude, 30.48f);
 
     t.platform.answer(DIALOG_EDIT_TRIG_POINT, {{d::HEIGHT, "7"}}, BUTTON_CANCEL);
     editTrigPoint(p, n);
-    EXPECT_EQ(line(n), ";Velto TrigPt  045:06:00.0000 x                  30.48");
+    EXPECT_EQ(line(n), ";Velto TrigPt  045:06:00.0000  008:06:00.0000    30.48");
 
     t.platform.answer(DIALOG_EDIT_TRIG_POINT, {}, d::DELETE);
     editTrigPoint(p, n);
@@ -145,7 +151,7 @@ TEST_F(TrigPointsTest, ThePointDialogWritesItsTextsAndTheHeightBecomesTheAltitud
     EXPECT_EQ(line(n), "; after");
 
     editTrigPoint(p, 11);   // no such line: nothing is shown
-    EXPECT_EQ(t.platform.shownDialogs().size(), 3u);
+    EXPECT_EQ(t.platform.shownDialogs().size(), 4u);
 }
 
 TEST_F(TrigPointsTest, CollectingTakesThirteenColumnsAndAnUnreadableHeightIsThePreviousOne) {

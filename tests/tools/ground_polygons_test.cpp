@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "help/message_dialogs.h"
 #include "map/area_blocks.h"
 #include "map/ground_polygons.h"
 #include "tools_fixture.h"
@@ -199,6 +200,26 @@ TEST_F(GroundPolygonsTest, TheBrowseTitleIsGermanForTheGermanLanguage) {
     ASSERT_EQ(t.platform.fileDialogs().size(), 1u);
     EXPECT_EQ(t.platform.fileDialogs()[0].title, "Textur suchen ");
     EXPECT_EQ(line(19), "Bitmap( Grass.r8     0 0 0 0 )") << "a cancelled Browse keeps the name";
+}
+
+TEST_F(GroundPolygonsTest, AColourThatIsNoColourIsRefusedAndAskedAgain) {
+    for (const char* typed : {"zz", "0e1", "", "e"}) {
+        SCOPED_TRACE(typed);
+        p.lines.lineCount = 9;
+        answerColour(typed);
+        t.platform.answer(DIALOG_UNREADABLE_NUMBER, {}, BUTTON_OK);
+        DialogAnswer again;
+        again.texts = {{polygon_colour_control::COLOUR, "07"}};
+        again.inspect = [&](const Dialog& d) {
+            EXPECT_EQ(getControlText(d, polygon_colour_control::COLOUR), typed);
+            EXPECT_EQ(p.lines.lineCount, 9);
+        };
+        t.platform.answer(DIALOG_POLYGON_COLOUR, again);
+        t.platform.answer(PRIORITY_DIALOG, {}, BUTTON_OK);
+        clickOutline(3);
+        drawPolygonWithMouse(p);
+        EXPECT_EQ(line(20), "SurfaceColor( 07 F0 )");
+    }
 }
 
 TEST_F(GroundPolygonsTest, CancelInTheColourDialogWritesNothing) {

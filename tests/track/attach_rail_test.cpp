@@ -225,6 +225,22 @@ TEST_F(AttachTest, TheEndHeadingWrapsOnceEachWay) {
     EXPECT_NEAR(chooseAttachEnd(p, 13, 1).heading, 0.0, 1e-9);   // 20 + 180 - 200
 }
 
+TEST_F(AttachTest, ATypedEndpointHeadingOfAnySizeGivesAHeadingWithinOneTurn) {
+    record(13, railType("Turn", KIND_STRAIGHT, 2, {}, {}, {200, 0, 0, 0}, {2, 2, 0, 0}));
+    endpoint(50, -15, 0);
+    struct Case {
+        const char* typed;
+        double heading;
+    } cases[] = {{"1000", 260}, {"-500", 200}, {"99999", 259}, {"200", 180}, {"-160", 180}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        t.platform.answer(239, {{1002, c.typed}}, 1003);
+        const double h = chooseAttachEnd(p, 13, 1).heading;
+        EXPECT_NEAR(h, c.heading, 1e-9);
+        EXPECT_EQ(formatFixed(h, 6, 2).find('*'), std::string::npos);
+    }
+}
+
 TEST_F(AttachTest, HeightsEndsAndTheMovingCurvesTilt) {
     // Height mismatch in a flat railway: 157; Cancel ends the choice.
     record(14, railType("High", KIND_STRAIGHT, 2, {}, {100, -100}, {0, 180}, {2, 2}, {8, 8}));
@@ -318,6 +334,9 @@ TEST_F(AttachTest, PartialMovingRoadsTakeTheLetterOfTheEndpointsWidth) {
         {"M2H6to4", -13, "M2H6to4c"}, {"M2H4to2", -13, "M2H4to2b"}, {"M2H4to2", -22, "M2H4to2c"},
         {"M2H6to4", 2, ""},           {"M2H4to2", -1, ""},          {"M2rLane", -31, "M2rLaned"},
         {"M2rLane", -2, ""},
+        // A code the road has no width letter for and does not refuse keeps the seven characters.
+        {"M2H4to2", -4, "M2H4to2 "}, {"M2H6to4", -5, "M2H6to4 "}, {"M2rLane", -3, "M2rLane "},
+        {"M2rWide", -4, "M2rWide "},
     };
     int number = 400;
     for (const Case& c : cases) {
@@ -336,7 +355,8 @@ TEST_F(AttachTest, PartialMovingRoadsTakeTheLetterOfTheEndpointsWidth) {
         }
         attachRailAtEndpoint(p, 1);
         if (*c.placed) {
-            EXPECT_EQ(line(p.lines.lineCount).substr(18, 8), c.placed);
+            const std::string name = trimRight(c.placed);
+            EXPECT_EQ(line(p.lines.lineCount).substr(18, name.size() + 4), name + ".api");
         } else {
             EXPECT_EQ(p.lines.lineCount, 10);
         }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/menus.h"
 #include "track/attach_rail.h"
 #include "track/property_dialogs.h"
@@ -198,6 +200,65 @@ TEST_F(LayDownTest, RefusalsChangeNothing) {
     EXPECT_EQ(p.lines.lineCount, lines);
     EXPECT_EQ(p.options.cycleLength, 0);
     EXPECT_EQ(p.endpoints.count, 199);
+}
+
+TEST_F(LayDownTest, CancelInTheDefaultsEndsTheLayDownAndTheOtherWaysOfClosingThemTakeTheValues) {
+    struct Case {
+        const char* what;
+        int button;         // closing dialog 123
+        const char* scale;  // typed into it
+        int linesAfter;     // the two defaults lines, then an object that is not placed
+    } cases[] = {
+        {"Cancel", 1004, "0.25", 9},
+        {"the close box", BUTTON_CANCEL, "0.25", 11},
+        {"OK", BUTTON_OK, "0.25", 11},
+        {"OK with a scale that cannot be read", BUTTON_OK, "big", 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        p.lines.lineCount = 9;
+        p.defaults.scale = 0.0f;
+        t.platform.clearRecord();
+        t.platform.answer(123, {{1013, c.scale}}, c.button);
+        if (std::string(c.scale) == "big") t.platform.answer(204, {}, BUTTON_OK);
+        if (c.linesAfter > 9) t.platform.answer(124, {}, BUTTON_CANCEL);
+        layDownRail(p);
+        EXPECT_EQ(p.lines.lineCount, c.linesAfter);
+        const std::vector<int> shown = t.platform.shownDialogIds();
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), 124), c.linesAfter > 9 ? 1 : 0);
+    }
+}
+
+TEST_F(LayDownTest, TheCycleLengthDialogIsLeftByItsCloseBox) {
+    chooser({"MStr"});
+    t.platform.answer(124, DialogAnswer{{}, BUTTON_OK, {{1012, true}}, {}, {}});
+    t.platform.answer(150, {{1002, "    0"}}, BUTTON_CANCEL);
+    layDownRail(p);
+    EXPECT_EQ(p.lines.lineCount, 9);
+    EXPECT_EQ(p.options.cycleLength, 0);
+    EXPECT_EQ(chosen, 0) << "no object is asked";
+    // A moving object in a railway without trains asks it too; its close box ends the command.
+    t.platform.answer(124, {}, BUTTON_OK);
+    t.platform.answer(150, {{1002, "   20"}}, BUTTON_CANCEL);
+    layDownRail(p);
+    EXPECT_EQ(p.lines.lineCount, 9);
+    EXPECT_EQ(p.options.cycleLength, 0);
+}
+
+TEST_F(LayDownTest, TheTypedHeadingIsProposedWithinOneTurn) {
+    struct Case {
+        const char* typed;
+        const char* proposed;
+    } cases[] = {{"725", "  5.00"}, {"-30", "330.00"}, {"360", "  0.00"}, {"99999", "279.00"}, {"-720.5", "359.50"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        t.platform.answer(124, {{1017, c.typed}}, BUTTON_OK);
+        t.platform.answer(131, DialogAnswer{{}, BUTTON_CANCEL, {}, {}, [&](const Dialog& d) {
+                              EXPECT_EQ(getControlText(d, 1016), c.proposed);
+                          }});
+        layDownRail(p);
+        EXPECT_EQ(p.lines.lineCount, 9);
+    }
 }
 
 TEST_F(LayDownTest, TheMenuCommandRedraws) {

@@ -187,15 +187,15 @@ DialogWindow::DialogWindow(const Dialog& dialog, QWidget* parent) : QDialog(pare
             }
             case ControlKind::Combo: {
                 auto* combo = new QComboBox(this);
-                combo->setEditable(true);
+                combo->setEditable(place.editable);
                 combo->setInsertPolicy(QComboBox::NoInsert);
                 combo->addItems(itemTexts(state));
                 if (state.selected >= 1 && state.selected <= combo->count()) {
                     combo->setCurrentIndex(state.selected - 1);
                 }
-                if (!state.text.empty() || state.selected < 1) combo->setEditText(text);
+                if (place.editable && (!state.text.empty() || state.selected < 1)) combo->setEditText(text);
                 if (place.width > 0) combo->setMinimumWidth(fontMetrics().averageCharWidth() * (place.width + 4));
-                if (!firstEdit && state.enabled) firstEdit = combo->lineEdit();
+                if (!firstEdit && state.enabled && place.editable) firstEdit = combo->lineEdit();
                 widget = combo;
                 break;
             }
