@@ -39,8 +39,6 @@ inline constexpr Field NAME_COLUMNS{8, 31};
 inline constexpr int P12_CONTROL = 1028;
 // The object's path is read again after the change; its "\" must stand in these columns.
 inline constexpr int LAST_NAME_SLASH_COLUMN = 29;
-// Only this many endpoint lines stand directly above a Macro line.
-inline constexpr int ENDPOINT_LINES_ABOVE_MACRO = 4;
 inline constexpr std::string_view UNKNOWN_RAIL = "Unknown rail";
 inline constexpr const char* INVALID_COORDINATE_ENGLISH = "The coordinate cannot be read: ";
 inline constexpr const char* INVALID_COORDINATE_GERMAN = "Die Koordinate kann nicht gelesen werden: ";
@@ -266,7 +264,7 @@ int endHeightValue(const std::array<int, MAX_RAIL_ENDS>& hgt, int e, int t7, int
     return he != 0 ? he : h1 == 0 ? t7 : p8;
 }
 
-// Moves and retimes the object's endpoint lines directly above Macro line `macroLine` by its new
+// Moves and retimes the object's own endpoint lines above Macro line `macroLine` by its new
 // texts. Stops, leaving the lines it did not reach, at the first text it cannot read.
 void endpointsFollow(Program& p, int macroLine) {
     const SourceLine line = p.lines.line(macroLine);
@@ -343,14 +341,13 @@ void endpointsFollow(Program& p, int macroLine) {
     const bool asAttached = timedAsAttached(type);
 
     const double h = degreesToRadians(*heading);
-    for (int k = macroLine - 1; k >= macroLine - ENDPOINT_LINES_ABOVE_MACRO && k > HEADER_LINES; --k) {
+    // Only the object's own endpoint lines follow it: those the other commands take as its own.
+    const int ownLines = ownEndpointLineCount(p, macroLine);
+    for (int k = macroLine - 1; k >= macroLine - ownLines; --k) {
         SourceLine& own = p.lines.line(k);
-        if (!isEndpointLine(own)) return;
-        std::optional<long long> end = readIntField(own, ec::objectEnd);
-        if (!end) return;
-        // A hand-made endpoint (end 0) or an end the object does not have keeps its line.
-        if (*end < 1 || *end > std::min(type.endCount, MAX_RAIL_ENDS)) continue;
-        const int e = static_cast<int>(*end);
+        const int e = static_cast<int>(readIntField(own, ec::objectEnd).value_or(0));
+        // An end the object's record does not have keeps its line.
+        if (e < 1 || e > std::min(type.endCount, MAX_RAIL_ENDS)) continue;
         const std::size_t i = static_cast<std::size_t>(e - 1);
         const GeoRadians at = endFromReference({*lat, *lon}, type.endEast[i], type.endNorth[i], h);
         own.put(ec::latitude, formatAngleText(at.lat).view());

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "objects_fixture.h"
+#include "track/attach_rail.h"
 #include "track/placed_objects.h"
 
 namespace quenda::objects_test {
@@ -149,6 +150,38 @@ TEST_F(ObjectEditorTest, EndpointLinesTheObjectDoesNotOwnOrCannotTimeStay) {
     editPlacedObject(p, m);
     EXPECT_EQ(columns(m, macro_columns::heading), "  0.00");
     EXPECT_EQ(line(m - 1), followed);
+}
+
+TEST_F(ObjectEditorTest, OnlyTheObjectsOwnEndpointLinesFollowIt) {
+    // Two open ends imported from another railway (ends 1 and 2 of an object that is not here),
+    // a rail attached at the second one by its end 1.
+    ep(EndpointKind::Add, 0.0, 0.0, 0, 1);
+    const int imported2 = ep(EndpointKind::Add, 1.0, 180.0, 0, 2);
+    pass();
+    ASSERT_EQ(p.endpoints.count, 2);
+    p.placement.chooseObject = [](Program&, int) { return std::string("Str100"); };
+    t.platform.answer(239, {}, 1003);
+    t.platform.answer(STATIC, {}, BUTTON_OK);
+    attachRailAtEndpoint(p, 2);
+    const int m = p.lines.lineCount;
+    ASSERT_EQ(m, imported2 + 3);
+    ASSERT_EQ(field(imported2, endpoint_columns::attachedObjectLine), m);
+    pass();
+    std::vector<std::string> before;
+    for (int n = 1; n <= m; ++n) before.push_back(line(n));
+
+    // Changed without an edit and turned round: only the rail's own two endpoint lines follow; the
+    // other imported end and the parent line stay as they are.
+    t.platform.answer(STATIC, {}, BUTTON_OK);
+    t.platform.answer(STATIC, {{HEADING, " 90.00"}}, BUTTON_OK);
+    for (int edit = 1; edit <= 2; ++edit) {
+        editPlacedObject(p, m);
+        for (int n = 1; n <= imported2; ++n)
+            EXPECT_EQ(line(n), before[static_cast<std::size_t>(n - 1)]) << "edit " << edit << ", line " << n;
+    }
+    EXPECT_EQ(columns(m - 2, endpoint_columns::heading), " 90.00");
+    EXPECT_EQ(columns(m - 1, endpoint_columns::heading), "270.00");
+    EXPECT_EQ(p.endpoints, tableOfTheLines());
 }
 
 TEST_F(ObjectEditorTest, APathWhoseNameStandsTooFarRightMovesNoEndpointSilently) {
