@@ -113,6 +113,23 @@ TEST_F(ObjectEditorTest, ACurveTwoMetresDownIsUnchangedByAChangeWithoutEdits) {
     EXPECT_EQ(columns(m - 1, endpoint_columns::heightRead), "   -4.00");
 }
 
+TEST_F(ObjectEditorTest, AnEndLoweredFromEightColumnsToSevenKeepsNoStaleDigit) {
+    // 3-D, a rail 2600 m high: its ends at %7 + 4 x 2600 = 10401 quarter metres need the eighth
+    // column of the height. Lowered to 10 m they take seven, and the eighth is blank again.
+    p.lines.line(8).assign(";Velto 3D");   // the pass after each change reads it again
+    const int m = placed("Str100", "Rails", {1, 2}, 2600.0);
+    pass();
+    ASSERT_TRUE(p.options.is3D);
+    t.platform.answer(STATIC, {{HEIGHT, "2600.00"}, {1018, "    1"}, {P8, "    1"}}, BUTTON_OK);
+    editPlacedObject(p, m);
+    ASSERT_EQ(columns(m - 2, endpoint_columns::heightRead), "10401.00");
+    t.platform.answer(STATIC, {{HEIGHT, "  10.00"}}, BUTTON_OK);
+    editPlacedObject(p, m);
+    EXPECT_EQ(columns(m - 2, endpoint_columns::heightRead), "   41.00");
+    EXPECT_EQ(columns(m - 1, endpoint_columns::heightRead), "   41.00");
+    EXPECT_DOUBLE_EQ(p.endpoints.entry(1).height, 41.0);
+}
+
 TEST_F(ObjectEditorTest, AnInvalidCoordinateOrNumberIsRefusedAndTheDialogShownAgain) {
     const int m = placed("Str100", "Rails", {1, 2});
     const std::vector<std::string> before = {line(m - 2), line(m - 1), line(m)};
