@@ -89,6 +89,33 @@ TEST_F(ObjectEditorTest, AMovingRailGetsItsSlotsFromTheTiming) {
     EXPECT_EQ(field(m - 2, endpoint_columns::primaryTrain), 401);
 }
 
+TEST_F(ObjectEditorTest, AMovingObjectsEndsKeepTheirHeightsAndRiseWithIt) {
+    // 3-D: a moving rail 10 m high whose ends were placed 1 and 3 quarter metres above it. Its %7
+    // is a train (401) and its %8 a timing: neither is a height.
+    RailType moving = straight("MStr100");
+    moving.kind = KIND_STRAIGHT + MOVING_KIND_OFFSET;
+    moving.slotDuration = {2, 2, 2};
+    record(11, moving);
+    p.lines.line(8).assign(";Velto 3D");
+    text(";Velto nslot=  12");
+    ep(EndpointKind::Mid, 0.0, 0.0, 0, 1, 0, 2, 41.0);
+    ep(EndpointKind::Add, 0.0, 180.0, 0, 2, 0, 2, 43.0);
+    const int m = placed("MStr100", "Movrail", {}, 10.0, 203);
+    pass();
+    ASSERT_TRUE(p.options.is3D);
+    // Raised by 2 m, the ends rise by 8 quarter metres; the trains and slots follow %7 and %8.
+    t.platform.answer(MOVING, {{HEIGHT, "  12.00"}}, BUTTON_OK);
+    editPlacedObject(p, m);
+    EXPECT_EQ(columns(m - 2, endpoint_columns::heightRead), "   49.00");
+    EXPECT_EQ(columns(m - 1, endpoint_columns::heightRead), "   51.00");
+    EXPECT_EQ(field(m - 2, endpoint_columns::primaryTrain), 401);
+    EXPECT_EQ(field(m - 1, endpoint_columns::primaryStartSlot), 8);   // 6 + 2
+    const std::vector<std::string> raised = {line(m - 2), line(m - 1), line(m)};
+    t.platform.answer(MOVING, {}, BUTTON_OK);
+    editPlacedObject(p, m);
+    EXPECT_EQ((std::vector<std::string>{line(m - 2), line(m - 1), line(m)}), raised);
+}
+
 TEST_F(ObjectEditorTest, ACurveTwoMetresDownIsUnchangedByAChangeWithoutEdits) {
     record(5, railType("Cur200", KIND_CURVE, 2, {0, 40, 0, 0}, {100, -100, 0, 0}, {0, 190, 0, 0}, {2, 2, 0, 0},
                        {0, 4, 0, 0}));
