@@ -135,6 +135,8 @@ TEST_F(UnchangedEditTest, EveryObjectKeepsItsLinesWhenItsEditorClosesWithoutACha
         // Highways.
         {"M8HW0400", 1, false}, {"M8HW0400", 0, true}, {"M8HWx", 3, false}, {"M8HWx", 0, false},
         {"M8RX0800", 3, true}, {"M8RX0800", 4, false},
+        // Partial moving roads (attached by end 2 only), ends of a height of their own.
+        {"M2HW100a", 2, false}, {"M2ro20ca", 2, true}, {"M2ro20dc", 2, false}, {"M2ro20dc", 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.name << " end " << c.end << (c.is3D ? " 3-D" : " flat"));
