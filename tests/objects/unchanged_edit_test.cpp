@@ -19,7 +19,7 @@ namespace quenda::objects_test {
 namespace {
 
 constexpr int CENTRAL_POINT = 124, START_TIMES = 151, START_TIMES_TWO_TRAINS = 247, MOVING_OR_STATIC = 156;
-constexpr int CURVE_SLOTS = 177, VARIABLE_SLOTS = 154, SWITCH_DIRECTION = 206, EDIT_UNLISTED = 180;
+constexpr int CURVE_SLOTS = 177, VARIABLE_SLOTS = 154, SWITCH_DIRECTION = 206;
 constexpr int P9 = 1020;
 
 std::string shippedFile(const std::string& relative) {
