@@ -76,11 +76,13 @@ std::string chosenObjectName(Program& p, int rails) {
     return chooseObjectType(p, rails);
 }
 
-// The static proposal of %7 or %8 at the end that meets the endpoint: the endpoint's height.
-std::string endpointHeightProposal(const Endpoint& e, double height3D, bool is3D) {
+// The static proposal of %7 (`end` 1) or %8 (`end` 2): at the end that meets the endpoint the
+// endpoint's height (above the object in a 3-D railway), else the default.
+int staticHeightProposal(const Program& p, const Endpoint& e, int chosenEnd, int end, double height3D) {
+    if (chosenEnd != end) return end == 1 ? p.defaults.northHeight : p.defaults.southHeight;
     double h = e.height;
-    if (is3D) h -= QUARTER_METRES_PER_METRE_3D * height3D;
-    return formatInt(static_cast<long long>(std::trunc(h)), I5_WIDTH);
+    if (p.options.is3D) h -= QUARTER_METRES_PER_METRE_3D * height3D;
+    return static_cast<int>(std::trunc(h));
 }
 
 PropertyDialogTexts attachTexts(const Program& p, const PlacementValues& v, const Endpoint& e, int chosenEnd,
@@ -112,8 +114,8 @@ PropertyDialogTexts attachTexts(const Program& p, const PlacementValues& v, cons
         const double objectHeight = p.options.is3D ? height3D : p.placement.lastFlatHeight;
         t.p9 = objectHeight == 0.0 ? "    0" : formatInt(d.embankment, I5_WIDTH);
     } else {
-        t.p7 = chosenEnd == 1 ? endpointHeightProposal(e, height3D, p.options.is3D) : formatInt(d.northHeight, I5_WIDTH);
-        t.p8 = chosenEnd == 2 ? endpointHeightProposal(e, height3D, p.options.is3D) : formatInt(d.southHeight, I5_WIDTH);
+        t.p7 = formatInt(staticHeightProposal(p, e, chosenEnd, 1, height3D), I5_WIDTH);
+        t.p8 = formatInt(staticHeightProposal(p, e, chosenEnd, 2, height3D), I5_WIDTH);
         t.p9 = formatInt(d.embankment, I5_WIDTH);
     }
     if (d.embankment >= BRIDGE_EMBANKMENT_LIMIT && (kind == KIND_BRIDGE || kind == KIND_BRIDGE + MOVING_KIND_OFFSET))
@@ -134,7 +136,7 @@ double heightAtEnd(const Program& p, const RailType& type, const Endpoint& e, in
 // Writes the object: the used endpoint consumed, an endpoint per end (the attached one consumed at
 // once), the Macro line and its number in the used endpoint's line. Room was checked before.
 void writeAttachedObject(Program& p, const RailType& type, PlacementValues& v, int s, const Endpoint& used,
-                         int ec, GeoRadians reference) {
+                         int ec, double height3D, GeoRadians reference) {
     if (!removeEndpoint(p, s)) return;
     NewEndsContext c;
     c.type = &type;
@@ -142,6 +144,8 @@ void writeAttachedObject(Program& p, const RailType& type, PlacementValues& v, i
     c.chosenEnd = ec;
     c.moving = isMovingKind(type.kind);
     if (c.moving) c.slots = newEndSlots(v, p.options.cycleLength);
+    setEndHeightsOfPlacement(c, staticHeightProposal(p, used, ec, 1, height3D),
+                             staticHeightProposal(p, used, ec, 2, height3D));
     EndTrains trains{static_cast<int>(v.parameters.p7), static_cast<int>(v.parameters.p14)};
     const double h = degreesToRadians(v.heading);
     for (int e = 1; e <= type.endCount; ++e) {
@@ -219,6 +223,7 @@ void attachRailAtEndpoint(Program& p, int selector) {
     RailType type = stored;   // the end heights of a tilted curve change for this placement only
     int ec = 0;
     GeoRadians reference;
+    double height3D = 0.0;
 
     for (;;) {   // the end choice; "<<" of the later dialogs comes back here
         type = p.catalogue.record(k);
@@ -241,7 +246,7 @@ void attachRailAtEndpoint(Program& p, int selector) {
         }
         const GeoRadians at{parseAngleText(p, used.lat.view()), parseAngleText(p, used.lon.view())};
         reference = referenceFromEnd(at, type.endEast[i], type.endNorth[i], degreesToRadians(v.heading));
-        const double height3D = p.options.is3D ? heightAtEnd(p, type, used, ec) : 0.0;
+        height3D = p.options.is3D ? heightAtEnd(p, type, used, ec) : 0.0;
         v.lat = formatAngleText(reference.lat);
         v.lon = formatAngleText(reference.lon);
         widenHeaderToPoint(p, reference.lat, reference.lon);
@@ -301,7 +306,7 @@ void attachRailAtEndpoint(Program& p, int selector) {
     }
     if (!roomForObject(p, type.endCount, ec, 0)) return;
     takePlacedHeight(p, v.height);
-    writeAttachedObject(p, type, v, s, used, ec, reference);
+    writeAttachedObject(p, type, v, s, used, ec, height3D, reference);
 }
 
 void repeatLastAttach(Program& p) { attachRailAtEndpoint(p, ATTACH_AGAIN_SELECTOR); }

@@ -379,6 +379,8 @@ void layDownRail(Program& p) {
     c.layDown = true;
     c.moving = movingFlag;
     if (movingFlag) c.slots = newEndSlots(v, cycleLength);
+    // Without an endpoint the static property dialog proposes the defaults.
+    setEndHeightsOfPlacement(c, p.defaults.northHeight, p.defaults.southHeight);
     EndTrains trains{static_cast<int>(v.parameters.p7), static_cast<int>(v.parameters.p14)};
     const double h = degreesToRadians(v.heading);
     for (int e = 1; e <= type->endCount; ++e) {

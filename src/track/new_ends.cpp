@@ -57,10 +57,10 @@ NewEndpoint newEndValues(const NewEndsContext& c, int e, EndTrains& trains) {
     NewEndpoint n;
     n.objectEnd = e;
     const bool odd = e == 1 || e == 3;
-    n.height = odd ? p7 : p8;
+    n.height = odd ? c.oddEndsHeight : c.evenEndsHeight;
     n.alternativeHeight = endHeight(e);
     if (e == 1 && endHeight(1) == -1) {
-        n.height = p8;
+        n.height = c.evenEndsHeight;
         n.alternativeHeight = endHeight(2);
     }
     if (!c.moving) return n;   // static objects hand on no slots and no trains
@@ -68,9 +68,9 @@ NewEndpoint newEndValues(const NewEndsContext& c, int e, EndTrains& trains) {
     if (kind >= KIND_HIGHWAY) {
         bool second = e == 4 || (e == 3 && (record == 991 || record == 1027));
         if (c.layDown && e == 3) second = kind > KIND_HIGHWAY;
-        n.height = second ? p8 : p7;
+        n.height = second ? c.evenEndsHeight : c.oddEndsHeight;
         n.alternativeHeight = endHeight(e);
-        n.primaryStartSlot = n.height;
+        n.primaryStartSlot = second ? p8 : p7;
         return n;
     }
 
@@ -113,7 +113,7 @@ NewEndpoint newEndValues(const NewEndsContext& c, int e, EndTrains& trains) {
     }
     if (type.name.startsWith("MKopfb1")) {
         if (e == 1) {
-            n.height = p8;
+            n.height = c.evenEndsHeight;
             n.alternativeHeight = endHeight(2);
             n.primaryStartSlot = s.z2, n.primaryReturnSlot = s.p15Low;
             n.secondaryStartSlot = s.z4, n.secondaryReturnSlot = s.p16Low;
@@ -139,6 +139,12 @@ NewEndpoint newEndValues(const NewEndsContext& c, int e, EndTrains& trains) {
     n.primaryTrain = now.primary;
     n.secondaryTrain = now.secondary;
     return n;
+}
+
+void setEndHeightsOfPlacement(NewEndsContext& c, int staticNorth, int staticSouth) {
+    const bool moving = isMovingKind(c.type->kind);
+    c.oddEndsHeight = moving ? staticNorth : static_cast<int>(c.values->parameters.p7);
+    c.evenEndsHeight = moving ? staticSouth : static_cast<int>(c.values->parameters.p8);
 }
 
 NewEndpoint newEndValuesInOrder(const NewEndsContext& c, int e) {

@@ -43,7 +43,17 @@ struct NewEndsContext {
     int chosenEnd = 0;         // the end attached at the endpoint; 0 when laid down freely
     bool layDown = false;
     bool moving = false;       // the object runs trains (lay-down: the moving flag is set)
+    // The heights the ends take where the catalogue gives none: ends 1 and 3 the first, ends 2 and
+    // 4 the second (`endHeightsOfPlacement`).
+    int oddEndsHeight = 0;
+    int evenEndsHeight = 0;
 };
+
+// The heights of a placement's ends, before the catalogue's own end heights and the 3-D addition:
+// a static object's ends take its %7 and %8. A moving object's %7 and %8 are its train and its
+// timing, so its ends take what the static property dialog proposes for %7 and %8 at the same
+// place (`staticNorth`, `staticSouth`); the train and the timing stay in their own columns.
+void setEndHeightsOfPlacement(NewEndsContext& c, int staticNorth, int staticSouth);
 
 // The trains that the ends hand on; changes made at later ends stay for the ends after them.
 struct EndTrains {

@@ -39,17 +39,11 @@ inline constexpr Field NAME_COLUMNS{8, 31};
 inline constexpr int P12_CONTROL = 1028;
 // The object's path is read again after the change; its "\" must stand in these columns.
 inline constexpr int LAST_NAME_SLASH_COLUMN = 29;
-// Only this many endpoint lines stand directly above a Macro line.
-inline constexpr int ENDPOINT_LINES_ABOVE_MACRO = 4;
 inline constexpr std::string_view UNKNOWN_RAIL = "Unknown rail";
 inline constexpr std::string_view UNKNOWN_RAIL_GERMAN = "Unbekanntes Gleis";
 
 inline constexpr int TILT_READ_DECIMALS = 3;   // %11, F7.3
 inline constexpr int TILT_QUARTERS = 4;
-// The objects whose ends carry one train each at end 2 of a two-ended object.
-bool isEndTrainObject(int k) { return k == 293 || k == 295 || (k >= 300 && k <= 305); }
-bool isCrossoverObject(int k) { return k == 801 || k == 802 || (k >= 1433 && k <= 1435); }
-bool isMovingTrainKind(int kind) { return kind > MOVING_KIND_OFFSET && kind < KIND_HIGHWAY; }
 
 bool has(const Dialog& d, int control) { return d.resource() && d.resource()->control(control); }
 
@@ -114,10 +108,7 @@ ReadBack changedLine(const Dialog& d, int kind, SourceLine& line, std::string& b
     changed.put(NAME_COLUMNS, *name);
     for (const MacroLineControl& c : MACRO_LINE_CONTROLS) {
         if (c.control == pc::LAT || c.control == pc::LON) continue;
-        if (!has(d, c.control)) {
-            changed.put(c.absentColumns, c.absentText);
-            continue;
-        }
+        if (!has(d, c.control)) continue;   // a parameter the dialog does not show stays as it stands
         std::optional<std::string> text = columnText(getControlText(d, c.control), c.columns);
         if (!text) return ReadBack::BadNumber;
         changed.put(c.columns, *text);
@@ -128,106 +119,8 @@ ReadBack changedLine(const Dialog& d, int kind, SourceLine& line, std::string& b
 
 // ---- the endpoint lines follow the object -------------------------------------------------------
 
-struct Slot {
-    int start = 0;
-    int ret = 0;
-};
-
-// What the end's endpoint line receives beyond its place: trains, and the slot pairs when given.
-struct EndTiming {
-    int primaryTrain = 0;
-    int secondaryTrain = 0;
-    std::optional<Slot> primary;
-    std::optional<Slot> secondary;
-    bool trainsStay = false;   // the line keeps its trains and slots
-};
-
-struct ObjectTiming {
-    int tp = 0, ts = 0;                 // primary and secondary train
-    int hh = 0, ll = 0, hh2 = 0, ll2 = 0, h15 = 0, l15 = 0, h16 = 0, l16 = 0;
-    int duration = 0;                   // D
-    int cycleLength = 0;
-    int s(int x) const { return slotAfter(duration, x, cycleLength); }
-};
-
-EndTiming timingOfEnd(const ObjectTiming& o, int record, int ends, int kind, int e, long long p9) {
-    EndTiming t;
-    auto pair = [](int start, int ret) { return Slot{start, ret}; };
-    if (ends <= 2) {
-        if (isEndTrainObject(record)) {
-            t.primaryTrain = e == 1 ? o.tp : o.ts;
-            t.primary = e == 1 ? pair(o.s(o.ll), o.hh) : pair(o.s(o.l15), o.h15);
-            t.secondary = e == 1 ? pair(o.s(o.ll2), o.hh2) : pair(o.s(o.l16), o.h16);
-        } else {
-            t.primaryTrain = o.tp;
-            t.secondaryTrain = o.ts;
-            t.primary = e == 1 ? pair(o.s(o.ll), o.hh) : pair(o.s(o.hh), o.ll);
-            t.secondary = e == 1 ? pair(o.s(o.ll2), o.hh2) : pair(o.s(o.hh2), o.ll2);
-        }
-    } else if (ends == 3) {
-        if (kind < MOVING_KIND_OFFSET) {
-            t.trainsStay = true;
-        } else if (e == 1) {
-            t.primaryTrain = o.tp;
-            t.primary = pair(o.s(o.ll), o.hh);
-        } else if (e == 2) {
-            t.primaryTrain = o.tp;
-            t.secondaryTrain = o.ts;
-            t.primary = pair(o.s(o.l15), o.h15);
-            t.secondary = pair(o.s(o.l16), o.h16);
-        } else {
-            t.primaryTrain = o.ts;
-            t.primary = pair(o.s(o.ll2), o.hh2);
-        }
-    } else if (kind < MOVING_KIND_OFFSET) {
-        // Four static ends: no trains, the slots stay.
-    } else if (isCrossoverObject(record) && (p9 == 1 || p9 == 2) && (e == 2 || e == 4)) {
-        if (e == 2 && p9 == 1) {
-            t.primaryTrain = o.ts;
-            t.primary = pair(o.s(o.h15), o.l15);
-            t.secondary = pair(o.s(o.h16), o.l16);
-        } else if (e == 2) {
-            t.primaryTrain = o.s(o.hh) + o.ll < 1 ? 0 : o.tp;
-            t.secondaryTrain = o.s(o.h16) + o.l16 < 1 ? 0 : o.ts;
-            t.primary = pair(o.s(o.hh), o.ll);
-            t.secondary = pair(o.s(o.h16), o.l16);
-        } else if (p9 == 1) {
-            t.primaryTrain = o.tp;
-            t.primary = pair(o.s(o.hh), o.ll);
-            t.secondary = pair(o.s(o.hh2), o.ll2);
-        } else {
-            t.primaryTrain = o.s(o.h15) + o.l15 < 1 ? 0 : o.ts;
-            t.secondaryTrain = o.s(o.hh2) + o.ll2 < 1 ? 0 : o.tp;
-            t.primary = pair(o.s(o.h15), o.l15);
-            t.secondary = pair(o.s(o.hh2), o.ll2);
-        }
-    } else {
-        t.primaryTrain = e <= 2 ? o.tp : o.ts;
-        const Slot primaries[] = {pair(o.s(o.ll), o.hh), pair(o.s(o.hh), o.ll), pair(o.s(o.l15), o.h15),
-                                  pair(o.s(o.h15), o.l15)};
-        const Slot secondaries[] = {pair(o.s(o.ll2), o.hh2), pair(o.s(o.hh2), o.ll2), pair(o.s(o.l16), o.h16),
-                                    pair(o.s(o.h16), o.l16)};
-        t.primary = primaries[e - 1];
-        t.secondary = secondaries[e - 1];
-    }
-    // Only moving trains have slots.
-    if (!isMovingTrainKind(kind)) {
-        t.primary.reset();
-        t.secondary.reset();
-    }
-    return t;
-}
-
-// Moving objects with three ends and moving curves: the attach times their ends by its own rule
-// (a three-ended switch gives end 3 the primary timing and trains like end 1; a moving curve turns
-// the primary timing round), so the editor times them by that same rule. An unedited object keeps
-// its ends as they were placed, and an edited %7, %8, %13 or %14 moves them as it would at placing.
-bool timedAsAttached(const RailType& type) {
-    return isMovingTrainKind(type.kind) && (type.endCount == 3 || type.kind == KIND_CURVE + MOVING_KIND_OFFSET);
-}
-
-// The values of the placing for the attach's rule, from the Macro line's parameters.
-PlacementValues placedTiming(const RailType& type, int record, const MacroParameters& m) {
+// The values of the placing, from the Macro line's parameters, for the placing's own rules.
+PlacementValues placedValues(const RailType& type, int record, const MacroParameters& m) {
     PlacementValues v;
     v.name = type.name;
     v.record = record;
@@ -241,33 +134,22 @@ PlacementValues placedTiming(const RailType& type, int record, const MacroParame
     return v;
 }
 
-// End `e` by the attach's rule. The objects with one train per end give end 1 no train when they
-// were attached at end 3 and %14 is 0; the line tells that only by the train end 1 carries now.
-EndTiming attachedTimingOfEnd(NewEndsContext c, const SourceLine& own, int e) {
-    if (e == 1 && isOneTrainPerEndObject(c.values->record) && c.values->parameters.p14 == 0 &&
+// End `e` by the placing's rule, the ends before it taken in order. Laid down freely, an object's
+// ends name no parent line. The objects with one train per end give end 1 no train when they were
+// attached at end 3 and %14 is 0; the line tells that only by the train end 1 carries now.
+NewEndpoint placedEnd(NewEndsContext c, const SourceLine& own, int e) {
+    c.layDown = readIntField(own, ec::parentEndpointLine).value_or(0) == 0;
+    if (!c.layDown && e == 1 && isOneTrainPerEndObject(c.values->record) && c.values->parameters.p14 == 0 &&
         readIntField(own, ec::primaryTrain).value_or(-1) == 0)
         c.chosenEnd = 3;
-    const NewEndpoint n = newEndValuesInOrder(c, e);
-    EndTiming t;
-    t.primaryTrain = n.primaryTrain;
-    t.secondaryTrain = n.secondaryTrain;
-    t.primary = Slot{n.primaryStartSlot, n.primaryReturnSlot};
-    t.secondary = Slot{n.secondaryStartSlot, n.secondaryReturnSlot};
-    return t;
+    return newEndValuesInOrder(c, e);
 }
 
-// The end height value of end `e` before the 3-D offset.
-int endHeightValue(const std::array<int, MAX_RAIL_ENDS>& hgt, int e, int t7, int p8) {
-    const int h1 = hgt[0];
-    if (e == 1) return h1 == -1 ? p8 : h1 == 0 ? t7 : h1;
-    if (e == 2) return hgt[1] == 0 ? p8 : hgt[1];
-    const int he = hgt[static_cast<std::size_t>(e - 1)];
-    return he != 0 ? he : h1 == 0 ? t7 : p8;
-}
-
-// Moves and retimes the object's endpoint lines directly above Macro line `macroLine` by its new
-// texts. Stops, leaving the lines it did not reach, at the first text it cannot read.
-void endpointsFollow(Program& p, int macroLine) {
+// Moves, lifts and retimes the object's own endpoint lines above Macro line `macroLine` by its
+// new texts (`before`: the line as it stood), as the placing would have written them. The ends
+// move only when the object's place, heading or name changed. Stops, leaving the lines it did not
+// reach, at the first text it cannot read.
+void endpointsFollow(Program& p, int macroLine, const SourceLine& before) {
     const SourceLine line = p.lines.line(macroLine);
     // A path whose folder ends beyond its columns names no object: nothing follows, and nothing
     // is said.
@@ -280,16 +162,14 @@ void endpointsFollow(Program& p, int macroLine) {
         p.platform.activateWindow(MAP_WINDOW);
         return;
     }
-    const RailType& type = p.catalogue.record(record);
-
-    std::array<int, MAX_RAIL_ENDS> hgt = type.endHeight;
+    RailType type = p.catalogue.record(record);   // a tilted curve's end heights change here only
     if (type.kind == KIND_CURVE + MOVING_KIND_OFFSET) {
         // The tilt rounds as at placing: the nearest whole number, halves away from zero.
         const double dx = type.endEast[1] - type.endEast[0];
         const double a = readFixedField(line, mc::layout_a::p11, TILT_READ_DECIMALS).value_or(0.0);
         const int tilt = static_cast<int>(std::lround(dx * std::sin(a / DEGREES_PER_RADIAN) / TILT_QUARTERS));
-        hgt[0] -= 2 * tilt;
-        hgt[1] += 2 * tilt;
+        type.endHeight[0] -= 2 * tilt;
+        type.endHeight[1] += 2 * tilt;
     }
 
     AngleText latText(line.columns(mc::latitude));
@@ -305,74 +185,66 @@ void endpointsFollow(Program& p, int macroLine) {
         readIntField(line, mc::p13), readIntField(line, mc::p14), readIntField(line, mc::p15),
         readIntField(line, mc::p16)};
     if (std::any_of(read.begin(), read.end(), [](const auto& v) { return !v; })) return;
-    const int t7 = static_cast<int>(*read[0]);
-    int p8 = static_cast<int>(*read[1]);
-    const long long p9 = *read[2];
-    const int p13 = static_cast<int>(*read[3]), t14 = static_cast<int>(*read[4]);
-    const int p15 = static_cast<int>(*read[5]), p16 = static_cast<int>(*read[6]);
-
-    ObjectTiming o;
-    o.tp = t7;
-    o.ts = t14;
-    if (type.kind <= MOVING_KIND_OFFSET && hgt[0] == 0) o.tp = o.ts = 0;
-    if (isMovingTrainKind(type.kind)) {
-        const int middle = p8 / 10000;
-        p8 %= 10000;
-        o.hh = p8 / 100;
-        o.ll = p8 % 100;
-        o.hh2 = p13 / 100;
-        o.ll2 = p13 % 100;
-        o.h15 = p15 / 100;
-        o.l15 = p15 % 100;
-        o.h16 = p16 / 100;
-        o.l16 = p16 % 100;
-        const int d2 = type.slotDuration[1] == -1 ? middle : type.slotDuration[1];
-        o.duration = d2 + type.slotDuration[0] + type.slotDuration[2];
-        o.cycleLength = p.options.cycleLength;
-    }
-
     MacroParameters placed;
-    placed.p7 = t7, placed.p8 = *read[1], placed.p9 = p9;
-    placed.p13 = p13, placed.p14 = t14, placed.p15 = p15, placed.p16 = p16;
-    PlacementValues values = placedTiming(type, record, placed);
-    NewEndsContext attached;
-    attached.type = &type;
-    attached.values = &values;
-    attached.moving = true;
-    attached.slots = newEndSlots(values, p.options.cycleLength);
-    const bool asAttached = timedAsAttached(type);
+    placed.p7 = *read[0], placed.p8 = *read[1], placed.p9 = *read[2];
+    placed.p13 = *read[3], placed.p14 = *read[4], placed.p15 = *read[5], placed.p16 = *read[6];
+
+    const bool moving = isMovingKind(type.kind);
+    PlacementValues values = placedValues(type, record, placed);
+    NewEndsContext context;
+    context.type = &type;
+    context.values = &values;
+    context.moving = moving;
+    if (moving) context.slots = newEndSlots(values, p.options.cycleLength);
+    setEndHeightsOfPlacement(context, 0, 0);   // a moving object's ends keep their own heights
+
+    auto sameColumns = [&](Field f) { return line.columns(f) == before.columns(f); };
+    const bool moved = !sameColumns(mc::latitude) || !sameColumns(mc::longitude) || !sameColumns(mc::heading) ||
+                       placedObjectName(before) != placedObjectName(line);
+    // In a 3-D railway the ends sit above the object's height.
+    const double lift = p.options.is3D ? QUARTER_METRES_PER_METRE_3D * *height : 0.0;
+    const double liftBefore =
+        p.options.is3D ? QUARTER_METRES_PER_METRE_3D * parseRealField(before.columns(mc::height)).value_or(*height) : 0.0;
 
     const double h = degreesToRadians(*heading);
-    for (int k = macroLine - 1; k >= macroLine - ENDPOINT_LINES_ABOVE_MACRO && k > HEADER_LINES; --k) {
+    // Only the object's own endpoint lines follow it: those the other commands take as its own.
+    const int ownLines = ownEndpointLineCount(p, macroLine);
+    for (int k = macroLine - 1; k >= macroLine - ownLines; --k) {
         SourceLine& own = p.lines.line(k);
-        if (!isEndpointLine(own)) return;
-        std::optional<long long> end = readIntField(own, ec::objectEnd);
-        if (!end) return;
-        // A hand-made endpoint (end 0) or an end the object does not have keeps its line.
-        if (*end < 1 || *end > std::min(type.endCount, MAX_RAIL_ENDS)) continue;
-        const int e = static_cast<int>(*end);
+        const int e = static_cast<int>(readIntField(own, ec::objectEnd).value_or(0));
+        // An end the object's record does not have keeps its line.
+        if (e < 1 || e > std::min(type.endCount, MAX_RAIL_ENDS)) continue;
         const std::size_t i = static_cast<std::size_t>(e - 1);
-        const GeoRadians at = endFromReference({*lat, *lon}, type.endEast[i], type.endNorth[i], h);
-        own.put(ec::latitude, formatAngleText(at.lat).view());
-        own.put(ec::longitude, formatAngleText(at.lon).view());
-        putFixedField(own, ec::heading, endHeadingOf(type, e, *heading), ec::HEADING_WRITE_DECIMALS);
-        double g = endHeightValue(hgt, e, t7, p8);
-        if (p.options.is3D) g += QUARTER_METRES_PER_METRE_3D * *height;
-        putEndpointHeight(own, g);
+        if (moved) {
+            const GeoRadians at = endFromReference({*lat, *lon}, type.endEast[i], type.endNorth[i], h);
+            own.put(ec::latitude, formatAngleText(at.lat).view());
+            own.put(ec::longitude, formatAngleText(at.lon).view());
+            putFixedField(own, ec::heading, endHeadingOf(type, e, *heading), ec::HEADING_WRITE_DECIMALS);
+        }
+        const NewEndpoint n = placedEnd(context, own, e);
+        if (n.alternativeHeight != 0 || !moving) {
+            putEndpointHeight(own, (n.alternativeHeight != 0 ? n.alternativeHeight : n.height) + lift);
+        } else if (std::optional<double> kept = readFixedField(own, ec::heightRead, ec::HEIGHT_DECIMALS)) {
+            // A moving object's end where the catalogue gives no height was placed at a height its
+            // Macro line does not carry: it keeps that height, lifted with the object.
+            putEndpointHeight(own, *kept - liftBefore + lift);
+        }
         putIntField(own, ec::rails, type.endRails[i]);
-        const EndTiming t = asAttached ? attachedTimingOfEnd(attached, own, e)
-                                       : timingOfEnd(o, record, type.endCount, type.kind, e, p9);
-        if (t.trainsStay) continue;
-        putIntField(own, ec::primaryTrain, t.primaryTrain);
-        putIntField(own, ec::secondaryTrain, t.secondaryTrain);
-        if (t.primary) {
-            putIntField(own, ec::primaryStartSlot, t.primary->start);
-            putIntField(own, ec::primaryReturnSlot, t.primary->ret);
+        // Static objects run no trains: their trains are 0, and their slots stay. Those with three
+        // ends keep their trains too.
+        if (!moving) {
+            if (type.endCount != 3) {
+                putIntField(own, ec::primaryTrain, 0);
+                putIntField(own, ec::secondaryTrain, 0);
+            }
+            continue;
         }
-        if (t.secondary) {
-            putIntField(own, ec::secondaryStartSlot, t.secondary->start);
-            putIntField(own, ec::secondaryReturnSlot, t.secondary->ret);
-        }
+        putIntField(own, ec::primaryTrain, n.primaryTrain);
+        putIntField(own, ec::secondaryTrain, n.secondaryTrain);
+        putIntField(own, ec::primaryStartSlot, n.primaryStartSlot);
+        putIntField(own, ec::primaryReturnSlot, n.primaryReturnSlot);
+        putIntField(own, ec::secondaryStartSlot, n.secondaryStartSlot);
+        putIntField(own, ec::secondaryReturnSlot, n.secondaryReturnSlot);
     }
 }
 
@@ -435,8 +307,9 @@ void editPlacedObject(Program& p, int line) {
                 reportUnreadableNumber(p);
                 continue;
             }
+            const SourceLine before = p.lines.line(line);
             p.lines.line(line) = changed;
-            if (p.switches.endpointsFollowRailEdits) endpointsFollow(p, line);
+            if (p.switches.endpointsFollowRailEdits) endpointsFollow(p, line, before);
             closeMacroLine(p.lines.line(line));
             writeTempRailwayFile(p);
             reloadTempRailwayFile(p);

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <optional>
-#include <string_view>
 
 #include "document/rail_line_buffer.h"
 #include "track/rail_catalogue.h"
@@ -17,32 +16,30 @@ inline constexpr double HALF_TURN_DEGREES = 180.0;
 inline constexpr double FULL_TURN_DEGREES = 360.0;
 
 // A control of the object browser and the object editor with the Macro line columns it shows. A
-// property dialog that lacks the control writes `absentText` into `absentColumns` instead.
+// property dialog that lacks the control leaves its columns as they stand.
 struct MacroLineControl {
     int control;
     Field columns;
-    std::string_view absentText;
-    Field absentColumns;
 };
 
 // Position, height, scale, heading and the parameters %6 to %16, in the order of the dialogs.
 inline constexpr std::array<MacroLineControl, 16> MACRO_LINE_CONTROLS{{
-    {1002, macro_columns::latitude, {}, macro_columns::latitude},
-    {1013, macro_columns::longitude, {}, macro_columns::longitude},
-    {1014, macro_columns::height, {}, macro_columns::height},
-    {1015, macro_columns::scale, {}, macro_columns::scale},
-    {1016, macro_columns::heading, {}, macro_columns::heading},
-    {1017, macro_columns::p6, {}, macro_columns::p6},
-    {1018, macro_columns::p7, {}, macro_columns::p7},
-    {1019, macro_columns::p8, "    0", macro_columns::p8},
-    {1020, macro_columns::p9, "    0", macro_columns::p9},
-    {1003, macro_columns::visibility, "  7000", macro_columns::visibility},
-    {1027, macro_columns::layout_a::p11, "  0.0", macro_columns::layout_b::p11},
-    {1028, macro_columns::layout_a::p12, "  0", macro_columns::layout_a::p12},
-    {1056, macro_columns::p13, "    0", macro_columns::p13},
-    {1057, macro_columns::p14, "    0", macro_columns::p14},
-    {1042, macro_columns::p15, "    0", macro_columns::p15},
-    {1058, macro_columns::p16, "    0", macro_columns::p16},
+    {1002, macro_columns::latitude},
+    {1013, macro_columns::longitude},
+    {1014, macro_columns::height},
+    {1015, macro_columns::scale},
+    {1016, macro_columns::heading},
+    {1017, macro_columns::p6},
+    {1018, macro_columns::p7},
+    {1019, macro_columns::p8},
+    {1020, macro_columns::p9},
+    {1003, macro_columns::visibility},
+    {1027, macro_columns::layout_a::p11},
+    {1028, macro_columns::layout_a::p12},
+    {1056, macro_columns::p13},
+    {1057, macro_columns::p14},
+    {1042, macro_columns::p15},
+    {1058, macro_columns::p16},
 }};
 
 // The object name of a Macro line: the text after the first "\" beyond column 10 up to the next

@@ -389,10 +389,17 @@ TEST(WidenHeader, APointOnOrInsideTheLimitsChangesNothing) {
     std::vector<std::string> before;
     for (int n = 1; n <= 9; ++n) before.push_back(p.lines.line(n).str());
     AngleText south(" 048:00:00.0000"), west("-011:30:00.0000");
+    AngleText north(" 048:10:00.0000"), east("-011:20:00.0000");
     double onSouth = *readAngleText(south);
     double onWest = *readAngleText(west);
+    double onNorth = *readAngleText(north);
+    double onEast = *readAngleText(east);
     widenHeaderToPoint(p, onSouth, onWest);
+    widenHeaderToPoint(p, onNorth, onEast);
+    widenHeaderToPoint(p, onNorth, onWest);
     widenHeaderToPoint(p, radians(48, 5, 0), -radians(11, 25, 0));
+    EXPECT_EQ(p.limits.north.str(), " 048:10:00");
+    EXPECT_EQ(p.limits.east.str(), "-011:20:00");
     for (int n = 1; n <= 9; ++n) EXPECT_EQ(p.lines.line(n).str(), before[n - 1]) << "line " << n;
 }
 

@@ -276,6 +276,21 @@ TEST_F(ClickEditorsTest, TypedRoadTextsGoIntoTheirColumnsWithABlankAfterEachOffs
     EXPECT_EQ(columnsOf(n - 3, 24, 38), " 045:01:00.0000");
 }
 
+TEST_F(ClickEditorsTest, AShorterOffsetLeavesNoDigitOfALongerOneFromElsewhere) {
+    // Lines written elsewhere: the first end's x and the second end's y run one column past the
+    // fields the dialog shows.
+    const int n = straightRoad();
+    p.lines.line(n + 4).assign("RoadMoveTo(   16 1234567 0   300  )");
+    p.lines.line(n + 5).assign("RoadLineTo(   1200 0 -876543 )");
+    t.platform.answer(DIALOG_ROAD, answerOf({{1016, "250"}, {1019, "-7"}}, BUTTON_OK, [](const Dialog& d) {
+                          EXPECT_EQ(getControlText(d, 1016), "123456");
+                          EXPECT_EQ(getControlText(d, 1019), "-87654");
+                      }));
+    editObjectPropertiesAtLine(p, n);
+    EXPECT_EQ(text(n + 4), "RoadMoveTo(   16    250  0   300  )");
+    EXPECT_EQ(text(n + 5), "RoadLineTo(   1200 0     -7  )");
+}
+
 TEST_F(ClickEditorsTest, RemoveCommentsOutTheRoadLinesOfAFivePointPolylineOnly) {
     const int n = polylineRoad(5);
     addLine("RoadLineTo( a line of the next block )");

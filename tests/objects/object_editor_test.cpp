@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "objects_fixture.h"
+#include "track/attach_rail.h"
 #include "track/placed_objects.h"
 
 namespace quenda::objects_test {
@@ -89,6 +90,33 @@ TEST_F(ObjectEditorTest, AMovingRailGetsItsSlotsFromTheTiming) {
     EXPECT_EQ(field(m - 2, endpoint_columns::primaryTrain), 401);
 }
 
+TEST_F(ObjectEditorTest, AMovingObjectsEndsKeepTheirHeightsAndRiseWithIt) {
+    // 3-D: a moving rail 10 m high whose ends were placed 1 and 3 quarter metres above it. Its %7
+    // is a train (401) and its %8 a timing: neither is a height.
+    RailType moving = straight("MStr100");
+    moving.kind = KIND_STRAIGHT + MOVING_KIND_OFFSET;
+    moving.slotDuration = {2, 2, 2};
+    record(11, moving);
+    p.lines.line(8).assign(";Velto 3D");
+    text(";Velto nslot=  12");
+    ep(EndpointKind::Mid, 0.0, 0.0, 0, 1, 0, 2, 41.0);
+    ep(EndpointKind::Add, 0.0, 180.0, 0, 2, 0, 2, 43.0);
+    const int m = placed("MStr100", "Movrail", {}, 10.0, 203);
+    pass();
+    ASSERT_TRUE(p.options.is3D);
+    // Raised by 2 m, the ends rise by 8 quarter metres; the trains and slots follow %7 and %8.
+    t.platform.answer(MOVING, {{HEIGHT, "  12.00"}}, BUTTON_OK);
+    editPlacedObject(p, m);
+    EXPECT_EQ(columns(m - 2, endpoint_columns::heightRead), "   49.00");
+    EXPECT_EQ(columns(m - 1, endpoint_columns::heightRead), "   51.00");
+    EXPECT_EQ(field(m - 2, endpoint_columns::primaryTrain), 401);
+    EXPECT_EQ(field(m - 1, endpoint_columns::primaryStartSlot), 8);   // 6 + 2
+    const std::vector<std::string> raised = {line(m - 2), line(m - 1), line(m)};
+    t.platform.answer(MOVING, {}, BUTTON_OK);
+    editPlacedObject(p, m);
+    EXPECT_EQ((std::vector<std::string>{line(m - 2), line(m - 1), line(m)}), raised);
+}
+
 TEST_F(ObjectEditorTest, ACurveTwoMetresDownIsUnchangedByAChangeWithoutEdits) {
     record(5, railType("Cur200", KIND_CURVE, 2, {0, 40, 0, 0}, {100, -100, 0, 0}, {0, 190, 0, 0}, {2, 2, 0, 0},
                        {0, 4, 0, 0}));
@@ -111,6 +139,23 @@ TEST_F(ObjectEditorTest, ACurveTwoMetresDownIsUnchangedByAChangeWithoutEdits) {
     editPlacedObject(p, m);
     EXPECT_EQ(columns(m - 2, endpoint_columns::heightRead), "  393.00");
     EXPECT_EQ(columns(m - 1, endpoint_columns::heightRead), "   -4.00");
+}
+
+TEST_F(ObjectEditorTest, AnEndLoweredFromEightColumnsToSevenKeepsNoStaleDigit) {
+    // 3-D, a rail 2600 m high: its ends at %7 + 4 x 2600 = 10401 quarter metres need the eighth
+    // column of the height. Lowered to 10 m they take seven, and the eighth is blank again.
+    p.lines.line(8).assign(";Velto 3D");   // the pass after each change reads it again
+    const int m = placed("Str100", "Rails", {1, 2}, 2600.0);
+    pass();
+    ASSERT_TRUE(p.options.is3D);
+    t.platform.answer(STATIC, {{HEIGHT, "2600.00"}, {1018, "    1"}, {P8, "    1"}}, BUTTON_OK);
+    editPlacedObject(p, m);
+    ASSERT_EQ(columns(m - 2, endpoint_columns::heightRead), "10401.00");
+    t.platform.answer(STATIC, {{HEIGHT, "  10.00"}}, BUTTON_OK);
+    editPlacedObject(p, m);
+    EXPECT_EQ(columns(m - 2, endpoint_columns::heightRead), "   41.00");
+    EXPECT_EQ(columns(m - 1, endpoint_columns::heightRead), "   41.00");
+    EXPECT_DOUBLE_EQ(p.endpoints.entry(1).height, 41.0);
 }
 
 TEST_F(ObjectEditorTest, AnInvalidCoordinateOrNumberIsRefusedAndTheDialogShownAgain) {
@@ -157,6 +202,38 @@ TEST_F(ObjectEditorTest, EndpointLinesTheObjectDoesNotOwnOrCannotTimeStay) {
     editPlacedObject(p, m);
     EXPECT_EQ(columns(m, macro_columns::heading), "  0.00");
     EXPECT_EQ(line(m - 1), followed);
+}
+
+TEST_F(ObjectEditorTest, OnlyTheObjectsOwnEndpointLinesFollowIt) {
+    // Two open ends imported from another railway (ends 1 and 2 of an object that is not here),
+    // a rail attached at the second one by its end 1.
+    ep(EndpointKind::Add, 0.0, 0.0, 0, 1);
+    const int imported2 = ep(EndpointKind::Add, 1.0, 180.0, 0, 2);
+    pass();
+    ASSERT_EQ(p.endpoints.count, 2);
+    p.placement.chooseObject = [](Program&, int) { return std::string("Str100"); };
+    t.platform.answer(239, {}, 1003);
+    t.platform.answer(STATIC, {}, BUTTON_OK);
+    attachRailAtEndpoint(p, 2);
+    const int m = p.lines.lineCount;
+    ASSERT_EQ(m, imported2 + 3);
+    ASSERT_EQ(field(imported2, endpoint_columns::attachedObjectLine), m);
+    pass();
+    std::vector<std::string> before;
+    for (int n = 1; n <= m; ++n) before.push_back(line(n));
+
+    // Changed without an edit and turned round: only the rail's own two endpoint lines follow; the
+    // other imported end and the parent line stay as they are.
+    t.platform.answer(STATIC, {}, BUTTON_OK);
+    t.platform.answer(STATIC, {{HEADING, " 90.00"}}, BUTTON_OK);
+    for (int edit = 1; edit <= 2; ++edit) {
+        editPlacedObject(p, m);
+        for (int n = 1; n <= imported2; ++n)
+            EXPECT_EQ(line(n), before[static_cast<std::size_t>(n - 1)]) << "edit " << edit << ", line " << n;
+    }
+    EXPECT_EQ(columns(m - 2, endpoint_columns::heading), " 90.00");
+    EXPECT_EQ(columns(m - 1, endpoint_columns::heading), "270.00");
+    EXPECT_EQ(p.endpoints, tableOfTheLines());
 }
 
 TEST_F(ObjectEditorTest, APathWhoseNameStandsTooFarRightMovesNoEndpointSilently) {

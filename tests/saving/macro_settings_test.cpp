@@ -89,6 +89,18 @@ TEST_F(MacroSettingsTest, SaveWritesTheChosenAndTypedValues) {
     EXPECT_EQ(include(), expected);
 }
 
+TEST_F(MacroSettingsTest, AShorterPathLeavesNothingOfTheLongerOneItReplaces) {
+    std::vector<std::string> lines = INCLUDE;
+    lines[1] = ";SCASM C:\\Programme\\Szenerie\\Werkzeuge\\SCASM.EXE";
+    lines[2] = ";FSdir C:\\Programme\\Microsoft Games\\FS2000";
+    writeInclude(lines);
+    platform.answer(319, {{1107, "D:\\SC.EXE"}, {1108, "E:\\FS"}}, BUTTON_OK);
+    editMacroSettings(p);
+    const std::vector<std::string> saved = include();
+    EXPECT_EQ(saved[1], ";SCASM D:\\SC.EXE");
+    EXPECT_EQ(saved[2], ";FSdir E:\\FS");
+}
+
 TEST_F(MacroSettingsTest, ATypedValueReadsAsTypedAndOneLongerThanTwoIsUnreadable) {
     DialogAnswer a;
     a.texts = {{1100, "3 "}, {1101, "-1"}, {1102, "123"}, {1104, "96"}};   // "123" is not cut to 12

@@ -27,12 +27,6 @@ protected:
     }
 };
 
-// The arc seconds between two angle texts.
-double secondsBetween(std::string_view a, std::string_view b) {
-    AngleText ta(a), tb(b);
-    return std::fabs(*readAngleText(ta) - *readAngleText(tb)) * 206264.806;
-}
-
 TEST_F(EditingSession, EditorsClosedWithOkLeaveTheirLinesAsTheyWere) {
     refreshMap(p);
     struct Case {
@@ -49,28 +43,16 @@ TEST_F(EditingSession, EditorsClosedWithOkLeaveTheirLinesAsTheyWere) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::vector<std::string> expected = lines();
-        // The property dialogs have no %11 field: the editor writes "  0.0" there, where the
-        // lay-down wrote an I5 zero.
-        if (c.line == RAIL_2100) expected[RAIL_2100 - 1].replace(115, 5, "  0.0");
+        // Not a byte changes: the %11 the dialog does not show stays, and the ends of an object that
+        // did not move stay where they were placed.
+        const std::vector<std::string> expected = lines();
         t.platform.clearRecord();
         t.platform.answer(c.dialog, {}, BUTTON_OK);
         rightClickLine(c.line);
         EXPECT_EQ(shown(), std::vector<int>{c.dialog});
         const std::vector<std::string> now = lines();
         ASSERT_EQ(now.size(), expected.size());
-        for (std::size_t k = 0; k < now.size(); ++k) {
-            const int n = static_cast<int>(k) + 1;
-            if (!isEndpointLine(p.lines.line(n)) || now[k] == expected[k]) {
-                EXPECT_EQ(now[k], expected[k]) << "line " << n;
-                continue;
-            }
-            // An object's endpoint lines are placed again from the rounded texts of its Macro line;
-            // they may move by the last decimal of the seconds, no more.
-            EXPECT_LE(secondsBetween(now[k].substr(12, 15), expected[k].substr(12, 15)), 0.00011) << "line " << n;
-            EXPECT_LE(secondsBetween(now[k].substr(27, 15), expected[k].substr(27, 15)), 0.00011) << "line " << n;
-            EXPECT_EQ(now[k].substr(42), expected[k].substr(42)) << "line " << n;
-        }
+        for (std::size_t k = 0; k < now.size(); ++k) EXPECT_EQ(now[k], expected[k]) << "line " << k + 1;
     }
 }
 

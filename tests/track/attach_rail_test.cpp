@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/map_mouse.h"
@@ -467,6 +468,90 @@ TEST_F(AttachTest, AMovingObjectHandsItsTimingToTheNewEnds) {
     EXPECT_EQ(line(11).substr(59, 18), "  2    3   10    4");
     EXPECT_EQ(line(12).substr(59, 18), "  9   16   10    4");
     EXPECT_EQ(line(13).substr(90, 11), "    4   316");
+}
+
+TEST_F(AttachTest, TheEndsOfAMovingObjectSitWhereItWasPlaced) {
+    // A moving straight whose catalogue gives its ends no height, attached at a timed open end
+    // 10 m high in a 3-D railway: the train (4) and the timing (0316) stay in their columns.
+    p.options.is3D = true;
+    p.options.cycleLength = 20;
+    RailType m = railType("MStr", KIND_STRAIGHT + MOVING_KIND_OFFSET, 2, {}, {100, -100}, {0, 180}, {2, 2});
+    m.slotDuration = {2, 2, 2};
+    record(18, m);
+    auto timedEndAt = [&](int height) {
+        p.position.height = 0.0;   // the endpoint's own height, not raised by the last object's
+        NewEndpoint e;
+        e.lat = formatAngleText(50 * TWO_PI_APPROX / 360);
+        e.lon = formatAngleText(-15 * TWO_PI_APPROX / 360);
+        e.rails = 2;
+        e.height = height;
+        e.primaryStartSlot = 3, e.primaryReturnSlot = 2, e.primaryTrain = 4;
+        ASSERT_EQ(addEndpoint(p, e), ENDPOINT_ADDED);
+    };
+    auto proposedHeight = [&](const char* expected) {
+        return DialogAnswer{{}, BUTTON_OK, {}, {}, [expected](const Dialog& d) {
+                                EXPECT_EQ(getControlText(d, 1014), expected);
+                            }};
+    };
+    // With the side heights of the defaults at 0 the object sits at the endpoint's height.
+    p.defaults.northHeight = 0;
+    p.defaults.southHeight = 0;
+    timedEndAt(40);
+    chooser("MStr");
+    answerEnd(239, 1);
+    t.platform.answer(235, proposedHeight("  10.00"));
+    attachRailAtEndpoint(p, 1);
+    ASSERT_EQ(p.endpoints.count, 1);
+    EXPECT_DOUBLE_EQ(p.endpoints.entry(1).height, 40.0);
+    EXPECT_EQ(line(p.endpoints.entry(1).ownLine).substr(59, 18), "  9   16   10    4");
+    // The next attach there proposes the same 10 m.
+    chooser("Str100");
+    answerEnd(239, 1);
+    t.platform.answer(131, proposedHeight("  10.00"));
+    attachRailAtEndpoint(p, 1);
+
+    // Attached again and again by end 2 with the usual side heights of 1, the open end keeps its
+    // height: the train number is no height.
+    p.defaults.northHeight = 1;
+    p.defaults.southHeight = 1;
+    timedEndAt(40);
+    chooser("MStr");
+    for (int attach = 1; attach <= 3; ++attach) {
+        SCOPED_TRACE(attach);
+        answerEnd(239, 2);
+        t.platform.answer(235, proposedHeight("   9.75"));   // (40 - 1) x 0.25
+        attachRailAtEndpoint(p, p.endpoints.count);
+        EXPECT_DOUBLE_EQ(p.endpoints.entry(p.endpoints.count).height, 40.0);
+    }
+}
+
+TEST_F(AttachTest, AfterAMovingObjectAFlatRailwayAsksNothingAboutHeights) {
+    // Flat: a moving straight attached at a timed end of height 1 hands its open end the height
+    // the static dialog would propose there (the default 1), not its timing 0316.
+    p.options.cycleLength = 20;
+    RailType m = railType("MStr", KIND_STRAIGHT + MOVING_KIND_OFFSET, 2, {}, {100, -100}, {0, 180}, {2, 2});
+    m.slotDuration = {2, 2, 2};
+    record(18, m);
+    record(19, railType("High1", KIND_STRAIGHT, 2, {}, {100, -100}, {0, 180}, {2, 2}, {1, 1}));
+    timedEndpoint(false);
+    p.lines.line(10).put(endpoint_columns::heightWritten, "   1.00");
+    p.endpoints.entry(1).height = 1.0;
+    chooser("MStr");
+    answerEnd(239, 1);
+    t.platform.answer(235, {}, BUTTON_OK);
+    attachRailAtEndpoint(p, 1);
+    ASSERT_EQ(p.endpoints.count, 1);
+    EXPECT_DOUBLE_EQ(p.endpoints.entry(1).height, 1.0);
+    // A static rail with ends 1 high fits without warning (157) and is proposed that height.
+    chooser("High1");
+    answerEnd(239, 1);
+    t.platform.answer(131, DialogAnswer{{}, BUTTON_OK, {}, {}, [](const Dialog& d) {
+                          EXPECT_EQ(getControlText(d, 1018), "    1");
+                      }});
+    EXPECT_NO_THROW(attachRailAtEndpoint(p, 1));
+    const std::vector<int> dialogs = shown();
+    EXPECT_EQ(std::count(dialogs.begin(), dialogs.end(), 157), 0);
+    EXPECT_EQ(p.lines.line(p.lines.lineCount).columns({1, 21}), "Macro( ..\\Rails\\High1");
 }
 
 TEST_F(AttachTest, AMiddleDurationTypedIntoTheTimingReplacesTheOneAsked) {

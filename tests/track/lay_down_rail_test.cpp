@@ -101,6 +101,10 @@ TEST_F(LayDownTest, TheMovingRailwayAsksTheCycleLengthAndTheStartTimes) {
     // End 1: X1 = 6 + 3, return 6; end 2: X2 = 6 + 6, return 3; both with train 4 and parent 0.
     EXPECT_EQ(line(11).substr(59, 38), "  9    6    0    4    0    0    0    1");
     EXPECT_EQ(line(12).substr(59, 38), " 12    3    0    4    0    0    0    2");
+    // The ends lie where the static dialog would propose them (the defaults' side heights), not
+    // at the train number or the timing.
+    EXPECT_EQ(line(11).substr(48, 8), "    1.00");
+    EXPECT_EQ(line(12).substr(48, 8), "    1.00");
     EXPECT_EQ(line(13).substr(0, 32), "Macro( ..\\Movrail\\MStr.api      ");
     EXPECT_EQ(line(13).substr(85, 18), "   3     4   603  ");
 
