@@ -120,6 +120,7 @@ public:
     void install(int exitCode) {
         writeFile(folder_ / "wine",
                   "#!/bin/sh\n"
+                  "[ \"$1\" = reg ] && exit 0\n"   // the code-page question: no answer, the default
                   "for argument in \"$@\"; do printf 'argument %s\\n' \"$argument\" >> '" + record().string() +
                       "'; done\n"
                       "printf 'folder %s\\n' \"$(pwd -P)\" >> '" + record().string() + "'\n"
@@ -157,6 +158,7 @@ protected:
         workFolder = temporary.path() / "work dir";
         fs::create_directories(workFolder);
         settings.changeDirectory(workFolder);
+        platform.setInterpreterFallbackFolders({});   // only the interpreter on PATH
     }
 
     TemporaryFolder temporary;
@@ -172,7 +174,7 @@ TEST_F(CommandLine, RunsTheBatchThroughCmdInTheCurrentFolderAndGivesItsExitCode)
         SCOPED_TRACE(exitCode);
         standIn.forget();
         standIn.install(exitCode);
-        EXPECT_EQ(platform.runCommandLine("Veltomaker.bat"), exitCode);
+        EXPECT_EQ(platform.runCommandLine("Veltomaker.bat", {}), exitCode);
         EXPECT_EQ(standIn.recorded(), expectedRecord("Veltomaker.bat", workFolder));
     }
 }
@@ -193,7 +195,7 @@ TEST_F(CommandLine, TheCommandTextReachesTheInterpreterAsOneUnchangedArgument) {
     for (const auto& [command, received] : cases) {
         SCOPED_TRACE(command);
         standIn.forget();
-        EXPECT_EQ(platform.runCommandLine(command), 0);
+        EXPECT_EQ(platform.runCommandLine(command, {}), 0);
         EXPECT_EQ(standIn.recorded(), expectedRecord(received, workFolder));
     }
     // Nothing of it was carried out by a shell.
@@ -221,7 +223,7 @@ TEST_F(CommandLine, WithoutARunnableInterpreterTheResultIsNegative) {
         fs::remove(standIn.folder() / "wine");
         if (!c.script.empty()) writeFile(standIn.folder() / "wine", c.script, c.permissions);
         settings.setPath(standIn.folder().string());   // only this folder: no installed wine either
-        EXPECT_LT(platform.runCommandLine("Veltomaker.bat"), 0);
+        EXPECT_LT(platform.runCommandLine("Veltomaker.bat", {}), 0);
     }
 }
 
@@ -336,6 +338,7 @@ TEST(CompileCommand, ANewUsersFirstRailwayIsSavedAndCompiledInTheWorkingFolder) 
     settings.changeDirectory(programFolder);
 
     QtPlatform platform;
+    platform.setInterpreterFallbackFolders({});   // only the interpreter on PATH
     std::unique_ptr<Program> program = startProgram(platform);
     Program& p = *program;
     QMainWindow& frame = platform.frame();

@@ -12,10 +12,12 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/platform.h"
@@ -29,6 +31,7 @@ class QMainWindow;
 class QSplitter;
 class QMenu;
 class QPlainTextEdit;
+class QPushButton;
 class QWidget;
 
 namespace quenda {
@@ -76,7 +79,11 @@ public:
     int runDialog(Dialog& dialog) override;
     std::optional<std::string> chooseFileToOpen(const std::string& title, const std::string& filter,
                                                 const std::string& initialName) override;
-    int runCommandLine(const std::string& command) override;
+    int runCommandLine(const std::string& command, const OutputLine& outputLine) override;
+    int commandCodePage() override;
+    // The folders searched for the interpreter ("wine" or "wine64") after PATH; by default the
+    // folder where Debian's wine64 package puts its loader.
+    void setInterpreterFallbackFolders(const QStringList& folders);
     bool openInBrowser(const std::string& path) override;
     HelpWindow* helpWindow() const { return help_; }
     void showFileError(const std::string& message) override;
@@ -111,6 +118,11 @@ private:
         std::optional<MouseEvent> event;
     };
 
+    struct CommandRun;
+    QString findInterpreter() const;
+    void startInterpreter(CommandRun& run, const QString& interpreter, const QStringList& arguments);
+    // Ends the interpreter's process group, if it still runs.
+    static void endInterpreter(CommandRun& run);
     void throwIfClosed() const;
     // Runs a modal dialog as a wait that the closing frame ends.
     int execModal(QDialog& dialog);
@@ -145,7 +157,10 @@ private:
     std::deque<int> pendingKeys_;
     bool deliveringKeys_ = false;
 
-    int commandWaits_ = 0;   // a command runs: the program takes no key meanwhile
+    int commandWaits_ = 0;   // a command runs: the program takes no key or click meanwhile
+    QPushButton* stopButton_ = nullptr;   // in the status bar, shown while a command runs
+    QStringList interpreterFallbackFolders_;
+    std::optional<int> codePage_;         // asked once of the interpreter
     std::vector<QEventLoop*> loops_;
     std::vector<QPointer<QDialog>> modals_;
     bool closed_ = false;
