@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QStringList>
 #include <QTimer>
@@ -135,5 +136,18 @@ inline void clickButton(QWidget* dialog, int id) {
     if (auto* button = control<QPushButton>(dialog, id)) button->click();
 }
 
+
+// Lays out a working folder at `home` as the run command does on first use; the set-up tool's
+// output when it fails.
+inline std::optional<std::string> setUpWorkingFolder(const fs::path& home) {
+    QProcess setUp;
+    setUp.setProcessChannelMode(QProcess::MergedChannels);
+    setUp.start(QStringLiteral("bash"),
+                {QStringLiteral(QUENDA_SOURCE_DIR "/tools/setup_working_folder.sh"),
+                 QStringLiteral(QUENDA_SOURCE_DIR "/resources"), QString::fromStdString(home.string())});
+    if (!setUp.waitForFinished(30000)) return std::string("the set-up did not end");
+    if (setUp.exitStatus() != QProcess::NormalExit || setUp.exitCode() != 0) return setUp.readAll().toStdString();
+    return std::nullopt;
+}
 
 }  // namespace quenda

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProcess>
@@ -29,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 
@@ -138,6 +140,70 @@ TEST_F(CommandLine, TheCommandTextReachesTheInterpreterAsOneUnchangedArgument) {
     }
 }
 
+// What the command writes comes line by line as it comes (line ends CRLF or LF, a last line without
+// one at the end); its input is at its end at once, so a reader such as "Pause" goes on.
+TEST_F(CommandLine, OutputComesLineByLineAndTheInputIsAtItsEnd) {
+    writeFile(standIn.folder() / "wine",
+              "#!/bin/sh\n"
+              "[ \"$1\" = reg ] && exit 0\n"
+              "printf 'Gr\\374n one\\r\\ntwo\\n'\n"
+              "cat\n"   // ends only at the end of its input
+              "echo 'after the input' >&2\n"
+              "printf 'no line end'\n"
+              "exit 4\n",
+              EXECUTABLE);
+    settings.putFirstOnPath(standIn.folder());
+    std::vector<std::string> lines;
+    QTimer bound;
+    bound.setSingleShot(true);
+    QObject::connect(&bound, &QTimer::timeout, [this] { platform.frame().close(); });
+    bound.start(20000);
+    EXPECT_EQ(platform.runCommandLine("Veltomaker.bat", [&lines](const std::string& line) { lines.push_back(line); }),
+              4);
+    EXPECT_EQ(lines, (std::vector<std::string>{"Gr\xfcn one", "two", "after the input", "no line end"}));
+}
+
+// Stop in the status bar ends the run and every process the command started; while it runs the
+// menus are out of reach.
+TEST_F(CommandLine, StopEndsTheCommandAndEveryProcessItStarted) {
+    const fs::path pidFile = temporary.path() / "child.pid";
+    writeFile(standIn.folder() / "wine",
+              "#!/bin/sh\n"
+              "[ \"$1\" = reg ] && exit 0\n"
+              "sleep 60 &\n"
+              "echo $! > '" + pidFile.string() + "'\n"
+              "wait\n",
+              EXECUTABLE);
+    settings.putFirstOnPath(standIn.folder());
+    auto* stop = platform.frame().findChild<QPushButton*>(QStringLiteral("stopCommand"));
+    ASSERT_NE(stop, nullptr);
+    EXPECT_TRUE(stop->isHidden());
+    bool menusWhileRunning = true;
+    bool stopShownWhileRunning = false;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!fs::exists(pidFile) || fs::file_size(pidFile) == 0) return;
+        poll.stop();
+        menusWhileRunning = platform.frame().menuBar()->isEnabled();
+        stopShownWhileRunning = !stop->isHidden();
+        stop->click();
+    });
+    poll.start();
+    QTimer bound;
+    bound.setSingleShot(true);
+    QObject::connect(&bound, &QTimer::timeout, [this] { platform.frame().close(); });
+    bound.start(20000);
+
+    EXPECT_EQ(platform.runCommandLine("Veltomaker.bat", {}), COMMAND_STOPPED);
+    EXPECT_FALSE(menusWhileRunning);
+    EXPECT_TRUE(stopShownWhileRunning);
+    EXPECT_TRUE(platform.frame().menuBar()->isEnabled());
+    EXPECT_TRUE(stop->isHidden());
+    const pid_t child = static_cast<pid_t>(std::stol(readFile(pidFile)));
+    EXPECT_TRUE(processEventsUntil([child] { return ::kill(child, 0) != 0; }, 5000)) << "sleep " << child;
+}
+
 TEST_F(CommandLine, WithoutARunnableInterpreterTheResultIsNegative) {
     struct Case {
         const char* what;
@@ -209,13 +275,8 @@ TEST(CompileCommand, ANewUsersFirstRailwayIsSavedAndCompiledInTheWorkingFolder) 
 
     // The working folder as the run command lays it out on first use.
     const fs::path home = temporary.path() / "Quenda";
-    QProcess setUp;
-    setUp.setProcessChannelMode(QProcess::MergedChannels);
-    setUp.start(QStringLiteral("bash"),
-                {QStringLiteral(QUENDA_SOURCE_DIR "/tools/setup_working_folder.sh"),
-                 QStringLiteral(QUENDA_SOURCE_DIR "/resources"), QString::fromStdString(home.string())});
-    ASSERT_TRUE(setUp.waitForFinished(30000));
-    ASSERT_EQ(setUp.exitCode(), 0) << setUp.readAll().toStdString();
+    const std::optional<std::string> failed = setUpWorkingFolder(home);
+    ASSERT_FALSE(failed) << *failed;
     const fs::path programFolder = home / "Program";
     const std::string templateText = readFile(programFolder / "Veltomaker.txt");
     ASSERT_EQ(templateText, readFile(fs::path(QUENDA_SOURCE_DIR) / "resources" / "Program" / "Veltomaker.txt"));
