@@ -648,6 +648,8 @@ int QtPlatform::runCommandLine(const std::string& command, const OutputLine& out
     if (!closed_) {
         stop->hide();
         frame_->menuBar()->setEnabled(true);
+        // Keys typed before the command began still wait for their turn.
+        if (!pendingKeys_.empty()) QTimer::singleShot(0, frame_, [this] { deliverPendingKeys(); });
     }
     endInterpreter(run);
     if (closed_) throw Shutdown{};

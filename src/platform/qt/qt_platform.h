@@ -8,7 +8,9 @@
 // Everything runs on the GUI thread. Keys and the first mouse event for the map handler are handed
 // to the program from the event loop, one at a time; the waits (waitForMouseEvent, runDialog,
 // runCommandLine, the message boxes) are nested event loops. When the frame closes, every wait ends
-// and throws Shutdown, which the platform catches where it called into the program.
+// and throws Shutdown, which the platform catches where it called into the program. While a command
+// runs, the frame takes its close box and the status bar's Stop button; the menus are greyed, and
+// keys and map clicks are dropped (no "Press any key" waits for them).
 
 #include <QPointer>
 #include <QString>
