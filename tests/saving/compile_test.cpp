@@ -349,6 +349,15 @@ TEST_F(CompileTest, ACharacterWithoutAPlaceInTheCodePageIsRefusedByNameAndNothin
         EXPECT_NE(platform.fileErrors()[0].find(c.named), std::string::npos) << platform.fileErrors()[0];
         EXPECT_NE(platform.fileErrors()[0].find(std::to_string(c.codePage)), std::string::npos);
     }
+    platform.clearRecord();
+    platform.setLanguage(LANGUAGE_ID_GERMAN);
+    platform.setCommandCodePage(437);
+    folder.write("Veltomaker.txt", "copy newrails.bgl \\\xd8stre\r\n");
+    answerName("RAILS.SCM");
+    saveAndCompileRailway(p);
+    ASSERT_EQ(platform.fileErrors().size(), 1u);
+    EXPECT_NE(platform.fileErrors()[0].find("keinen Platz in der Codepage 437"), std::string::npos)
+        << platform.fileErrors()[0];
 }
 
 }  // namespace

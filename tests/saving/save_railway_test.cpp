@@ -102,6 +102,14 @@ TEST_F(SavingTest, ALongStartFolderSavesThereAndANameTooLongToKeepIsRefused) {
     EXPECT_NE(platform.fileErrors()[0].find(longName), std::string::npos) << platform.fileErrors()[0];
     EXPECT_NE(platform.fileErrors()[0].find("100"), std::string::npos) << platform.fileErrors()[0];
     EXPECT_EQ(p.paths.railwayPath, "NEWRAILS.SCM");
+
+    platform.clearRecord();
+    platform.setLanguage(LANGUAGE_ID_GERMAN);
+    answerName(longName);
+    platform.answer(120, {}, BUTTON_CANCEL);
+    EXPECT_EQ(saveRailway(p, SAVE_ASK_NAME), SAVE_CANCELLED);
+    ASSERT_EQ(platform.fileErrors().size(), 1u);
+    EXPECT_NE(platform.fileErrors()[0].find("l\xe4nger als 100 Zeichen"), std::string::npos) << platform.fileErrors()[0];
 }
 
 TEST_F(SavingTest, DroppedViewLinesRenumberEndpointReferencesInEveryHemisphere) {
