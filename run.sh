@@ -28,6 +28,8 @@ packages=(cmake make g++ qt6-base-dev qt6-translations-l10n libgtest-dev googlet
           fonts-liberation2)
 if [ "$mode" = test ]; then
     packages+=(clang libclang-rt-dev)   # the fuzz targets of the file readers
+    # The compile run under Wine's command interpreter, with a stand-in compiler built for Windows.
+    packages+=(wine64 gcc-mingw-w64-x86-64-win32)
 fi
 missing=()
 for package in "${packages[@]}"; do

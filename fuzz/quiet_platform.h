@@ -49,7 +49,8 @@ public:
                                                 const std::string&) override {
         return std::nullopt;
     }
-    int runCommandLine(const std::string&) override { return -1; }
+    int runCommandLine(const std::string&, const OutputLine&) override { return COMMAND_NOT_STARTED; }
+    int commandCodePage() override { return DEFAULT_COMMAND_CODE_PAGE; }
     bool openInBrowser(const std::string&) override { return false; }
     void showFileError(const std::string&) override {}
     int systemLanguage() override { return 0x409; }

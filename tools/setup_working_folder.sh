@@ -15,6 +15,12 @@
 #   files directly in RESOURCES  -> TARGET/Program/
 # RESOURCES/dialogs is compiled into the program and not copied.
 #
+# It also makes, empty, the folders a compile needs beside Program/: those of the macro library that
+# the generated Macro lines name ("..\Rails\...", "..\Moving\..." and so on), where the library's
+# ".api" objects go, and the simulator's scenery folder that the shipped settings and compile
+# template name ("..\FS2000\scenery\rail\scenery"), where the template's copy step puts the
+# compiled scenery. A folder that exists already is left as it is.
+#
 # A file is never overwritten once the user has changed it: TARGET/.quenda-manifest keeps the
 # checksum of every file as it was copied. A file that still has that checksum is replaced by a newer
 # shipped version; a file that differs from it (or that the user made before the first copy) is kept,
@@ -30,7 +36,8 @@ target=$2
 manifest="$target/.quenda-manifest"
 
 folders=(Program includes terrain texture Documentation Dokumentation)
-for folder in "${folders[@]}"; do
+compile_folders=(Rails Moving Movrail Movstat Movroad Bridges Stations Details API FS2000/Scenery/Rail/Scenery)
+for folder in "${folders[@]}" "${compile_folders[@]}"; do
     mkdir -p "$target/$folder"
 done
 target=$(cd "$target" && pwd)

@@ -1,6 +1,8 @@
 #include "document/railway_save.h"
 
 #include <algorithm>
+#include <chrono>
+#include <deque>
 #include <filesystem>
 #include <system_error>
 #include <string>
@@ -12,6 +14,7 @@
 #include "document/railway_reader.h"
 #include "document/railway_source_file.h"
 #include "map/map_transform.h"
+#include "platform/code_page.h"
 #include "platform/files.h"
 
 namespace quenda {
@@ -27,15 +30,35 @@ std::string cut(std::string_view text, int width) {
 
 // The name offered in the save dialog: the railway's file name in the start directory, or the
 // default name there for a railway that was never saved (a folder alone would only end in a write
-// error). The separator is the start directory's own, so a Linux folder shows "/".
+// error). The separator is the start directory's own, so a Linux folder shows "/". When the start
+// directory and the name together are longer than a kept path, the bare file name is offered: the
+// save takes it from the start directory, so OK writes the same file (a cut path would name
+// another folder and file).
 std::string proposedRailwayName(const Program& p) {
     const std::string folder = trimRight(p.paths.startDirectory);
     std::string fileName = fileNameOfPath(trimRight(p.paths.railwayPath));
     if (fileName.empty()) fileName = DEFAULT_RAILWAY_NAME;
     const char separator = folder.find('/') != std::string::npos ? '/' : '\\';
-    std::string proposal = cut(folder + separator + fileName, RAILWAY_PATH_WIDTH);
+    std::string proposal = folder + separator + fileName;
+    if (proposal.size() > static_cast<std::size_t>(RAILWAY_PATH_WIDTH)) proposal = cut(fileName, RAILWAY_PATH_WIDTH);
     if (trimRight(proposal).empty() || proposal.front() == ' ') return std::string(DEFAULT_RAILWAY_NAME);
     return proposal;
+}
+
+// A name longer than a kept railway path: refused, so that no railway is written under a name the
+// program cannot keep (and would cut into another one).
+bool refuseNameTooLong(Program& p, const std::string& name) {
+    if (name.size() <= static_cast<std::size_t>(RAILWAY_PATH_WIDTH)) return false;
+    const std::string width = std::to_string(RAILWAY_PATH_WIDTH);
+    p.platform.showFileError(
+        showsGerman(p.platform)
+            ? "Der Name \"" + name + "\" ist l\xe4nger als " + width +
+                  " Zeichen und kann nicht behalten werden. Bitte geben Sie einen k\xfcrzeren Namen ein "
+                  "(ein Name ohne Ordner wird im Startordner gespeichert); es wurde nichts gespeichert."
+            : "The name \"" + name + "\" is longer than " + width +
+                  " characters and cannot be kept. Please enter a shorter name (a name without a folder is "
+                  "saved in the start folder); nothing was saved.");
+    return true;
 }
 
 // A name the railway cannot be saved under: empty, or a folder. Said in a message box.
@@ -122,17 +145,104 @@ void reportBatchNotWritten(Program& p, std::string_view batchName) {
                                        : "The file " + name + " cannot be written.");
 }
 
-void runCompileBatch(Program& p) {
+// The lines of the batch's output repeated with a failure report.
+constexpr std::size_t REPORTED_OUTPUT_LINES = 5;
+// The largest exit code that reaches the program whole; Wine passes on only the low eight bits.
+constexpr int LARGEST_WHOLE_EXIT_CODE = 255;
+
+void say(Program& p, const std::string& english, const std::string& german) {
+    p.platform.writeMessageLine(MESSAGE_WINDOW, showsGerman(p.platform) ? german : english);
+}
+
+// What one run of the batch file left behind, for the report.
+struct BatchRun {
+    int result = 0;
+    bool objectMade = true;     // the object file the template names is newer than the run's start
+    bool objectExists = false;
+    std::deque<std::string> lastLines;
+};
+
+void reportBatchRun(Program& p, const BatchRun& run, const CompileNames& names) {
+    const std::string batch(COMPILE_BATCH_NAME);
+    if (run.result == COMMAND_STOPPED) {
+        say(p, "The run of " + batch + " was stopped; it and the programs it started have ended.",
+            "Der Lauf von " + batch + " wurde angehalten; die Datei und die von ihr gestarteten Programme "
+            "sind beendet.");
+        return;
+    }
+    if (run.result < 0) {
+        say(p, "The railway was saved and " + batch + " was written, but it could not be run: the Windows "
+            "command interpreter (wine cmd) is missing or could not be started.",
+            "Die Bahn ist gespeichert und " + batch + " geschrieben, aber die Datei konnte nicht "
+            "ausgef\xfchrt werden: der Windows-Befehlsinterpreter (wine cmd) fehlt oder l\xe4sst sich nicht "
+            "starten.");
+        return;
+    }
+    if (run.result == 0 && run.objectMade) return;
+    if (run.result > LARGEST_WHOLE_EXIT_CODE) {
+        say(p, batch + " failed.", batch + " ist fehlgeschlagen.");
+    } else if (run.result != 0) {
+        const std::string code = std::to_string(run.result);
+        say(p, batch + " failed: it ended with exit code " + code + ".",
+            batch + " ist fehlgeschlagen: sie endete mit dem Exit-Code " + code + ".");
+    }
+    if (!run.objectMade) {
+        say(p, batch + " failed: the compiler did not make " + names.object + ".",
+            batch + " ist fehlgeschlagen: der Compiler hat " + names.object + " nicht erzeugt.");
+        if (run.objectExists) {
+            say(p, "The " + names.object + " in the start folder is older than this run: a copy step of the "
+                "batch may have installed that stale " + names.object + ".",
+                "Die Datei " + names.object + " im Startordner ist \xe4lter als dieser Lauf: ein Kopierschritt "
+                "der Stapeldatei hat wom\xf6glich diese veraltete " + names.object + " installiert.");
+        }
+    }
+    if (!run.lastLines.empty()) {
+        say(p, "The last lines of its output:", "Die letzten Zeilen ihrer Ausgabe:");
+        for (const std::string& line : run.lastLines) p.platform.writeMessageLine(MESSAGE_WINDOW, "  " + line);
+    }
+}
+
+// Runs the batch file, its output shown in the message window as it comes, and says what went
+// wrong: an end with an exit code other than 0, or an object file that the run did not make
+// (an older one may still be there, and the batch's copy step may have installed it).
+void runCompileBatch(Program& p, const CompileNames& names, bool templateNamesObject) {
     changeToStartDirectory(p);
-    if (p.platform.runCommandLine(std::string(COMPILE_BATCH_NAME)) >= 0) return;
-    p.platform.writeMessageLine(
-        MESSAGE_WINDOW,
-        showsGerman(p.platform) ? "Die Bahn ist gespeichert und " + std::string(COMPILE_BATCH_NAME) +
-                        " geschrieben, aber die Datei konnte nicht ausgef\xfc" "hrt werden: der "
-                        "Windows-Befehlsinterpreter (wine cmd) fehlt oder l\xe4" "sst sich nicht starten."
-                  : "The railway was saved and " + std::string(COMPILE_BATCH_NAME) +
-                        " was written, but it could not be run: the Windows command interpreter "
-                        "(wine cmd) is missing or could not be started.");
+    // Whole seconds: a file system that keeps coarse times still shows the new object as newer.
+    const auto start = std::chrono::floor<std::chrono::seconds>(std::filesystem::file_time_type::clock::now());
+    BatchRun run;
+    run.result = p.platform.runCommandLine(std::string(COMPILE_BATCH_NAME), [&p, &run](const std::string& line) {
+        p.platform.writeMessageLine(MESSAGE_WINDOW, line);
+        if (trimRight(line).empty()) return;
+        run.lastLines.push_back(line);
+        if (run.lastLines.size() > REPORTED_OUTPUT_LINES) run.lastLines.pop_front();
+    });
+    if (run.result >= 0 && templateNamesObject) {
+        changeToStartDirectory(p);
+        const std::optional<std::filesystem::file_time_type> written = fileWriteTime(names.object);
+        run.objectExists = written.has_value();
+        run.objectMade = written && *written >= start;
+    }
+    reportBatchRun(p, run, names);
+}
+
+// A character of the batch that the interpreter's code page has no place for: nothing is written.
+void reportNotInCodePage(Program& p, char character, int codePage, std::size_t record) {
+    const std::string shown = "\"" + std::string(1, character) + "\"";
+    const std::string code = std::to_string(static_cast<unsigned char>(character));
+    const std::string page = std::to_string(codePage);
+    const std::string step = std::to_string(record);
+    p.platform.showFileError(
+        showsGerman(p.platform)
+            ? "Das Zeichen " + shown + " (Code " + code + ") in Zeile " + step + " der Kompiliervorlage " +
+                  std::string(COMPILE_TEMPLATE_NAME) + " hat keinen Platz in der Codepage " + page +
+                  ", in der der Befehlsinterpreter die Datei " + std::string(COMPILE_BATCH_NAME) +
+                  " liest. Bitte \xe4ndern Sie den Schritt mit \"Prozedurvorlage erstellen\"; es wurde nichts "
+                  "geschrieben und nichts kompiliert."
+            : "The character " + shown + " (code " + code + ") in line " + step + " of the compile template " +
+                  std::string(COMPILE_TEMPLATE_NAME) + " has no place in code page " + page +
+                  ", in which the command interpreter reads " + std::string(COMPILE_BATCH_NAME) +
+                  ". Please change the step with \"Create procedure template\"; nothing was written and "
+                  "nothing compiled.");
 }
 
 }  // namespace
@@ -187,11 +297,13 @@ int saveRailway(Program& p, int mode) {
             int button = p.platform.runDialog(dialog);
             p.paths.doNotAskFileName = getControlFlag(dialog, save_dialog::DO_NOT_ASK);
             if (button != BUTTON_OK) return SAVE_CANCELLED;
-            name = getControlText(dialog, save_dialog::FILE_NAME);
-            if (!refuseNameThatIsNoFile(p, trimRight(cut(name, RAILWAY_PATH_WIDTH)))) break;
+            name = trimRight(getControlText(dialog, save_dialog::FILE_NAME));
+            if (!refuseNameTooLong(p, name) && !refuseNameThatIsNoFile(p, name)) break;
         }
+    } else if (refuseNameTooLong(p, trimRight(name))) {
+        return SAVE_CANCELLED;
     }
-    name = trimRight(cut(name, RAILWAY_PATH_WIDTH));
+    name = trimRight(name);
 
     // Saving under the name read or saved last never asks; any other existing file does.
     if (!isLastRailwayFile(p, name) && fileExists(name)) {
@@ -220,27 +332,57 @@ int saveRailway(Program& p, int mode) {
 
 void saveRailwayAskingName(Program& p) { saveRailway(p, SAVE_ASK_NAME); }
 
-bool writeCompileBatchFile(Program& p, std::string_view templateName, std::string_view batchName) {
+namespace {
+
+// What the batch file was built with: the names it carries, and whether the template names the
+// object file (so that the run can be judged by it).
+struct BatchWritten {
+    CompileNames names;
+    bool namesObject = false;
+};
+
+std::optional<BatchWritten> buildCompileBatchFile(Program& p, std::string_view templateName,
+                                                  std::string_view batchName) {
     changeToStartDirectory(p);
     std::string fileName = fileNameOfPath(trimRight(p.paths.railwayPath));
     std::optional<CompileNames> names = compileNamesFor(fileName);
     if (!names) {
         reportUnsafeName(p, fileName);
-        return false;
+        return std::nullopt;
     }
     std::optional<std::vector<std::string>> records = readTextRecords(templateName);
     if (!records) {
         reportMissingTemplate(p, templateName);
-        return false;
+        return std::nullopt;
     }
+    // The interpreter reads the batch in its own code page: every record is turned into it before
+    // anything is written, so a character without a place there leaves the old batch file as it was.
+    const int codePage = p.platform.commandCodePage();
+    BatchWritten written{*names, false};
     std::vector<std::string> batch;
     batch.reserve(records->size());
-    for (const std::string& record : *records) batch.push_back(compileBatchRecord(record, *names));
+    for (std::size_t i = 0; i < records->size(); ++i) {
+        const std::string& record = (*records)[i];
+        if (record.find(OBJECT_PLACEHOLDER) != std::string::npos) written.namesObject = true;
+        char missing = 0;
+        std::optional<std::string> bytes = toCodePage(compileBatchRecord(record, *names), codePage, &missing);
+        if (!bytes) {
+            reportNotInCodePage(p, missing, codePage, i + 1);
+            return std::nullopt;
+        }
+        batch.push_back(std::move(*bytes));
+    }
     if (!writeTextRecords(batchName, batch)) {
         reportBatchNotWritten(p, batchName);
-        return false;
+        return std::nullopt;
     }
-    return true;
+    return written;
+}
+
+}  // namespace
+
+bool writeCompileBatchFile(Program& p, std::string_view templateName, std::string_view batchName) {
+    return buildCompileBatchFile(p, templateName, batchName).has_value();
 }
 
 void saveAndCompileRailway(Program& p) {
@@ -251,8 +393,9 @@ void saveAndCompileRailway(Program& p) {
         return;
     }
     if (saveRailway(p, SAVE_KEEP_NAME_CHOICE) != SAVE_DONE) return;
-    if (!writeCompileBatchFile(p, COMPILE_TEMPLATE_NAME, COMPILE_BATCH_NAME)) return;
-    runCompileBatch(p);
+    std::optional<BatchWritten> batch = buildCompileBatchFile(p, COMPILE_TEMPLATE_NAME, COMPILE_BATCH_NAME);
+    if (!batch) return;
+    runCompileBatch(p, batch->names, batch->namesObject);
 }
 
 }  // namespace quenda

@@ -270,6 +270,15 @@ bool fileExists(std::string_view name) {
     return fs::is_regular_file(mapPath(name), ec);
 }
 
+std::optional<fs::file_time_type> fileWriteTime(std::string_view name) {
+    std::error_code ec;
+    const fs::path path = mapPath(name);
+    if (!fs::is_regular_file(path, ec)) return std::nullopt;
+    fs::file_time_type time = fs::last_write_time(path, ec);
+    if (ec) return std::nullopt;
+    return time;
+}
+
 bool directoryExists(std::string_view name) {
     std::error_code ec;
     return fs::is_directory(mapPath(name), ec);

@@ -9,6 +9,7 @@
 // whole write succeeded; a failed write is never reported as success.
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +37,8 @@ bool writeBinaryFile(std::string_view name, std::string_view bytes,
                      Durability durability = Durability::Lasting);
 
 bool fileExists(std::string_view name);
+// The time the file was last written, or nothing when there is no such file.
+std::optional<std::filesystem::file_time_type> fileWriteTime(std::string_view name);
 bool directoryExists(std::string_view name);
 // Creates the folder and its parents; true when it exists afterwards.
 bool createDirectories(std::string_view name);

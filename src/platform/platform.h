@@ -59,7 +59,16 @@ struct WindowExtent {
     int rows = 0;
 };
 
+// What runCommandLine gives when the command gave no exit code of its own.
+inline constexpr int COMMAND_NOT_STARTED = -1;      // the interpreter could not start, or broke off
+inline constexpr int COMMAND_NO_INTERPRETER = -2;   // no command interpreter is installed
+inline constexpr int COMMAND_STOPPED = -3;          // the user stopped the run
+
+// The code page a command interpreter reads batch files in when it cannot be asked.
+inline constexpr int DEFAULT_COMMAND_CODE_PAGE = 437;
+
 using MenuCommand = std::function<void()>;
+using OutputLine = std::function<void(const std::string& line)>;
 using MouseHandler = std::function<void(const MouseEvent&)>;
 using KeyHandler = std::function<void(int code)>;   // code 0..255
 
@@ -111,8 +120,15 @@ public:
                                                         const std::string& initialName) = 0;
 
     // Runs a command through the system's command interpreter and waits; the windows keep
-    // painting meanwhile. Gives the exit code, or a negative value when it could not be started.
-    virtual int runCommandLine(const std::string& command) = 0;
+    // painting meanwhile, the frame can be closed (the wait then throws Shutdown) and the user can
+    // stop the run. The command's standard input is at its end, so a "Pause" goes on at once; each
+    // line it writes to standard output or error is handed to outputLine as it comes, as program
+    // text without its line end. Gives the exit code, or one of the COMMAND_ results below. When
+    // the run ends early (stopped, or the frame closed), the command and every process it started
+    // are ended.
+    virtual int runCommandLine(const std::string& command, const OutputLine& outputLine) = 0;
+    // The code page in which the command interpreter reads a batch file (437, 850, ...).
+    virtual int commandCodePage() = 0;
     // Opens a local HTML page in the desktop's browser; false when no browser can be found.
     virtual bool openInBrowser(const std::string& path) = 0;
 

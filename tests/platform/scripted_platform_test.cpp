@@ -206,7 +206,7 @@ TEST_F(Scripted, RecordsWhatTheProgramDid) {
     platform.writeMessageLine(MAP_WINDOW, "elsewhere");
     platform.setStatusText(STATUS_SLOT_MOUSE, "waiting");
     platform.setCommandResult(3);
-    EXPECT_EQ(platform.runCommandLine("Veltomaker.bat"), 3);
+    EXPECT_EQ(platform.runCommandLine("Veltomaker.bat", {}), 3);
     platform.setBrowserAvailable(false);
     EXPECT_FALSE(platform.openInBrowser("x.htm"));
     platform.answerFileDialog(std::nullopt);

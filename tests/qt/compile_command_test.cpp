@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProcess>
@@ -29,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 
@@ -38,77 +40,11 @@
 #include "document/railway_source_file.h"
 #include "map/map_transform.h"
 #include "platform/qt/qt_platform.h"
+#include "command_test_support.h"
 #include "qt_test_support.h"
-
-namespace fs = std::filesystem;
 
 namespace quenda {
 namespace {
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void writeFile(const fs::path& path, const std::string& text, fs::perms permissions) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-    fs::permissions(path, permissions);
-}
-
-constexpr fs::perms EXECUTABLE = fs::perms::owner_all;
-constexpr fs::perms NOT_EXECUTABLE = fs::perms::owner_read | fs::perms::owner_write;
-
-// A fresh temporary folder, removed with everything in it at the end.
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::string pattern = (fs::temp_directory_path() / "quenda-compile-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "no temporary folder";
-        path_ = fs::canonical(pattern);
-    }
-    ~TemporaryFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
-// PATH and the current directory as a test sets them; both come back when it ends.
-class ProcessSettings {
-public:
-    ProcessSettings() : previousDirectory_(fs::current_path()) {
-        if (const char* path = std::getenv("PATH")) previousPath_ = path;
-    }
-    ~ProcessSettings() {
-        if (previousPath_) {
-            ::setenv("PATH", previousPath_->c_str(), 1);
-        } else {
-            ::unsetenv("PATH");
-        }
-        std::error_code ec;
-        fs::current_path(previousDirectory_, ec);
-    }
-    ProcessSettings(const ProcessSettings&) = delete;
-    ProcessSettings& operator=(const ProcessSettings&) = delete;
-
-    void setPath(const std::string& path) { ::setenv("PATH", path.c_str(), 1); }
-    // The folder in front of the PATH the test started with.
-    void putFirstOnPath(const fs::path& folder) {
-        setPath(folder.string() + (previousPath_ ? ":" + *previousPath_ : std::string()));
-    }
-    void changeDirectory(const fs::path& folder) { fs::current_path(folder); }
-
-private:
-    std::optional<std::string> previousPath_;
-    fs::path previousDirectory_;
-};
 
 // The recording stand-in for the interpreter: FOLDER/wine, a shell script that appends one line
 // "argument ..." for each of its arguments and one line "folder ..." for the folder it runs in to
@@ -120,6 +56,7 @@ public:
     void install(int exitCode) {
         writeFile(folder_ / "wine",
                   "#!/bin/sh\n"
+                  "[ \"$1\" = reg ] && exit 0\n"   // the code-page question: no answer, the default
                   "for argument in \"$@\"; do printf 'argument %s\\n' \"$argument\" >> '" + record().string() +
                       "'; done\n"
                       "printf 'folder %s\\n' \"$(pwd -P)\" >> '" + record().string() + "'\n"
@@ -157,6 +94,7 @@ protected:
         workFolder = temporary.path() / "work dir";
         fs::create_directories(workFolder);
         settings.changeDirectory(workFolder);
+        platform.setInterpreterFallbackFolders({});   // only the interpreter on PATH
     }
 
     TemporaryFolder temporary;
@@ -172,7 +110,7 @@ TEST_F(CommandLine, RunsTheBatchThroughCmdInTheCurrentFolderAndGivesItsExitCode)
         SCOPED_TRACE(exitCode);
         standIn.forget();
         standIn.install(exitCode);
-        EXPECT_EQ(platform.runCommandLine("Veltomaker.bat"), exitCode);
+        EXPECT_EQ(platform.runCommandLine("Veltomaker.bat", {}), exitCode);
         EXPECT_EQ(standIn.recorded(), expectedRecord("Veltomaker.bat", workFolder));
     }
 }
@@ -193,13 +131,77 @@ TEST_F(CommandLine, TheCommandTextReachesTheInterpreterAsOneUnchangedArgument) {
     for (const auto& [command, received] : cases) {
         SCOPED_TRACE(command);
         standIn.forget();
-        EXPECT_EQ(platform.runCommandLine(command), 0);
+        EXPECT_EQ(platform.runCommandLine(command, {}), 0);
         EXPECT_EQ(standIn.recorded(), expectedRecord(received, workFolder));
     }
     // Nothing of it was carried out by a shell.
     for (const char* made : {"AMPERSAND", "SEMICOLON", "SUBSTITUTED", "QUOTED", "PIPED", "redirected.txt"}) {
         EXPECT_FALSE(fs::exists(workFolder / made)) << made;
     }
+}
+
+// What the command writes comes line by line as it comes (line ends CRLF or LF, a last line without
+// one at the end); its input is at its end at once, so a reader such as "Pause" goes on.
+TEST_F(CommandLine, OutputComesLineByLineAndTheInputIsAtItsEnd) {
+    writeFile(standIn.folder() / "wine",
+              "#!/bin/sh\n"
+              "[ \"$1\" = reg ] && exit 0\n"
+              "printf 'Gr\\374n one\\r\\ntwo\\n'\n"
+              "cat\n"   // ends only at the end of its input
+              "echo 'after the input' >&2\n"
+              "printf 'no line end'\n"
+              "exit 4\n",
+              EXECUTABLE);
+    settings.putFirstOnPath(standIn.folder());
+    std::vector<std::string> lines;
+    QTimer bound;
+    bound.setSingleShot(true);
+    QObject::connect(&bound, &QTimer::timeout, [this] { platform.frame().close(); });
+    bound.start(20000);
+    EXPECT_EQ(platform.runCommandLine("Veltomaker.bat", [&lines](const std::string& line) { lines.push_back(line); }),
+              4);
+    EXPECT_EQ(lines, (std::vector<std::string>{"Gr\xfcn one", "two", "after the input", "no line end"}));
+}
+
+// Stop in the status bar ends the run and every process the command started; while it runs the
+// menus are out of reach.
+TEST_F(CommandLine, StopEndsTheCommandAndEveryProcessItStarted) {
+    const fs::path pidFile = temporary.path() / "child.pid";
+    writeFile(standIn.folder() / "wine",
+              "#!/bin/sh\n"
+              "[ \"$1\" = reg ] && exit 0\n"
+              "sleep 60 &\n"
+              "echo $! > '" + pidFile.string() + "'\n"
+              "wait\n",
+              EXECUTABLE);
+    settings.putFirstOnPath(standIn.folder());
+    auto* stop = platform.frame().findChild<QPushButton*>(QStringLiteral("stopCommand"));
+    ASSERT_NE(stop, nullptr);
+    EXPECT_TRUE(stop->isHidden());
+    bool menusWhileRunning = true;
+    bool stopShownWhileRunning = false;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!fs::exists(pidFile) || fs::file_size(pidFile) == 0) return;
+        poll.stop();
+        menusWhileRunning = platform.frame().menuBar()->isEnabled();
+        stopShownWhileRunning = !stop->isHidden();
+        stop->click();
+    });
+    poll.start();
+    QTimer bound;
+    bound.setSingleShot(true);
+    QObject::connect(&bound, &QTimer::timeout, [this] { platform.frame().close(); });
+    bound.start(20000);
+
+    EXPECT_EQ(platform.runCommandLine("Veltomaker.bat", {}), COMMAND_STOPPED);
+    EXPECT_FALSE(menusWhileRunning);
+    EXPECT_TRUE(stopShownWhileRunning);
+    EXPECT_TRUE(platform.frame().menuBar()->isEnabled());
+    EXPECT_TRUE(stop->isHidden());
+    const pid_t child = static_cast<pid_t>(std::stol(readFile(pidFile)));
+    EXPECT_TRUE(processEventsUntil([child] { return ::kill(child, 0) != 0; }, 5000)) << "sleep " << child;
 }
 
 TEST_F(CommandLine, WithoutARunnableInterpreterTheResultIsNegative) {
@@ -221,52 +223,8 @@ TEST_F(CommandLine, WithoutARunnableInterpreterTheResultIsNegative) {
         fs::remove(standIn.folder() / "wine");
         if (!c.script.empty()) writeFile(standIn.folder() / "wine", c.script, c.permissions);
         settings.setPath(standIn.folder().string());   // only this folder: no installed wine either
-        EXPECT_LT(platform.runCommandLine("Veltomaker.bat"), 0);
+        EXPECT_LT(platform.runCommandLine("Veltomaker.bat", {}), 0);
     }
-}
-
-// Answers the modal dialogs of the real frame by their captions, while the command that opened
-// them waits. Every caption is recorded; a dialog without an answer is cancelled.
-class DialogAnswers {
-public:
-    using Answer = std::function<void(QWidget*)>;
-
-    DialogAnswers() {
-        timer_.setInterval(10);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { look(); });
-        timer_.start();
-    }
-
-    void on(const QString& caption, Answer answer) { answers_[caption] = std::move(answer); }
-    const QStringList& seen() const { return seen_; }
-
-private:
-    void look() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal == answered_) return;
-        answered_ = modal;
-        seen_ << modal->windowTitle();
-        auto answer = answers_.find(modal->windowTitle());
-        if (answer != answers_.end()) {
-            answer->second(modal);
-        } else {
-            modal->close();
-        }
-    }
-
-    QTimer timer_;
-    std::map<QString, Answer> answers_;
-    QPointer<QWidget> answered_;
-    QStringList seen_;
-};
-
-template <typename W>
-W* control(QWidget* dialog, int id) {
-    return dialog->findChild<W*>(QStringLiteral("control%1").arg(id));
-}
-
-void clickButton(QWidget* dialog, int id) {
-    if (auto* button = control<QPushButton>(dialog, id)) button->click();
 }
 
 QAction* actionNamed(QMainWindow& frame, const QString& text) {
@@ -317,13 +275,8 @@ TEST(CompileCommand, ANewUsersFirstRailwayIsSavedAndCompiledInTheWorkingFolder) 
 
     // The working folder as the run command lays it out on first use.
     const fs::path home = temporary.path() / "Quenda";
-    QProcess setUp;
-    setUp.setProcessChannelMode(QProcess::MergedChannels);
-    setUp.start(QStringLiteral("bash"),
-                {QStringLiteral(QUENDA_SOURCE_DIR "/tools/setup_working_folder.sh"),
-                 QStringLiteral(QUENDA_SOURCE_DIR "/resources"), QString::fromStdString(home.string())});
-    ASSERT_TRUE(setUp.waitForFinished(30000));
-    ASSERT_EQ(setUp.exitCode(), 0) << setUp.readAll().toStdString();
+    const std::optional<std::string> failed = setUpWorkingFolder(home);
+    ASSERT_FALSE(failed) << *failed;
     const fs::path programFolder = home / "Program";
     const std::string templateText = readFile(programFolder / "Veltomaker.txt");
     ASSERT_EQ(templateText, readFile(fs::path(QUENDA_SOURCE_DIR) / "resources" / "Program" / "Veltomaker.txt"));
@@ -336,6 +289,7 @@ TEST(CompileCommand, ANewUsersFirstRailwayIsSavedAndCompiledInTheWorkingFolder) 
     settings.changeDirectory(programFolder);
 
     QtPlatform platform;
+    platform.setInterpreterFallbackFolders({});   // only the interpreter on PATH
     std::unique_ptr<Program> program = startProgram(platform);
     Program& p = *program;
     QMainWindow& frame = platform.frame();

@@ -358,8 +358,12 @@ TEST(FileFilters, BothFormsBecomeQtFilters) {
 }
 
 TEST_F(FrameTest, CommandsRunOnlyThroughWine) {
-    if (!QStandardPaths::findExecutable(QStringLiteral("wine")).isEmpty()) GTEST_SKIP() << "wine is installed";
-    EXPECT_LT(platform.runCommandLine("Veltomaker.bat"), 0);
+    if (!QStandardPaths::findExecutable(QStringLiteral("wine")).isEmpty() ||
+        !QStandardPaths::findExecutable(QStringLiteral("wine64")).isEmpty()) {
+        GTEST_SKIP() << "wine is installed";
+    }
+    platform.setInterpreterFallbackFolders({});
+    EXPECT_LT(platform.runCommandLine("Veltomaker.bat", {}), 0);
 }
 
 // Counts the paint events a widget receives.

@@ -67,6 +67,19 @@ TEST_F(SetupWorkingFolder, LaysOutTheFoldersBesideProgram) {
     EXPECT_FALSE(fs::exists(target / "Program" / "118.dlg"));
 }
 
+// The folders a compile needs: the macro library's folders that the Macro lines name ("..\\Rails\\",
+// "..\\Moving\\", ...) and the simulator's scenery folder that the shipped settings and template name
+// ("..\\FS2000\\scenery\\rail\\scenery"), each beside Program/; a folder the user filled stays as it is.
+TEST_F(SetupWorkingFolder, MakesTheFoldersTheMacroLinesAndTheShippedTemplateName) {
+    write(target / "Rails" / "mine.api", "the user's macro\n");
+    ASSERT_EQ(setUp(), 0) << read(root / "log.txt");
+    for (const char* folder : {"Rails", "Moving", "Movrail", "Movstat", "Movroad", "Bridges", "Stations", "Details",
+                               "API", "FS2000/Scenery/Rail/Scenery"}) {
+        EXPECT_TRUE(fs::is_directory(target / folder)) << folder;
+    }
+    EXPECT_EQ(read(target / "Rails" / "mine.api"), "the user's macro\n");
+}
+
 TEST_F(SetupWorkingFolder, NewShippedVersionsReplaceOnlyFilesTheUserLeftAlone) {
     ASSERT_EQ(setUp(), 0) << read(root / "log.txt");
     write(target / "includes" / "00user.inc", "the user's settings\n");   // changed by the user

@@ -1,5 +1,9 @@
 // Save and compile: the names the batch file carries, the batch built from the template, and its run.
 
+#include <chrono>
+#include <filesystem>
+#include <functional>
+
 #include "app/main_routine.h"
 #include "document/railway_save.h"
 #include "saving_fixture.h"
@@ -85,6 +89,7 @@ protected:
 };
 
 TEST_F(CompileTest, SavesBuildsTheBatchAndRunsIt) {
+    platform.setCommandEffect([this] { folder.write("RAILS.bgl", "object"); });   // as the compiler does
     answerName("RAILS.SCM");
     saveAndCompileRailway(p);
 
@@ -182,12 +187,177 @@ TEST_F(CompileTest, TheGermanMessageIsLatin1LikeEveryProgramText) {
     EXPECT_NE(platform.messageLines()[0].find("l\xe4sst sich nicht starten"), std::string::npos);
 }
 
-TEST_F(CompileTest, ACompilerThatFailsIsNoProgramMessage) {
-    platform.setCommandResult(1);   // the batch ran; its own output tells what went wrong
+// The compiler as the batch runs it: it makes the object file (or not) and says so.
+class CompileRunTest : public CompileTest {
+protected:
+    CompileRunTest() {
+        folder.write("Veltomaker.txt", "SCASM newrails.scm newrails.bgl\r\nPause\r\ncopy newrails.bgl ..\\x\r\n");
+    }
+    void compilerMakesTheObject() {
+        platform.setCommandEffect([this] { folder.write("RAILS.bgl", "object"); });
+    }
+    // A RAILS.bgl of an earlier run, older than this one.
+    void staleObject() {
+        folder.write("RAILS.bgl", "old object");
+        std::filesystem::last_write_time(folder.path("RAILS.bgl"),
+                                         std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    }
+    bool saidSomewhere(const std::string& text) const {
+        for (const std::string& line : platform.messageLines()) {
+            if (line.find(text) != std::string::npos) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(CompileRunTest, WhatTheBatchWritesReachesTheMessageWindowLineByLine) {
+    platform.setCommandOutput({"SCASM 2.88", "Compiling RAILS.SCM", "", "Press any key to continue . . ."});
+    compilerMakesTheObject();
     answerName("RAILS.SCM");
     saveAndCompileRailway(p);
-    EXPECT_EQ(platform.commandsRun(), std::vector<std::string>{"Veltomaker.bat"});
+    EXPECT_EQ(platform.messageLines(),
+              (std::vector<std::string>{"SCASM 2.88", "Compiling RAILS.SCM", "", "Press any key to continue . . ."}));
+}
+
+TEST_F(CompileRunTest, AFailedCompileIsReportedAsFailedWithTheLastLinesAndTheStaleObjectNamed) {
+    struct Case {
+        const char* what;
+        int result;
+        bool madeObject;
+        bool stale;
+        std::vector<const char*> said;      // in the lines after the output
+        std::vector<const char*> notSaid;
+    } cases[] = {
+        {"the compiler ends with 1, a copy step ends the batch well", 0, false, true,
+         {"failed", "did not make RAILS.bgl", "older", "RAILS.bgl"}, {"exit code"}},
+        {"the batch ends with 1", 1, false, true, {"failed", "exit code 1", "did not make RAILS.bgl"}, {}},
+        {"no compiler and no object at all", 49, false, false, {"failed", "exit code 49", "did not make RAILS.bgl"},
+         {"older"}},
+        {"a code that Wine would cut", 300, true, false, {"failed"}, {"300", "44", "did not make"}},
+        {"the object made, the batch ends with 2", 2, true, false, {"exit code 2"}, {"did not make"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform.clearRecord();
+        std::filesystem::remove(folder.path("RAILS.bgl"));
+        if (c.stale) staleObject();
+        platform.setCommandEffect(c.madeObject ? std::function<void()>([this] { folder.write("RAILS.bgl", "new"); })
+                                               : std::function<void()>());
+        platform.setCommandOutput({"first line", "Can't recognize 'SCASM RAILS.SCM    RAILS.bgl'", "last line"});
+        platform.setCommandResult(c.result);
+        answerName("RAILS.SCM");
+        saveAndCompileRailway(p);
+
+        const std::vector<std::string> lines = platform.messageLines();
+        ASSERT_GT(lines.size(), 3u);
+        EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 3),
+                  (std::vector<std::string>{"first line", "Can't recognize 'SCASM RAILS.SCM    RAILS.bgl'",
+                                            "last line"}));
+        std::string report;
+        for (std::size_t i = 3; i < lines.size(); ++i) report += lines[i] + "\n";
+        for (const char* text : c.said) EXPECT_NE(report.find(text), std::string::npos) << text << "\n" << report;
+        for (const char* text : c.notSaid) EXPECT_EQ(report.find(text), std::string::npos) << text << "\n" << report;
+        // The last lines of the output are repeated with the report.
+        EXPECT_NE(report.find("last line"), std::string::npos) << report;
+    }
+}
+
+TEST_F(CompileRunTest, AWellMadeObjectAndAnEndWithNoughtSayNothingMore) {
+    staleObject();
+    compilerMakesTheObject();
+    platform.setCommandOutput({"done"});
+    answerName("RAILS.SCM");
+    saveAndCompileRailway(p);
+    EXPECT_EQ(platform.messageLines(), std::vector<std::string>{"done"});
+}
+
+TEST_F(CompileRunTest, ATemplateThatNamesNoObjectIsJudgedByItsExitCodeAlone) {
+    folder.write("Veltomaker.txt", "echo newrails.scm\r\n");
+    answerName("RAILS.SCM");
+    saveAndCompileRailway(p);
     EXPECT_TRUE(platform.messageLines().empty());
+}
+
+TEST_F(CompileRunTest, AStoppedRunIsSaid) {
+    platform.setCommandResult(COMMAND_STOPPED);
+    answerName("RAILS.SCM");
+    saveAndCompileRailway(p);
+    EXPECT_TRUE(saidSomewhere("stopped")) << ::testing::PrintToString(platform.messageLines());
+    EXPECT_FALSE(saidSomewhere("failed"));
+}
+
+TEST_F(CompileRunTest, TheReportsAreInGermanToo) {
+    platform.setLanguage(LANGUAGE_ID_GERMAN);
+    staleObject();
+    platform.setCommandResult(1);
+    answerName("RAILS.SCM");
+    saveAndCompileRailway(p);
+    EXPECT_TRUE(saidSomewhere("fehlgeschlagen")) << ::testing::PrintToString(platform.messageLines());
+    EXPECT_TRUE(saidSomewhere("RAILS.bgl"));
+    platform.clearRecord();
+    platform.setCommandResult(COMMAND_STOPPED);
+    answerName("RAILS.SCM");
+    saveAndCompileRailway(p);
+    EXPECT_TRUE(saidSomewhere("angehalten")) << ::testing::PrintToString(platform.messageLines());
+}
+
+// The batch in the code page the interpreter reads: "ö" is 0x94 in code pages 437 and 850, "Ø" has
+// a place in 850 alone.
+TEST_F(CompileTest, TheBatchIsWrittenInTheInterpretersCodePage) {
+    struct Case {
+        int codePage;
+        const char* templateRecord;
+        const char* batchRecord;
+    } cases[] = {
+        {437, "copy newrails.bgl ..\\Ziel\xf6\\newrails.bgl", "copy RAILS.bgl    ..\\Ziel\x94\\RAILS.bgl"},
+        {850, "copy newrails.bgl ..\\Ziel\xf6\\newrails.bgl", "copy RAILS.bgl    ..\\Ziel\x94\\RAILS.bgl"},
+        {850, "copy a \\\xd8stre\\\xdf\xe9", "copy a \\\x9dstre\\\xe1\x82"},
+        {437, "REM plain ASCII", "REM plain ASCII"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.templateRecord);
+        platform.setCommandCodePage(c.codePage);
+        folder.write("Veltomaker.txt", std::string(c.templateRecord) + "\r\n");
+        answerName("RAILS.SCM");
+        saveAndCompileRailway(p);
+        EXPECT_EQ(crlfRecords(folder.read("Veltomaker.bat")), std::vector<std::string>{record132(c.batchRecord)});
+        EXPECT_TRUE(platform.fileErrors().empty());
+    }
+}
+
+TEST_F(CompileTest, ACharacterWithoutAPlaceInTheCodePageIsRefusedByNameAndNothingIsWritten) {
+    folder.write("Veltomaker.bat", "the batch of an earlier run\r\n");
+    struct Case {
+        int codePage;
+        const char* templateRecord;
+        const char* named;
+    } cases[] = {
+        {437, "copy newrails.bgl \\\xd8stre\\x", "\"\xd8\""},   // no "Ø" in 437
+        {850, "REM \x80uro", "\"\x80\""},                    // a control character in the program's text
+        {1252, "copy a \\Ziel\xf6", "\"\xf6\""},             // a code page the program cannot write
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.templateRecord);
+        platform.clearRecord();
+        platform.setCommandCodePage(c.codePage);
+        folder.write("Veltomaker.txt", std::string("REM first\r\n") + c.templateRecord + "\r\n");
+        answerName("RAILS.SCM");
+        saveAndCompileRailway(p);
+        EXPECT_EQ(folder.read("Veltomaker.bat"), "the batch of an earlier run\r\n");
+        EXPECT_TRUE(platform.commandsRun().empty());
+        ASSERT_EQ(platform.fileErrors().size(), 1u);
+        EXPECT_NE(platform.fileErrors()[0].find(c.named), std::string::npos) << platform.fileErrors()[0];
+        EXPECT_NE(platform.fileErrors()[0].find(std::to_string(c.codePage)), std::string::npos);
+    }
+    platform.clearRecord();
+    platform.setLanguage(LANGUAGE_ID_GERMAN);
+    platform.setCommandCodePage(437);
+    folder.write("Veltomaker.txt", "copy newrails.bgl \\\xd8stre\r\n");
+    answerName("RAILS.SCM");
+    saveAndCompileRailway(p);
+    ASSERT_EQ(platform.fileErrors().size(), 1u);
+    EXPECT_NE(platform.fileErrors()[0].find("keinen Platz in der Codepage 437"), std::string::npos)
+        << platform.fileErrors()[0];
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <filesystem>
+
+#include "app/program_paths.h"
 #include "document/railway_reader.h"
 #include "document/railway_save.h"
 #include "saving_fixture.h"
@@ -65,6 +68,48 @@ TEST_F(SavingTest, AFolderOrAnEmptyNameIsRefusedAndTheNameIsAskedAgain) {
     EXPECT_NE(platform.fileErrors()[0].find("\"sub\" is a folder"), std::string::npos);
     EXPECT_EQ(platform.fileErrors()[1], "Please enter a file name for the railway.");
     EXPECT_TRUE(folder.exists("RAILS.SCM"));
+}
+
+// A start folder too long for the kept railway path: the proposal is the bare file name, which the
+// save takes from the start folder; a typed name too long to keep is refused before anything is
+// written, and the name is asked again.
+TEST_F(SavingTest, ALongStartFolderSavesThereAndANameTooLongToKeepIsRefused) {
+    fillRailway(p, {"Macro( ..\\Rails\\Rail1.api"});
+    const std::filesystem::path parent = folder.root() / std::string(60, 'a');
+    const std::filesystem::path start = parent / std::string(60, 'b');
+    std::filesystem::create_directories(start);
+    p.paths.startDirectory = start.string();
+    ASSERT_GT(start.string().size() + 13, static_cast<std::size_t>(RAILWAY_PATH_WIDTH));
+
+    DialogAnswer first;
+    first.inspect = [](const Dialog& d) { EXPECT_EQ(getControlText(d, 1002), "NEWRAILS.SCM"); };
+    platform.answer(120, first);
+    EXPECT_EQ(saveRailway(p, SAVE_ASK_NAME), SAVE_DONE);
+    EXPECT_TRUE(std::filesystem::is_regular_file(start / "NEWRAILS.SCM"));
+    std::vector<std::filesystem::path> written;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.root())) {
+        if (entry.is_regular_file()) written.push_back(entry.path());
+    }
+    EXPECT_EQ(written, std::vector<std::filesystem::path>{start / "NEWRAILS.SCM"});
+
+    // Typed in full, the path does not fit: refused with a message naming it, then Cancel.
+    const std::string longName = (start / "RAILS.SCM").string();
+    answerName(longName);
+    platform.answer(120, {}, BUTTON_CANCEL);
+    EXPECT_EQ(saveRailway(p, SAVE_ASK_NAME), SAVE_CANCELLED);
+    EXPECT_FALSE(std::filesystem::exists(start / "RAILS.SCM"));
+    ASSERT_EQ(platform.fileErrors().size(), 1u);
+    EXPECT_NE(platform.fileErrors()[0].find(longName), std::string::npos) << platform.fileErrors()[0];
+    EXPECT_NE(platform.fileErrors()[0].find("100"), std::string::npos) << platform.fileErrors()[0];
+    EXPECT_EQ(p.paths.railwayPath, "NEWRAILS.SCM");
+
+    platform.clearRecord();
+    platform.setLanguage(LANGUAGE_ID_GERMAN);
+    answerName(longName);
+    platform.answer(120, {}, BUTTON_CANCEL);
+    EXPECT_EQ(saveRailway(p, SAVE_ASK_NAME), SAVE_CANCELLED);
+    ASSERT_EQ(platform.fileErrors().size(), 1u);
+    EXPECT_NE(platform.fileErrors()[0].find("l\xe4nger als 100 Zeichen"), std::string::npos) << platform.fileErrors()[0];
 }
 
 TEST_F(SavingTest, DroppedViewLinesRenumberEndpointReferencesInEveryHemisphere) {

@@ -62,6 +62,9 @@ void ScriptedPlatform::setMapWindowExtent(std::optional<WindowExtent> extent) { 
 void ScriptedPlatform::setBrowserAvailable(bool available) { browser_ = available; }
 
 void ScriptedPlatform::setCommandResult(int exitCode) { commandResult_ = exitCode; }
+void ScriptedPlatform::setCommandOutput(std::vector<std::string> lines) { commandOutput_ = std::move(lines); }
+void ScriptedPlatform::setCommandEffect(std::function<void()> effect) { commandEffect_ = std::move(effect); }
+void ScriptedPlatform::setCommandCodePage(int codePage) { codePage_ = codePage; }
 
 std::vector<int> ScriptedPlatform::unusedAnswers() const {
     std::vector<int> ids;
@@ -403,9 +406,15 @@ std::optional<std::string> ScriptedPlatform::chooseFileToOpen(const std::string&
     return path;
 }
 
-int ScriptedPlatform::runCommandLine(const std::string& command) {
+int ScriptedPlatform::runCommandLine(const std::string& command, const OutputLine& outputLine) {
     commands_.push_back(command);
     calls_.push_back("command " + command);
+    if (commandResult_ >= 0 || commandResult_ == COMMAND_STOPPED) {
+        for (const std::string& line : commandOutput_) {
+            if (outputLine) outputLine(line);
+        }
+        if (commandEffect_) commandEffect_();
+    }
     return commandResult_;
 }
 

@@ -86,6 +86,10 @@ public:
     void setMapWindowExtent(std::optional<WindowExtent> extent); // default 1000 x 700
     void setBrowserAvailable(bool available);                  // default true
     void setCommandResult(int exitCode);                       // what runCommandLine gives, default 0
+    // The lines the command writes while it runs, and what it does besides (making files, ...).
+    void setCommandOutput(std::vector<std::string> lines);
+    void setCommandEffect(std::function<void()> effect);
+    void setCommandCodePage(int codePage);                     // default 437
     // Dialogs still queued at the end of a test are a fault of the test; this lists them.
     std::vector<int> unusedAnswers() const;
 
@@ -148,7 +152,8 @@ public:
     int runDialog(Dialog& dialog) override;
     std::optional<std::string> chooseFileToOpen(const std::string& title, const std::string& filter,
                                                 const std::string& initialName) override;
-    int runCommandLine(const std::string& command) override;
+    int runCommandLine(const std::string& command, const OutputLine& outputLine) override;
+    int commandCodePage() override { return codePage_; }
     bool openInBrowser(const std::string& path) override;
     void showFileError(const std::string& message) override;
     int systemLanguage() override { return language_; }
@@ -174,6 +179,9 @@ private:
     std::optional<WindowExtent> extent_ = WindowExtent{1000, 700};
     bool browser_ = true;
     int commandResult_ = 0;
+    std::vector<std::string> commandOutput_;
+    std::function<void()> commandEffect_;
+    int codePage_ = DEFAULT_COMMAND_CODE_PAGE;
 
     std::map<int, std::vector<std::string>> lines_;
     std::map<int, std::string> status_;

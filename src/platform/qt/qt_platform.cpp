@@ -24,7 +24,15 @@
 #include <QTranslator>
 #include <QUrl>
 
+#include <QPushButton>
+
+#include <csignal>
 #include <cstdio>
+#include <cstring>
+
+#include <langinfo.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include "platform/files.h"
 #include "platform/qt/dialog_window.h"
@@ -40,10 +48,12 @@ namespace {
 
 // Menus from this number on are entries of the menu bar that run a command of their own.
 constexpr int FIRST_MENU_BAR_COMMAND = 8;
-constexpr int COMMAND_NOT_STARTED = -1;
-constexpr int COMMAND_NO_INTERPRETER = -2;
 constexpr int PROCESS_START_TIMEOUT_MS = 30000;
 constexpr int PROCESS_KILL_TIMEOUT_MS = 3000;
+constexpr int CODE_PAGE_QUERY_TIMEOUT_MS = 120000;
+constexpr qsizetype MAX_OUTPUT_LINE = 4096;   // a longer run of output without a line end is shown as a line
+// Debian's wine64 package puts its loader here, with no "wine" on PATH.
+constexpr const char* WINE_LOADER_FOLDER = "/usr/lib/wine";
 
 // A key held with Alt or Ctrl is meant for the menus (Alt+H opens Help), never for the key loop.
 bool keyForTheMenus(const QKeyEvent& key) {
@@ -170,6 +180,13 @@ QtPlatform::QtPlatform() : keyFilter_(std::make_unique<TextKeyFilter>(*this)) {
         frame_->statusBar()->addWidget(label, 1);
         statusSlots_[slot] = label;
     }
+    stopButton_ = new QPushButton(languageText("Stop", "Anhalten"), frame_);
+    stopButton_->setObjectName(QStringLiteral("stopCommand"));
+    stopButton_->setToolTip(languageText("Ends the running batch file and every program it started",
+                                         "Beendet die laufende Stapeldatei und alle von ihr gestarteten Programme"));
+    frame_->statusBar()->addPermanentWidget(stopButton_);
+    stopButton_->hide();
+    interpreterFallbackFolders_ << QString::fromLatin1(WINE_LOADER_FOLDER);
     canvas_.setChangedCallback([this] { scheduleMapUpdate(); });
     frame_->resize(1024, 768);
 }
@@ -429,7 +446,7 @@ void QtPlatform::clearMouseHandler(int window, int) {
 }
 
 void QtPlatform::mouseInMap(const MouseEvent& event) {
-    if (closed_) return;
+    if (closed_ || commandWaits_ > 0) return;   // a click during a command run is no command
     if (!mouseWaits_.empty()) {
         // The innermost wait owns the mouse; what it does not ask for is dropped.
         MouseWait* wait = mouseWaits_.back();
@@ -469,7 +486,9 @@ MouseEvent QtPlatform::waitForMouseEvent(int eventSet) {
 void QtPlatform::setKeyHandler(KeyHandler handler) { keyHandler_ = std::move(handler); }
 
 void QtPlatform::keyTyped(int qtKey, const QString& text) {
-    if (closed_) return;
+    // A key typed while a command runs answers nothing ("Press any key" goes on by itself) and
+    // must not become a command afterwards.
+    if (closed_ || commandWaits_ > 0) return;
     for (int code : keyCodesFor(qtKey, text)) pendingKeys_.push_back(code);
     if (pendingKeys_.empty() || deliveringKeys_) return;
     QTimer::singleShot(0, frame_, [this] { deliverPendingKeys(); });
@@ -544,31 +563,147 @@ std::optional<std::string> QtPlatform::chooseFileToOpen(const std::string& title
 
 // ---- processes, browser, messages ----
 
-int QtPlatform::runCommandLine(const std::string& command) {
+QString QtPlatform::findInterpreter() const {
+    QStringList folders;
+    for (const QString& folder : QString::fromLocal8Bit(qgetenv("PATH")).split(QLatin1Char(':'), Qt::SkipEmptyParts))
+        folders << folder;
+    folders << interpreterFallbackFolders_;
+    for (const char* name : {"wine", "wine64"}) {
+        const QString found = QStandardPaths::findExecutable(QString::fromLatin1(name), folders);
+        if (!found.isEmpty()) return found;
+    }
+    return {};
+}
+
+void QtPlatform::setInterpreterFallbackFolders(const QStringList& folders) {
+    interpreterFallbackFolders_ = folders;
+    codePage_.reset();
+}
+
+// The interpreter runs in a process group of its own, so that ending the run ends every process
+// the batch started (Wine runs each Windows program as a Unix process of its own).
+struct QtPlatform::CommandRun {
+    QProcess process;
+    QByteArray pending;   // output after the last line end
+    bool stopped = false;
+};
+
+void QtPlatform::startInterpreter(CommandRun& run, const QString& interpreter, const QStringList& arguments) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // Wine names Unix files in the character set of its locale; the program names its files in
+    // UTF-8, so without a UTF-8 locale (none set, or "C") Wine could not find a folder such as
+    // "Zielö". C.UTF-8 keeps the interpreter's texts and code pages those of the C locale.
+    const char* codeset = nl_langinfo(CODESET);
+    if (!codeset || (std::strcmp(codeset, "UTF-8") != 0 && std::strcmp(codeset, "utf8") != 0)) {
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    }
+    run.process.setProcessEnvironment(environment);
+    run.process.setProcessChannelMode(QProcess::MergedChannels);
+    run.process.setChildProcessModifier([] { ::setpgid(0, 0); });
+    run.process.start(interpreter, arguments);
+    // Nothing is ever typed into the command: a "Pause" reads the end of its input and goes on.
+    if (run.process.waitForStarted(PROCESS_START_TIMEOUT_MS)) run.process.closeWriteChannel();
+}
+
+void QtPlatform::endInterpreter(CommandRun& run) {
+    if (run.process.state() == QProcess::NotRunning) return;
+    const qint64 group = run.process.processId();
+    if (group > 0) ::kill(static_cast<pid_t>(-group), SIGKILL);
+    run.process.kill();
+    run.process.waitForFinished(PROCESS_KILL_TIMEOUT_MS);
+}
+
+int QtPlatform::runCommandLine(const std::string& command, const OutputLine& outputLine) {
     throwIfClosed();
     // The one command interpreter the program's batch files are written for.
-    const QString wine = QStandardPaths::findExecutable(QStringLiteral("wine"));
+    const QString wine = findInterpreter();
     if (wine.isEmpty()) return COMMAND_NO_INTERPRETER;
-    QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    CommandRun run;
     QEventLoop loop;
-    QObject::connect(&process, &QProcess::finished, &loop, [&loop] { loop.exit(); });
-    process.start(wine, {QStringLiteral("cmd"), QStringLiteral("/c"), fromLatin1(command)});
-    if (!process.waitForStarted(PROCESS_START_TIMEOUT_MS)) return COMMAND_NOT_STARTED;
+    const auto deliverLines = [&run, &outputLine](bool all) {
+        run.pending += run.process.readAll();
+        for (qsizetype end = run.pending.indexOf('\n'); end >= 0; end = run.pending.indexOf('\n')) {
+            QByteArray line = run.pending.left(end);
+            run.pending.remove(0, end + 1);
+            if (line.endsWith('\r')) line.chop(1);
+            if (outputLine) outputLine(line.toStdString());
+        }
+        if ((all && !run.pending.isEmpty()) || run.pending.size() > MAX_OUTPUT_LINE) {
+            if (outputLine) outputLine(run.pending.toStdString());
+            run.pending.clear();
+        }
+    };
+    QObject::connect(&run.process, &QProcess::readyRead, &loop, [&deliverLines] { deliverLines(false); });
+    QObject::connect(&run.process, &QProcess::finished, &loop, [&loop] { loop.exit(); });
+    startInterpreter(run, wine, {QStringLiteral("cmd"), QStringLiteral("/c"), fromLatin1(command)});
+    if (run.process.state() == QProcess::NotRunning) return COMMAND_NOT_STARTED;
+
+    // While the command runs the windows paint and scroll, the frame can be closed and the run
+    // stopped; the menus are out of reach, and keys and map clicks are not taken as commands.
+    QPushButton* stop = stopButton_;
+    const QMetaObject::Connection stopping = QObject::connect(stop, &QPushButton::clicked, &loop, [&run, &loop] {
+        run.stopped = true;
+        loop.exit();
+    });
+    stop->show();
+    frame_->menuBar()->setEnabled(false);
     loops_.push_back(&loop);
     ++commandWaits_;
-    // The windows keep painting; the user's input waits until the command has ended.
-    while (process.state() != QProcess::NotRunning && !closed_) loop.exec(QEventLoop::ExcludeUserInputEvents);
+    while (run.process.state() != QProcess::NotRunning && !closed_ && !run.stopped) loop.exec();
     --commandWaits_;
     loops_.pop_back();
-    if (!pendingKeys_.empty()) QTimer::singleShot(0, frame_, [this] { deliverPendingKeys(); });
-    if (closed_) {
-        process.kill();
-        process.waitForFinished(PROCESS_KILL_TIMEOUT_MS);
-        throw Shutdown{};
+    QObject::disconnect(stopping);
+    if (!closed_) {
+        stop->hide();
+        frame_->menuBar()->setEnabled(true);
+        // Keys typed before the command began still wait for their turn.
+        if (!pendingKeys_.empty()) QTimer::singleShot(0, frame_, [this] { deliverPendingKeys(); });
     }
-    if (process.exitStatus() != QProcess::NormalExit) return COMMAND_NOT_STARTED;
-    return process.exitCode();
+    endInterpreter(run);
+    if (closed_) throw Shutdown{};
+    deliverLines(true);
+    if (run.stopped) return COMMAND_STOPPED;
+    if (run.process.exitStatus() != QProcess::NormalExit) return COMMAND_NOT_STARTED;
+    return run.process.exitCode();
+}
+
+int QtPlatform::commandCodePage() {
+    if (codePage_) return *codePage_;
+    // Wine's command interpreter reads a batch file in the OEM code page of the locale it starts
+    // in; the registry of the Wine prefix holds that value for the run being made.
+    int codePage = DEFAULT_COMMAND_CODE_PAGE;
+    const QString wine = findInterpreter();
+    if (!wine.isEmpty()) {
+        CommandRun run;
+        QEventLoop loop;
+        QTimer timeout;
+        timeout.setSingleShot(true);
+        QObject::connect(&timeout, &QTimer::timeout, &loop, [&loop] { loop.exit(); });
+        QObject::connect(&run.process, &QProcess::finished, &loop, [&loop] { loop.exit(); });
+        startInterpreter(run, wine,
+                         {QStringLiteral("reg"), QStringLiteral("query"),
+                          QStringLiteral("HKLM\\System\\CurrentControlSet\\Control\\Nls\\CodePage"),
+                          QStringLiteral("/v"), QStringLiteral("OEMCP")});
+        if (run.process.state() != QProcess::NotRunning) {
+            // A first run of Wine makes its prefix, which takes a while; the windows keep painting.
+            timeout.start(CODE_PAGE_QUERY_TIMEOUT_MS);
+            while (run.process.state() != QProcess::NotRunning && timeout.isActive() && !closed_) {
+                loop.exec(QEventLoop::ExcludeUserInputEvents);
+            }
+        }
+        endInterpreter(run);
+        for (const QByteArray& line : run.process.readAll().split('\n')) {
+            const QList<QByteArray> words = line.simplified().split(' ');
+            if (words.size() == 3 && words[0] == "OEMCP") {
+                bool ok = false;
+                const int value = words[2].toInt(&ok);
+                if (ok && value > 0) codePage = value;
+            }
+        }
+        throwIfClosed();
+    }
+    codePage_ = codePage;
+    return codePage;
 }
 
 bool QtPlatform::openInBrowser(const std::string& path) {

@@ -8,14 +8,18 @@
 // Everything runs on the GUI thread. Keys and the first mouse event for the map handler are handed
 // to the program from the event loop, one at a time; the waits (waitForMouseEvent, runDialog,
 // runCommandLine, the message boxes) are nested event loops. When the frame closes, every wait ends
-// and throws Shutdown, which the platform catches where it called into the program.
+// and throws Shutdown, which the platform catches where it called into the program. While a command
+// runs, the frame takes its close box and the status bar's Stop button; the menus are greyed, and
+// keys and map clicks are dropped (no "Press any key" waits for them).
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/platform.h"
@@ -30,6 +34,7 @@ class QSplitter;
 class QTranslator;
 class QMenu;
 class QPlainTextEdit;
+class QPushButton;
 class QWidget;
 
 namespace quenda {
@@ -77,7 +82,11 @@ public:
     int runDialog(Dialog& dialog) override;
     std::optional<std::string> chooseFileToOpen(const std::string& title, const std::string& filter,
                                                 const std::string& initialName) override;
-    int runCommandLine(const std::string& command) override;
+    int runCommandLine(const std::string& command, const OutputLine& outputLine) override;
+    int commandCodePage() override;
+    // The folders searched for the interpreter ("wine" or "wine64") after PATH; by default the
+    // folder where Debian's wine64 package puts its loader.
+    void setInterpreterFallbackFolders(const QStringList& folders);
     bool openInBrowser(const std::string& path) override;
     HelpWindow* helpWindow() const { return help_; }
     void showFileError(const std::string& message) override;
@@ -112,6 +121,11 @@ private:
         std::optional<MouseEvent> event;
     };
 
+    struct CommandRun;
+    QString findInterpreter() const;
+    void startInterpreter(CommandRun& run, const QString& interpreter, const QStringList& arguments);
+    // Ends the interpreter's process group, if it still runs.
+    static void endInterpreter(CommandRun& run);
     void throwIfClosed() const;
     // Runs a modal dialog as a wait that the closing frame ends.
     int execModal(QDialog& dialog);
@@ -147,7 +161,10 @@ private:
     std::deque<int> pendingKeys_;
     bool deliveringKeys_ = false;
 
-    int commandWaits_ = 0;   // a command runs: the program takes no key meanwhile
+    int commandWaits_ = 0;   // a command runs: the program takes no key or click meanwhile
+    QPushButton* stopButton_ = nullptr;   // in the status bar, shown while a command runs
+    QStringList interpreterFallbackFolders_;
+    std::optional<int> codePage_;         // asked once of the interpreter
     std::vector<QEventLoop*> loops_;
     std::vector<QPointer<QDialog>> modals_;
     bool closed_ = false;
