@@ -32,7 +32,11 @@ AngleText angleFromLimit(const LimitText& limit) {
     return AngleText(text);
 }
 
-LimitText limitFromAngle(const AngleText& angle) { return LimitText(angle.view()); }
+LimitText limitFromAngle(const AngleText& angle) {
+    LimitText limit(angle.view());
+    dropSignOfZero(limit);
+    return limit;
+}
 
 std::optional<double> readAngleText(AngleText& text) {
     if (text.column(2) == '-') {
@@ -97,6 +101,8 @@ AngleText formatAngleText(double radians) {
     if (negative) angle.column(angle_columns::SIGN) = '-';
     // Seconds rounded up to a full minute stay in their minute.
     if (angle.columns(angle_columns::seconds) == "60.0000") angle.put(angle_columns::seconds, "59.9999");
+    // A shift there and back leaves a hair's breadth west of zero: still zero.
+    dropSignOfZero(angle);
     return angle;
 }
 

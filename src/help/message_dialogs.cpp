@@ -24,10 +24,11 @@ void showBufferFull(Program& p) { showMessage(p, DIALOG_BUFFER_FULL); }
 void reportUnreadableNumber(Program& p) {
     UnreadableLines& u = p.unreadableLines;
     if (u.depth > 0) {
-        if (u.count == 0 || u.currentLine != u.lastCounted) {
-            if (u.count == 0) u.firstLine = u.currentLine;
+        const std::size_t line = u.currentLine >= 0 && u.currentLine <= MAX_LINES ? static_cast<std::size_t>(u.currentLine) : 0;
+        if (!u.counted.test(line)) {
+            u.counted.set(line);
+            if (u.count == 0 || u.currentLine < u.firstLine) u.firstLine = u.currentLine;
             ++u.count;
-            u.lastCounted = u.currentLine;
         }
         return;
     }
@@ -36,7 +37,12 @@ void reportUnreadableNumber(Program& p) {
 
 CountUnreadableLines::CountUnreadableLines(Program& p) : p_(p) {
     UnreadableLines& u = p_.unreadableLines;
-    if (u.depth++ == 0) u = UnreadableLines{1, 0, 0, 0, 0};
+    if (u.depth++ == 0) {
+        u.currentLine = 0;
+        u.count = 0;
+        u.firstLine = 0;
+        u.counted.reset();
+    }
 }
 
 CountUnreadableLines::~CountUnreadableLines() {

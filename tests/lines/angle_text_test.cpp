@@ -37,6 +37,19 @@ TEST(FormatAngleText, NeverWritesSixtySeconds) {
     EXPECT_EQ(formatAngleText(belowDegree).view(), " 011:59:59.9999");
 }
 
+TEST(FormatAngleText, ATextThatRoundsToZeroHasNoMinus) {
+    // A hair west of the meridian, as a shift there and back leaves it, and the smallest negative
+    // value: both are written as zero, which has no side.
+    for (double radians : {-1e-12, -radiansOf(0.00004 / 3600), -0.0, -1e-300}) {
+        EXPECT_EQ(formatAngleText(radians).view(), " 000:00:00.0000") << radians;
+    }
+    EXPECT_EQ(formatAngleText(-radiansOf(0.00006 / 3600)).view(), "-000:00:00.0001");
+    // A limit cut from a small negative angle, and a whole-minute corner, are zero too.
+    EXPECT_EQ(limitFromAngle(formatAngleText(-radiansOf(0.4 / 3600))).view(), " 000:00:00");
+    EXPECT_EQ(limitFromAngle(AngleText("-000:00:00.9000")).view(), " 000:00:00");
+    EXPECT_EQ(limitFromAngle(AngleText("-000:00:01.0000")).view(), "-000:00:01");
+}
+
 TEST(ParseAngleText, ReadsTheTextAndMovesAMisplacedMinus) {
     TestProgram t;
     struct Case {
