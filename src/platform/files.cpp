@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -106,6 +107,53 @@ fs::path followLinks(fs::path target) {
     return target;
 }
 
+// The temporary file of a replacement: "." + the target's name + ".tmp" + the writing process's
+// id + "-" + a counter.
+constexpr std::string_view TEMPORARY_MARK = ".tmp";
+
+fs::path temporaryName(const fs::path& folder, const std::string& base, unsigned counter) {
+    return join(folder, "." + base + std::string(TEMPORARY_MARK) + std::to_string(::getpid()) + "-" +
+                            std::to_string(counter));
+}
+
+bool allDigits(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The id of the process that wrote a temporary file of the program's own pattern, or nothing for
+// any other name.
+std::optional<pid_t> writerOfTemporary(std::string_view name) {
+    if (name.size() < 2 || name[0] != '.') return std::nullopt;
+    const std::size_t dash = name.rfind('-');
+    const std::size_t mark = name.rfind(TEMPORARY_MARK, dash);
+    if (dash == std::string_view::npos || mark == std::string_view::npos || mark < 2) return std::nullopt;
+    const std::string_view pid = name.substr(mark + TEMPORARY_MARK.size(), dash - mark - TEMPORARY_MARK.size());
+    if (!allDigits(pid) || !allDigits(name.substr(dash + 1)) || pid.size() > 9) return std::nullopt;
+    const long value = std::stol(std::string(pid));
+    if (value <= 0) return std::nullopt;
+    return static_cast<pid_t>(value);
+}
+
+// A save that was killed leaves its temporary file behind. The next replacement in the folder
+// removes those whose writer no longer runs: regular files of the program's pattern, owned by this
+// user, of another process that does not exist any more (a process that exists under another user
+// counts as running).
+void removeTemporariesOfEndedSaves(const fs::path& folder) {
+    std::error_code ec;
+    fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec);
+    if (ec) return;
+    const pid_t own = ::getpid();
+    for (const fs::directory_entry& entry : it) {
+        const std::string name = entry.path().filename().string();
+        std::optional<pid_t> writer = writerOfTemporary(name);
+        if (!writer || *writer == own) continue;
+        struct stat file {};
+        if (::lstat(entry.path().c_str(), &file) != 0 || !S_ISREG(file.st_mode) || file.st_uid != ::geteuid()) continue;
+        if (::kill(*writer, 0) == 0 || errno != ESRCH) continue;
+        ::unlink(entry.path().c_str());
+    }
+}
+
 bool writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
@@ -132,8 +180,8 @@ bool replaceFile(const fs::path& name, std::string_view bytes,
     }
     const fs::path folder = target.parent_path();
     const std::string base = target.filename().string();
-    const fs::path temporary = join(folder, "." + base + ".tmp" + std::to_string(::getpid()) + "-" +
-                                                std::to_string(temporaryCounter++));
+    removeTemporariesOfEndedSaves(folder);
+    const fs::path temporary = temporaryName(folder, base, temporaryCounter++);
     const mode_t mode = exists ? (existing.st_mode & 07777) : 0666;
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd < 0) return false;
