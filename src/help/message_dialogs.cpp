@@ -65,6 +65,14 @@ CountUnreadableLines::~CountUnreadableLines() {
     u.count = 0;
 }
 
+void reportFileTooLarge(Program& p, const std::string& file) {
+    // Texts inside the program are Latin-1.
+    p.platform.showFileError(showsGerman(p.platform)
+                                 ? "Die Datei " + file + " ist gr\xf6\xdf" "er, als eine Datei ihrer Art sein kann; "
+                                   "sie wurde nicht gelesen."
+                                 : "The file " + file + " is larger than a file of its kind can be; it was not read.");
+}
+
 void noteReadingLine(Program& p, int line) { p.unreadableLines.currentLine = line; }
 
 void reportRefusedNumber(Program& p) {

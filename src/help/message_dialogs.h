@@ -2,6 +2,7 @@
 // Small message dialogs shown by many commands.
 
 #include <bitset>
+#include <string>
 
 #include "document/rail_line_buffer.h"
 
@@ -44,6 +45,9 @@ void showBufferFull(Program& p);
 // unreadable numbers ("Extense Info") is switched on. While unreadable lines are counted, the value
 // came from a line: that line is counted and no box is shown.
 void reportUnreadableNumber(Program& p);
+// The message box for a file that is larger than a file of its kind can be: its reader refuses it
+// before reading it.
+void reportFileTooLarge(Program& p, const std::string& file);
 // A line in the message window for a typed value that a command refuses because it cannot be read
 // or does not fit its field; the command then asks again.
 void reportRefusedNumber(Program& p);
