@@ -37,6 +37,14 @@ TEST(FormatAngleText, NeverWritesSixtySeconds) {
     EXPECT_EQ(formatAngleText(belowDegree).view(), " 011:59:59.9999");
 }
 
+TEST(FormatAngleText, AThousandDegreesOrMoreDoNotFitTheThreeDegreeColumns) {
+    // Written in full they would push a digit into the sign column and read back as a small angle.
+    EXPECT_EQ(formatAngleText(radiansOf(999.0 + 59.0 / 60 + 59.0 / 3600)).view(), " 999:59:59.0000");
+    for (double degrees : {1000.0, 1000.65, -1000.0, 1000.0 - 1e-11, 5000.0}) {
+        EXPECT_EQ(formatAngleText(radiansOf(degrees)).view(), "****:**:*******") << degrees;
+    }
+}
+
 TEST(FormatAngleText, ATextThatRoundsToZeroHasNoMinus) {
     // A hair west of the meridian, as a shift there and back leaves it, and the smallest negative
     // value: both are written as zero, which has no side.
