@@ -58,6 +58,8 @@ void checkAngle(std::string_view text) {
         AngleText check = typed;
         holds(readAngleText(check).has_value() && typed.column(5) == ':' && typed.column(8) == ':',
               "a valid coordinate is an angle text that reads");
+        if (typed.view().find_first_not_of("0:. ", 1) == std::string_view::npos)
+            holds(typed.column(1) == ' ', "a typed zero has no minus");
     } else {
         holds(typed.view() == " 000:00:00.0000", "an invalid coordinate leaves the invalid text");
     }

@@ -229,6 +229,8 @@ bool normaliseCoordinateText(AngleText& text) {
     if (text.column(FIRST_COLON) != ':' || text.column(SECOND_COLON) != ':' || !readAngleText(check)) {
         return invalid(text);
     }
+    // A typed "-0" is zero, which has no side.
+    dropSignOfZero(text);
     return true;
 }
 

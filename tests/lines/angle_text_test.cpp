@@ -139,6 +139,9 @@ TEST(NormaliseCoordinateText, TurnsTypedCoordinatesIntoAngleTexts) {
         {"S48", "-048:00:00.0000", true},
         {"E 11:5", "  11:05:00.0000", true},         // the hemisphere letter becomes a blank
         {"-5", "-005:00:00.0000", true},
+        {"-0", " 000:00:00.0000", true},             // zero has no side
+        {"S0:0:0.00001", " 000:00:00.0000", true},
+        {"W0:0:0.0001", "-000:00:00.0001", true},
         {" 048:07:30.2500", " 048:07:30.2500", true},
         {"1048:00:00", "1048:00:00.0000", true},     // the degrees are never tested for range
         {"48:75:00", " 048:75:00.0000", true},       // nor minutes typed with two colons
