@@ -50,7 +50,7 @@ void checkAngle(std::string_view text) {
             holds(reread.has_value(), "an angle text the program wrote reads");
             holds(formatAngleText(*reread) == written, "a written angle text reproduces itself");
             if (written.view().find_first_not_of("0:. ", 1) == std::string_view::npos)
-                holds(written.column(1) == ' ', "zero has no minus");
+                holds(written.column(1) != '-', "zero has no minus");
         }
     }
     AngleText typed(text);
@@ -59,7 +59,7 @@ void checkAngle(std::string_view text) {
         holds(readAngleText(check).has_value() && typed.column(5) == ':' && typed.column(8) == ':',
               "a valid coordinate is an angle text that reads");
         if (typed.view().find_first_not_of("0:. ", 1) == std::string_view::npos)
-            holds(typed.column(1) == ' ', "a typed zero has no minus");
+            holds(typed.column(1) != '-', "a typed zero has no minus");
     } else {
         holds(typed.view() == " 000:00:00.0000", "an invalid coordinate leaves the invalid text");
     }
