@@ -68,17 +68,23 @@ if [ "$mode" = test ]; then
             "$bench" --benchmark_min_time=0.01
         done < <(find "$build_dir/bench" -maxdepth 1 -type f -executable -print0 | sort -z)
     fi
-    # The fuzz targets of the readers of outside files, each for a bounded time (QUENDA_FUZZ_SECONDS,
-    # 0 leaves them out), in a clang build of their own.
+    # The fuzz targets of the readers of outside files and typed texts, each for a bounded time
+    # (QUENDA_FUZZ_SECONDS, 0 leaves them out), in a clang build of their own.
     fuzz_seconds=${QUENDA_FUZZ_SECONDS:-20}
     if [ "$fuzz_seconds" -gt 0 ]; then
         fuzz_build=${QUENDA_FUZZ_BUILD:-$build_dir-fuzz}
         cmake -S "$source_dir" -B "$fuzz_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
             -DCMAKE_CXX_COMPILER=clang++ -DQUENDA_FUZZ=ON -DQUENDA_QT=OFF -DQUENDA_TESTS=OFF \
             -DQUENDA_BENCH=OFF
-        cmake --build "$fuzz_build" -j "$jobs" --target railway_file_fuzzer railway_lines_fuzzer \
-            rail_catalogue_fuzzer include_file_fuzzer scenery_config_fuzzer compile_template_fuzzer
-        (cd "$fuzz_build" && "$source_dir/fuzz/run_fuzzers.sh" "$fuzz_build/fuzz" "$fuzz_seconds")
+        # The targets, one name a line in fuzz/targets.txt.
+        fuzz_targets=()
+        while IFS= read -r target; do
+            case $target in "" | "#"*) ;; *) fuzz_targets+=("$target") ;; esac
+        done < "$source_dir/fuzz/targets.txt"
+        cmake --build "$fuzz_build" -j "$jobs" --target "${fuzz_targets[@]}"
+        # The targets run side by side, as many at a time as there are processors.
+        (cd "$fuzz_build" && QUENDA_FUZZ_JOBS="$jobs" \
+            "$source_dir/fuzz/run_fuzzers.sh" "$fuzz_build/fuzz" "$fuzz_seconds" "${fuzz_targets[@]}")
     fi
     # The test suite last, so that its summary closes the output.
     ctest --test-dir "$build_dir" --output-on-failure -j "$jobs"

@@ -1,8 +1,10 @@
 #pragma once
 // A platform without a screen or a user, for the fuzz targets and the reading benchmark: every
-// dialog closes with OK, the open-file dialog is cancelled, drawing is only counted, and a wait for
-// the mouse ends the command as a closing frame does. Dialogs shown are counted by id.
+// dialog closes with OK, the open-file dialog gives the names queued in filesToChoose and is
+// cancelled once they are used, drawing is only counted, and a wait for the mouse ends the command
+// as a closing frame does. Dialogs shown are counted by id.
 
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -18,6 +20,7 @@ public:
 
     std::map<int, int> dialogsShown;
     int messageLines = 0;
+    std::deque<std::string> filesToChoose;
 
     void openTextWindow(int, const std::string&) override {}
     void closeTextWindow(int) override {}
@@ -47,7 +50,10 @@ public:
     }
     std::optional<std::string> chooseFileToOpen(const std::string&, const std::string&,
                                                 const std::string&) override {
-        return std::nullopt;
+        if (filesToChoose.empty()) return std::nullopt;
+        std::string name = filesToChoose.front();
+        filesToChoose.pop_front();
+        return name;
     }
     int runCommandLine(const std::string&, const OutputLine&) override { return COMMAND_NOT_STARTED; }
     int commandCodePage() override { return DEFAULT_COMMAND_CODE_PAGE; }

@@ -78,6 +78,32 @@ inline RailwayTables tablesOfTheLines(const Program& p) {
     return tables;
 }
 
+// The map window of the targets that draw.
+inline constexpr int FUZZ_MAP_WIDTH = 1000;
+inline constexpr int FUZZ_MAP_HEIGHT = 700;
+
+// A program on the quiet platform that starts every input from the sample railway, read as a file
+// (the tables parsed, the railway's path "base.scm"), with a map window of 1000 x 700.
+struct SampleRailwayProgram {
+    QuietPlatform platform;
+    std::unique_ptr<Program> program = std::make_unique<Program>(platform);
+    std::string base;
+
+    SampleRailwayProgram(int lineCount, int openEnds) {
+        RailLineBuffer lines;
+        fillBuffer(lines, sampleRailwayLines(lineCount, openEnds));
+        base = formatRailwaySource(lines);
+        program->paths.startDirectory = currentDirectory();
+        program->transform.windowMaxX = FUZZ_MAP_WIDTH;
+        program->transform.windowMaxY = FUZZ_MAP_HEIGHT;
+    }
+    Program& restore() {
+        RailwaySourceFile source = RailwaySourceFile::fromBytes(base);
+        if (!loadRailway(*program, source, "base.scm")) broken("the base railway reads");
+        return *program;
+    }
+};
+
 class RailwayChecker {
 public:
     RailwayChecker() {
@@ -97,8 +123,8 @@ public:
         baseCount_ = program_->lines.lineCount;
         baseTables_ = tablesOf(*program_);
     }
-    static constexpr int MAP_WIDTH = 1000;
-    static constexpr int MAP_HEIGHT = 700;
+    static constexpr int MAP_WIDTH = FUZZ_MAP_WIDTH;
+    static constexpr int MAP_HEIGHT = FUZZ_MAP_HEIGHT;
 
     void check(std::string bytes) {
         Program& p = *program_;

@@ -16,6 +16,11 @@ constexpr int SECONDS_DECIMALS = 4;
 constexpr int FIRST_COLON = 5;    // the columns of the colons in an angle text
 constexpr int SECOND_COLON = 8;
 
+// The degrees columns 2-4 hold at most 999; more would take the sign column and read back as
+// another angle.
+constexpr long long DEGREES_LIMIT = 1000;
+constexpr std::string_view NO_FIT = "****:**:*******";
+
 // Conversion noise smaller than this many minutes (a few hundred-millionths of a second) is not
 // taken for an angle just below a whole minute.
 constexpr double WHOLE_MINUTE_NOISE = 1e-9;
@@ -32,7 +37,11 @@ AngleText angleFromLimit(const LimitText& limit) {
     return AngleText(text);
 }
 
-LimitText limitFromAngle(const AngleText& angle) { return LimitText(angle.view()); }
+LimitText limitFromAngle(const AngleText& angle) {
+    LimitText limit(angle.view());
+    dropSignOfZero(limit);
+    return limit;
+}
 
 std::optional<double> readAngleText(AngleText& text) {
     if (text.column(2) == '-') {
@@ -70,7 +79,7 @@ AngleText formatAngleText(double radians) {
     double d = radians * 360.0 / TWO_PI_APPROX;
     bool negative = d < 0.0;
     d = std::fabs(d);
-    if (!std::isfinite(d) || d >= 10000.0) return AngleText("****:**:*******");
+    if (!std::isfinite(d) || d >= static_cast<double>(DEGREES_LIMIT)) return AngleText(NO_FIT);
 
     long long degrees = 0;
     long long minutes = 0;
@@ -89,6 +98,8 @@ AngleText formatAngleText(double radians) {
         minutes = static_cast<long long>(m);
         seconds = (m - static_cast<double>(minutes)) * 60.0;
     }
+    // Just below a thousand degrees, a whole minute can carry up to it.
+    if (degrees >= DEGREES_LIMIT) return AngleText(NO_FIT);
 
     std::string text = formatInt(degrees, 4) + ":" + formatInt(minutes, 2) + ":" +
                        formatFixed(seconds, 7, SECONDS_DECIMALS);
@@ -97,6 +108,8 @@ AngleText formatAngleText(double radians) {
     if (negative) angle.column(angle_columns::SIGN) = '-';
     // Seconds rounded up to a full minute stay in their minute.
     if (angle.columns(angle_columns::seconds) == "60.0000") angle.put(angle_columns::seconds, "59.9999");
+    // A shift there and back leaves a hair's breadth west of zero: still zero.
+    dropSignOfZero(angle);
     return angle;
 }
 
@@ -277,6 +290,8 @@ bool placeCoordinateColumns(AngleText& text) {
     if (text.column(FIRST_COLON) != ':' || text.column(SECOND_COLON) != ':' || !readAngleText(check)) {
         return invalid(text);
     }
+    // A typed "-0" is zero, which has no side.
+    dropSignOfZero(text);
     return true;
 }
 

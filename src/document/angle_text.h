@@ -32,7 +32,16 @@ inline constexpr Field minutes{6, 7};
 inline constexpr Field seconds{9, 15};
 }  // namespace angle_columns
 
-// The text of a limit read as an angle: the limit followed by ".0000"; and the limit of an angle.
+// A text whose digits are all zero is no side of the meridian or the equator: its minus, if any,
+// becomes a blank (an angle, a limit or a snapped corner alike).
+template <int W>
+void dropSignOfZero(FixedText<W>& text) {
+    if (text.column(angle_columns::SIGN) != '-') return;
+    if (text.view().find_first_not_of("0:. ", 1) == std::string_view::npos) text.column(angle_columns::SIGN) = ' ';
+}
+
+// The text of a limit read as an angle: the limit followed by ".0000"; and the limit of an angle
+// (whole seconds; a limit cut to zero has no minus).
 AngleText angleFromLimit(const LimitText& limit);
 LimitText limitFromAngle(const AngleText& angle);
 
@@ -47,7 +56,7 @@ double parseAngleText(Program& p, AngleText& text);
 double parseAngleText(Program& p, std::string_view text);
 
 // The angle text of an angle in radians. The seconds never read "60.0000": a value that rounds up
-// to a full minute is written "59.9999".
+// to a full minute is written "59.9999". A value that rounds to zero is written without a minus.
 AngleText formatAngleText(double radians);
 
 // Turns what a user typed (whole degrees; degrees and minutes; degrees and decimal minutes;

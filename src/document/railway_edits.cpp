@@ -7,6 +7,7 @@
 #include "document/rail_line_buffer.h"
 #include "document/railway_reader.h"
 #include "help/message_dialogs.h"
+#include "map/click_editors.h"
 #include "map/renderer.h"
 #include "track/rail_catalogue.h"
 
@@ -56,6 +57,58 @@ bool isShiftedKind(const ShiftedField& kind, const SourceLine& line) {
     return kind.endpoint ? isEndpointLine(line) : line.startsWith(kind.lead);
 }
 
+// Texts inside the program are Latin-1.
+struct Message {
+    const char* english;
+    const char* german;
+};
+
+const char* inLanguage(Program& p, const Message& m) { return showsGerman(p.platform) ? m.german : m.english; }
+
+// The kinds of line that hold places a shift does not move, as the message after a shift names
+// them; a kind is named when the railway holds it.
+struct UnmovedKind {
+    std::string_view lead;
+    Message name;
+};
+constexpr UnmovedKind UNMOVED_KINDS[] = {
+    {directive_text::MARKER, {"markers", "Marken"}},
+    {directive_text::TRIG_POINT, {"trigonometrical points", "trigonometrische Punkte"}},
+    {directive_text::BITMAP, {"background bitmaps", "Hintergrundbitmaps"}},
+    {directive_text::FLATTEN, {"flatten areas", "Flatten-Fl\xe4" "chen"}},
+    {click_lead::ELEVATION_START, {"elevation areas", "Elevation-Fl\xe4" "chen"}},
+    {line_text::INACTIVE_MACRO_LEAD, {"inactive objects", "inaktive Objekte"}},
+    {"\t", {"indented object blocks", "einger\xfc" "ckte Objektbl\xf6" "cke"}},
+};
+constexpr Message UNMOVED_INTRO{"Not moved by the shift: the scenery limits", "Nicht verschoben: die Szeneriegrenzen"};
+
+void sayWhatStays(Program& p) {
+    bool held[std::size(UNMOVED_KINDS)] = {};
+    for (int n = 1; n <= p.lines.lineCount; ++n) {
+        const SourceLine& line = p.lines.line(n);
+        for (std::size_t k = 0; k < std::size(UNMOVED_KINDS); ++k)
+            if (!held[k] && line.startsWith(UNMOVED_KINDS[k].lead)) held[k] = true;
+    }
+    std::string text = inLanguage(p, UNMOVED_INTRO);
+    for (std::size_t k = 0; k < std::size(UNMOVED_KINDS); ++k)
+        if (held[k]) text += std::string(", ") + inLanguage(p, UNMOVED_KINDS[k].name);
+    p.platform.writeMessageLine(MESSAGE_WINDOW, text + ".");
+}
+
+// After a lift: how many objects it brought to height 0.00, which later lifts leave on the ground.
+void sayGrounded(Program& p, int objects) {
+    if (objects == 0) return;
+    const bool one = objects == 1;
+    const std::string count = std::to_string(objects);
+    p.platform.writeMessageLine(
+        MESSAGE_WINDOW,
+        showsGerman(p.platform)
+            ? count + (one ? " Objekt steht jetzt auf H\xf6he 0.00; sp\xe4tere Hebungen lassen es dort."
+                           : " Objekte stehen jetzt auf H\xf6he 0.00; sp\xe4tere Hebungen lassen sie dort.")
+            : count + (one ? " object now stands at height 0.00; later lifts leave it there."
+                           : " objects now stand at height 0.00; later lifts leave them there."));
+}
+
 void runPassAndRedraw(Program& p) {
     writeTempRailwayFile(p);
     reloadTempRailwayFile(p);
@@ -103,14 +156,17 @@ void shiftRailwayWestEast(Program& p) { shiftAskingAmount(p, DIALOG_SHIFT_WEST_E
 void shiftRailwayNorthSouth(Program& p) { shiftAskingAmount(p, DIALOG_SHIFT_NORTH_SOUTH, ShiftAxis::NorthSouth); }
 
 void shiftRailway(Program& p, ShiftAxis axis, double radians) {
+    // The damaged lines that the shift and its redraw meet are counted in one message line.
+    CountUnreadableLines counting(p);
     for (int n = 1; n <= p.lines.lineCount; ++n) {
         SourceLine& line = p.lines.line(n);
+        noteReadingLine(p, n);
         for (const ShiftedField& kind : SHIFTED_FIELDS) {
             if (!isShiftedKind(kind, line)) continue;
             const Field field = axis == ShiftAxis::WestEast ? kind.longitude : kind.latitude;
             // Read from a copy: the reader moves a misplaced minus within its text, and a field that
-            // cannot be read stays exactly as it is rather than becoming 0 degrees. It is reported
-            // as every angle text that cannot be read is.
+            // cannot be read stays exactly as it is rather than becoming 0 degrees. It is counted
+            // as every angle text of a line that cannot be read is.
             AngleText text(line.columns(field));
             std::optional<double> value = readAngleText(text);
             if (value) {
@@ -121,6 +177,7 @@ void shiftRailway(Program& p, ShiftAxis axis, double radians) {
         }
     }
     runPassAndRedraw(p);
+    sayWhatStays(p);
 }
 
 void liftRailwayUp(Program& p) { liftRailway(p, LIFT_STEP); }
@@ -129,22 +186,36 @@ void liftRailwayDown(Program& p) { liftRailway(p, -LIFT_STEP); }
 
 void liftRailway(Program& p, float step) {
     using namespace lift_columns;
+    // A height that cannot be read leaves its line as it is; such lines are counted in one message
+    // line.
+    CountUnreadableLines counting(p);
+    int grounded = 0;
     for (int n = 1; n <= p.lines.lineCount; ++n) {
         SourceLine& line = p.lines.line(n);
+        noteReadingLine(p, n);
         if (isEndpointLine(line)) {
             std::optional<double> height = readFixedField(line, endpointHeight, ENDPOINT_HEIGHT_DECIMALS);
             if (height) {
                 putFixedField(line, endpointHeight, *height + QUARTER_METRES_PER_METRE * step,
                               ENDPOINT_HEIGHT_DECIMALS);
+            } else {
+                reportUnreadableNumber(p);
             }
         } else if (isMacroLine(line) && !line.startsWith(SWITCH_TOWER_LEAD) && !line.startsWith(VILLAGE_LEAD)) {
             // An object on the ground (height 0.0) stays there.
             std::optional<double> height = readFixedField(line, objectHeight, OBJECT_HEIGHT_DECIMALS);
-            if (height && *height != 0.0) putFixedField(line, objectHeight, *height + step, OBJECT_HEIGHT_DECIMALS);
+            if (!height) {
+                reportUnreadableNumber(p);
+            } else if (*height != 0.0) {
+                putFixedField(line, objectHeight, *height + step, OBJECT_HEIGHT_DECIMALS);
+                // Written at two decimals, a height near the ground becomes 0.00 and stays there.
+                if (readFixedField(line, objectHeight, OBJECT_HEIGHT_DECIMALS) == 0.0) ++grounded;
+            }
         }
     }
     writeTempRailwayFile(p);
     reloadTempRailwayFile(p);
+    sayGrounded(p, grounded);
 }
 
 void applyGlobalChange(Program& p) {

@@ -115,6 +115,10 @@ void importFromOlderRailway(Program& p) {
     p.importChoices = readChoices(dialog);   // also when cancelled
     if (button == BUTTON_CANCEL) return;
 
+    if (fileLargerThan(*path, LARGEST_RAILWAY_FILE_BYTES)) {
+        reportFileTooLarge(p, *path);
+        return;
+    }
     std::optional<RailwaySourceFile> source = RailwaySourceFile::open(*path);
     if (!source) {
         reportCannotOpen(p, *path);

@@ -251,6 +251,11 @@ void readRailwayFile(Program& p) {
     // The read and the redraws it makes give at most one line about damaged values.
     CountUnreadableLines counting(p);
     if (path.empty()) return;
+    // A file larger than 50,000 lines is no railway file: refused as one, before it is read.
+    if (fileLargerThan(path, LARGEST_RAILWAY_FILE_BYTES)) {
+        showDialog(p, DIALOG_INVALID_FORMAT);
+        return;
+    }
 
     std::optional<RailwaySourceFile> source = RailwaySourceFile::open(path);
     if (!source) {

@@ -56,7 +56,7 @@ std::optional<long long> readLineCountRecord(const SourceLine& record) {
 }
 
 std::optional<RailwaySourceFile> RailwaySourceFile::open(std::string_view name) {
-    std::optional<std::string> bytes = readBinaryFile(name);
+    std::optional<std::string> bytes = readBinaryFile(name, LARGEST_RAILWAY_FILE_BYTES);
     if (!bytes) return std::nullopt;
     return fromBytes(std::move(*bytes));
 }
@@ -74,7 +74,7 @@ bool RailwaySourceFile::readRecord(SourceLine& record) {
 }
 
 SourceFileRead readRailwaySourceFile(std::string_view name, RailLineBuffer& lines) {
-    std::optional<std::string> bytes = readBinaryFile(name);
+    std::optional<std::string> bytes = readBinaryFile(name, LARGEST_RAILWAY_FILE_BYTES);
     if (!bytes) return SourceFileRead::CannotOpen;
     return readRecords(*bytes, lines);
 }

@@ -14,6 +14,12 @@
 
 namespace quenda {
 
+// The largest railway file: the count record and MAX_LINES lines of LINE_WIDTH columns, each with
+// its CRLF. A larger file is refused before it is read.
+inline constexpr std::uintmax_t LARGEST_RAILWAY_FILE_BYTES =
+    line_count_columns::RECORD_LENGTH + RECORD_END_BYTES +
+    std::uintmax_t{MAX_LINES} * (LINE_WIDTH + RECORD_END_BYTES);
+
 // The line-count record: ";Velto nscs=" and the count as I6.
 std::string formatLineCountRecord(long long count);
 // The count of a line-count record; nothing when columns 1-12 are not ";Velto nscs=" or the
@@ -23,7 +29,7 @@ std::optional<long long> readLineCountRecord(const SourceLine& record);
 // The records of a railway file, read one after another.
 class RailwaySourceFile {
 public:
-    // Reads the whole file; nothing when it cannot be read.
+    // Reads the whole file; nothing when it cannot be read or is larger than a railway file can be.
     static std::optional<RailwaySourceFile> open(std::string_view name);
     // Records held in memory (the bytes of a file).
     static RailwaySourceFile fromBytes(std::string bytes);

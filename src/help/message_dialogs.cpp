@@ -27,10 +27,11 @@ void showBufferFull(Program& p) { showMessage(p, DIALOG_BUFFER_FULL); }
 void reportUnreadableNumber(Program& p) {
     UnreadableLines& u = p.unreadableLines;
     if (u.depth > 0) {
-        if (u.count == 0 || u.currentLine != u.lastCounted) {
-            if (u.count == 0) u.firstLine = u.currentLine;
+        const std::size_t line = u.currentLine >= 0 && u.currentLine <= MAX_LINES ? static_cast<std::size_t>(u.currentLine) : 0;
+        if (!u.counted.test(line)) {
+            u.counted.set(line);
+            if (u.count == 0 || u.currentLine < u.firstLine) u.firstLine = u.currentLine;
             ++u.count;
-            u.lastCounted = u.currentLine;
         }
         return;
     }
@@ -39,7 +40,12 @@ void reportUnreadableNumber(Program& p) {
 
 CountUnreadableLines::CountUnreadableLines(Program& p) : p_(p) {
     UnreadableLines& u = p_.unreadableLines;
-    if (u.depth++ == 0) u = UnreadableLines{1, 0, 0, 0, 0};
+    if (u.depth++ == 0) {
+        u.currentLine = 0;
+        u.count = 0;
+        u.firstLine = 0;
+        u.counted.reset();
+    }
 }
 
 CountUnreadableLines::~CountUnreadableLines() {
@@ -60,6 +66,14 @@ CountUnreadableLines::~CountUnreadableLines() {
         // A message line that cannot be written is not worth ending the program for.
     }
     u.count = 0;
+}
+
+void reportFileTooLarge(Program& p, const std::string& file) {
+    // Texts inside the program are Latin-1.
+    p.platform.showFileError(showsGerman(p.platform)
+                                 ? "Die Datei " + file + " ist gr\xf6\xdf" "er, als eine Datei ihrer Art sein kann; "
+                                   "sie wurde nicht gelesen."
+                                 : "The file " + file + " is larger than a file of its kind can be; it was not read.");
 }
 
 void noteReadingLine(Program& p, int line) { p.unreadableLines.currentLine = line; }

@@ -1,7 +1,11 @@
 #pragma once
 // Small message dialogs shown by many commands.
 
+#include <bitset>
+#include <string>
 #include <string_view>
+
+#include "document/rail_line_buffer.h"
 
 namespace quenda {
 
@@ -10,15 +14,15 @@ struct Program;
 inline constexpr int DIALOG_BUFFER_FULL = 130;
 inline constexpr int DIALOG_UNREADABLE_NUMBER = 204;
 
-// Unreadable values in lines read from the buffer (not typed): while a redraw or a read counts them,
-// each line with one is counted once instead of a message box per value, and the count ends in one
-// message line.
+// Unreadable values in lines read from the buffer (not typed): while a redraw, a read or a
+// whole-railway edit counts them, each line with one is counted once instead of a message box per
+// value, however often the command and its redraw read it, and the count ends in one message line.
 struct UnreadableLines {
     int depth = 0;         // counting while above 0; an inner count adds to the outer one
     int currentLine = 0;   // the buffer line being read now
     int count = 0;
-    int firstLine = 0;
-    int lastCounted = 0;
+    int firstLine = 0;     // the lowest line counted
+    std::bitset<MAX_LINES + 1> counted;   // by line number; 0 for values read from no line
 };
 
 // Counts for as long as it lives; the outermost one writes "N lines hold a value that cannot be
@@ -42,6 +46,9 @@ void showBufferFull(Program& p);
 // unreadable numbers ("Extense Info") is switched on. While unreadable lines are counted, the value
 // came from a line: that line is counted and no box is shown.
 void reportUnreadableNumber(Program& p);
+// The message box for a file that is larger than a file of its kind can be: its reader refuses it
+// before reading it.
+void reportFileTooLarge(Program& p, const std::string& file);
 // A line in the message window for a typed value that a command refuses because it cannot be read
 // or does not fit its field; the command then asks again.
 void reportRefusedNumber(Program& p);

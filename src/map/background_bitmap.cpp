@@ -1,7 +1,6 @@
 #include "map/background_bitmap.h"
 
 #include <cstdint>
-#include <fstream>
 
 #include "app/map_mouse.h"
 #include "app/menus.h"
@@ -57,14 +56,10 @@ std::int32_t littleEndian32(std::string_view bytes, std::size_t offset) {
     return static_cast<std::int32_t>(v);
 }
 
-// The first BITMAP_HEADER_BYTES of a file, or fewer when it is shorter; nothing when it cannot be opened.
+// The first BITMAP_HEADER_BYTES of a file, or fewer when it is shorter; nothing when it cannot be
+// opened or is no regular file (a pipe chosen as the picture would wait for a writer for ever).
 std::optional<std::string> readHeaderBytes(const std::string& fileName) {
-    std::ifstream file(mapPath(fileName), std::ios::binary);
-    if (!file) return std::nullopt;
-    std::string bytes(BITMAP_HEADER_BYTES, '\0');
-    file.read(bytes.data(), BITMAP_HEADER_BYTES);
-    bytes.resize(static_cast<std::size_t>(file.gcount()));
-    return bytes;
+    return readFileStart(fileName, static_cast<std::size_t>(BITMAP_HEADER_BYTES));
 }
 
 enum class Step { Go, Cancelled, ExitA, ExitB };
@@ -412,6 +407,9 @@ std::optional<BmpSize> readBmpSize(std::string_view header) {
     long long height = littleEndian32(header, BMP_HEIGHT_OFFSET);
     if (height < 0) height = -height;   // a top-down picture
     if (width <= 0 || height <= 0) return std::nullopt;
+    // A side beyond what a 16-bit field holds is no picture the map takes: the drawing extents and
+    // the clip window around them (five times a side) stay well inside the int range.
+    if (width > LARGEST_BMP_SIDE || height > LARGEST_BMP_SIDE) return std::nullopt;
     return BmpSize{width, height};
 }
 

@@ -22,6 +22,7 @@ inline constexpr int BITMAP_LEFT = 1;              // the picture's top-left pix
 inline constexpr int BITMAP_TOP = 1;
 inline constexpr int BITMAP_FILE_NAME_WIDTH = 100;
 inline constexpr int BITMAP_HEADER_BYTES = 40;     // what is read of the picture file
+inline constexpr long long LARGEST_BMP_SIDE = 65535;  // pixels: the most a 16-bit size field holds
 // What the click loop listens to: left press, right press and move.
 inline constexpr int BITMAP_WAIT_EVENTS = 73;
 
@@ -66,7 +67,7 @@ struct BmpSize {
     long long height = 0;
 };
 // Nothing for a header shorter than BITMAP_HEADER_BYTES, without "BM", or with a width or height
-// that is not positive.
+// that is not positive or above LARGEST_BMP_SIDE.
 std::optional<BmpSize> readBmpSize(std::string_view header);
 
 // Map commands, "Load bitmap": the whole bitmap mode.

@@ -23,6 +23,7 @@ constexpr int HEIGHT_WIDTH = 4;
 AngleText snappedToMinute(double radians) {
     AngleText text = formatAngleText(radians);
     text.put(SNAPPED_COLUMNS, WHOLE_MINUTE);
+    dropSignOfZero(text);
     return text;
 }
 

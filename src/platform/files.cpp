@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -106,6 +107,53 @@ fs::path followLinks(fs::path target) {
     return target;
 }
 
+// The temporary file of a replacement: "." + the target's name + ".tmp" + the writing process's
+// id + "-" + a counter.
+constexpr std::string_view TEMPORARY_MARK = ".tmp";
+
+fs::path temporaryName(const fs::path& folder, const std::string& base, unsigned counter) {
+    return join(folder, "." + base + std::string(TEMPORARY_MARK) + std::to_string(::getpid()) + "-" +
+                            std::to_string(counter));
+}
+
+bool allDigits(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The id of the process that wrote a temporary file of the program's own pattern, or nothing for
+// any other name.
+std::optional<pid_t> writerOfTemporary(std::string_view name) {
+    if (name.size() < 2 || name[0] != '.') return std::nullopt;
+    const std::size_t dash = name.rfind('-');
+    const std::size_t mark = name.rfind(TEMPORARY_MARK, dash);
+    if (dash == std::string_view::npos || mark == std::string_view::npos || mark < 2) return std::nullopt;
+    const std::string_view pid = name.substr(mark + TEMPORARY_MARK.size(), dash - mark - TEMPORARY_MARK.size());
+    if (!allDigits(pid) || !allDigits(name.substr(dash + 1)) || pid.size() > 9) return std::nullopt;
+    const long value = std::stol(std::string(pid));
+    if (value <= 0) return std::nullopt;
+    return static_cast<pid_t>(value);
+}
+
+// A save that was killed leaves its temporary file behind. The next replacement in the folder
+// removes those whose writer no longer runs: regular files of the program's pattern, owned by this
+// user, of another process that does not exist any more (a process that exists under another user
+// counts as running).
+void removeTemporariesOfEndedSaves(const fs::path& folder) {
+    std::error_code ec;
+    fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec);
+    if (ec) return;
+    const pid_t own = ::getpid();
+    for (const fs::directory_entry& entry : it) {
+        const std::string name = entry.path().filename().string();
+        std::optional<pid_t> writer = writerOfTemporary(name);
+        if (!writer || *writer == own) continue;
+        struct stat file {};
+        if (::lstat(entry.path().c_str(), &file) != 0 || !S_ISREG(file.st_mode) || file.st_uid != ::geteuid()) continue;
+        if (::kill(*writer, 0) == 0 || errno != ESRCH) continue;
+        ::unlink(entry.path().c_str());
+    }
+}
+
 bool writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
@@ -132,8 +180,8 @@ bool replaceFile(const fs::path& name, std::string_view bytes,
     }
     const fs::path folder = target.parent_path();
     const std::string base = target.filename().string();
-    const fs::path temporary = join(folder, "." + base + ".tmp" + std::to_string(::getpid()) + "-" +
-                                                std::to_string(temporaryCounter++));
+    removeTemporariesOfEndedSaves(folder);
+    const fs::path temporary = temporaryName(folder, base, temporaryCounter++);
     const mode_t mode = exists ? (existing.st_mode & 07777) : 0666;
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd < 0) return false;
@@ -157,23 +205,54 @@ bool replaceFile(const fs::path& name, std::string_view bytes,
     return true;
 }
 
-std::optional<std::string> readBytes(const fs::path& path) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    // One sized read: a railway file is 8 MB, and a stream copy through a string buffer costs as
-    // much again as the read itself.
-    std::string content;
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    if (size > 0) {
-        content.resize(static_cast<std::size_t>(size));
-        in.seekg(0, std::ios::beg);
-        in.read(content.data(), size);
-        if (in.gcount() != size) return std::nullopt;
+std::optional<std::uintmax_t> sizeOfRegularFile(const fs::path& path) {
+    struct stat file {};
+    if (::stat(path.c_str(), &file) != 0 || !S_ISREG(file.st_mode)) return std::nullopt;
+    return static_cast<std::uintmax_t>(file.st_size);
+}
+
+// Opens a regular file for reading, never a pipe or a device (whose open may wait for ever):
+// the name is opened without waiting and checked before anything is read. -1 when it is none.
+int openRegularFile(const fs::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat file {};
+    if (::fstat(fd, &file) != 0 || !S_ISREG(file.st_mode)) {
+        ::close(fd);
+        return -1;
     }
-    if (in.bad()) return std::nullopt;
+    return fd;
+}
+
+// Reads up to `count` bytes; false on a read error.
+bool readUpTo(int fd, std::string& bytes, std::size_t count) {
+    bytes.resize(count);
+    std::size_t got = 0;
+    while (got < count) {
+        const ssize_t n = ::read(fd, bytes.data() + got, count - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    bytes.resize(got);
+    return true;
+}
+
+std::optional<std::string> readBytes(const fs::path& path, std::uintmax_t largest) {
+    const int fd = openRegularFile(path);
+    if (fd < 0) return std::nullopt;
+    struct stat file {};
+    std::optional<std::string> content;
+    // One sized read: a railway file is 8 MB, and a stream copy through a string buffer costs as
+    // much again as the read itself. The size is checked before any memory is taken for it.
+    if (::fstat(fd, &file) == 0 && static_cast<std::uintmax_t>(file.st_size) <= largest &&
+        static_cast<std::uintmax_t>(file.st_size) <= std::string().max_size()) {
+        const auto size = static_cast<std::size_t>(file.st_size);
+        std::string bytes;
+        if (readUpTo(fd, bytes, size) && bytes.size() == size) content = std::move(bytes);
+    }
+    ::close(fd);
     return content;
 }
 
@@ -229,8 +308,25 @@ std::string mapPath(std::string_view name) {
     return base.string();
 }
 
-std::optional<std::vector<std::string>> readTextRecords(std::string_view name) {
-    std::optional<std::string> bytes = readBytes(mapPath(name));
+std::optional<std::uintmax_t> regularFileSize(std::string_view name) { return sizeOfRegularFile(mapPath(name)); }
+
+bool fileLargerThan(std::string_view name, std::uintmax_t largest) {
+    std::optional<std::uintmax_t> size = regularFileSize(name);
+    return size && *size > largest;
+}
+
+std::optional<std::string> readFileStart(std::string_view name, std::size_t count) {
+    const int fd = openRegularFile(mapPath(name));
+    if (fd < 0) return std::nullopt;
+    std::string bytes;
+    const bool read = readUpTo(fd, bytes, count);
+    ::close(fd);
+    if (!read) return std::nullopt;
+    return bytes;
+}
+
+std::optional<std::vector<std::string>> readTextRecords(std::string_view name, std::uintmax_t largest) {
+    std::optional<std::string> bytes = readBytes(mapPath(name), largest);
     if (!bytes) return std::nullopt;
     std::vector<std::string> records;
     std::size_t start = 0;
@@ -259,7 +355,9 @@ bool writeTextRecords(std::string_view name, const std::vector<std::string>& rec
     return replaceFile(mapPath(name), bytes);
 }
 
-std::optional<std::string> readBinaryFile(std::string_view name) { return readBytes(mapPath(name)); }
+std::optional<std::string> readBinaryFile(std::string_view name, std::uintmax_t largest) {
+    return readBytes(mapPath(name), largest);
+}
 
 bool writeBinaryFile(std::string_view name, std::string_view bytes, Durability durability) {
     return replaceFile(mapPath(name), bytes, durability);

@@ -21,15 +21,32 @@ namespace quenda {
 // case-insensitively; for a name that does not exist, the existing part is matched and the rest kept.
 std::string mapPath(std::string_view name);
 
-// Text records: lines without their line ends (CRLF or LF). Nothing when the file cannot be read.
-std::optional<std::vector<std::string>> readTextRecords(std::string_view name);
+// No bound on the size of a file read.
+inline constexpr std::uintmax_t ANY_FILE_SIZE = UINTMAX_MAX;
+// Line ends as a file for the Windows tools has them: the bytes a record of w columns takes is w + 2.
+inline constexpr std::uintmax_t RECORD_END_BYTES = 2;
+
+// The size of a regular file; nothing when the name is no regular file (a folder, a pipe, a
+// device) or does not exist.
+std::optional<std::uintmax_t> regularFileSize(std::string_view name);
+// True for a regular file of more than `largest` bytes: a reader whose format bounds the size
+// refuses it before reading a byte.
+bool fileLargerThan(std::string_view name, std::uintmax_t largest);
+
+// Text records: lines without their line ends (CRLF or LF). Nothing when the file cannot be read,
+// is no regular file or is larger than `largest` bytes (then nothing of it is read).
+std::optional<std::vector<std::string>> readTextRecords(std::string_view name,
+                                                        std::uintmax_t largest = ANY_FILE_SIZE);
 
 enum class LineEnd { CrLf, Lf };
 // Writes the records, each followed by the line end, through a temporary file and rename.
 bool writeTextRecords(std::string_view name, const std::vector<std::string>& records,
                       LineEnd lineEnd = LineEnd::CrLf);
 // The same for raw bytes.
-std::optional<std::string> readBinaryFile(std::string_view name);
+std::optional<std::string> readBinaryFile(std::string_view name, std::uintmax_t largest = ANY_FILE_SIZE);
+// The first `count` bytes of a regular file (fewer when it is shorter); nothing when it is no
+// regular file or cannot be read. A pipe or a device is never opened, so this never waits.
+std::optional<std::string> readFileStart(std::string_view name, std::size_t count);
 // Lasting: flushed to the disk before the rename, so the file survives a crash whole. Scratch: a
 // working copy the program can make again from memory, written whole and renamed but not flushed.
 enum class Durability { Lasting, Scratch };

@@ -154,4 +154,9 @@ inline bool showsGerman(Platform& platform) {
     return languageFor(platform.systemLanguage()) == Language::German;
 }
 
+// Runs one menu command, key or mouse event of the program, as the platforms deliver them. A
+// command that runs out of memory ends there with a line in the message window; the program and
+// the railway in memory go on. Shutdown and every other exception pass.
+void runCommandKeepingTheProgram(Platform& platform, const std::function<void()>& action);
+
 }  // namespace quenda

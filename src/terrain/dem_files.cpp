@@ -16,7 +16,7 @@ namespace ic = dem_info_columns;
 constexpr int LOWEST_LEVEL_OF_DETAIL = 3;
 // The smaller span in degrees below each of these raises the level of detail by one.
 constexpr float LEVEL_OF_DETAIL_LIMITS[] = {30.4f, 15.2f, 7.6f, 3.8f, 1.9f, 0.96f, 0.48f, 0.24f, 0.12f, 0.06f, 0.03f};
-constexpr int HEIGHT_BYTES = 2;
+constexpr int HEIGHT_BYTES = DEM_HEIGHT_BYTES;
 constexpr float FULL_CIRCLE_DEGREES = 360.0f;
 
 // The description's fixed records; the others carry the grid's values after these leads.
@@ -82,7 +82,15 @@ void readDemFiles(Program& p) {
     const std::optional<std::string> infoFile = chooseFileWithDialog(p, DEM_INFO_FILE);
     if (!infoFile) return;
 
-    const std::optional<std::vector<std::string>> records = readTextRecords(*infoFile);
+    // Files larger than the largest grid and its description are refused before they are read.
+    for (const std::string* file : {&*infoFile, &*gridFile}) {
+        const std::uintmax_t largest = file == &*infoFile ? LARGEST_DEM_INFO_FILE_BYTES : LARGEST_DEM_GRID_FILE_BYTES;
+        if (fileLargerThan(*file, largest)) {
+            reportFileTooLarge(p, *file);
+            return;
+        }
+    }
+    const std::optional<std::vector<std::string>> records = readTextRecords(*infoFile, LARGEST_DEM_INFO_FILE_BYTES);
     const std::optional<DemInfo> info = records ? readDemInfo(*records) : std::nullopt;
     if (!info) {
         reportNotRead(p, *infoFile);
@@ -91,7 +99,7 @@ void readDemFiles(Program& p) {
     std::vector<std::int16_t> heights;
     // Only the sizes the grid files come in carry heights; for another size nothing is read.
     if (isDemFileSize(info->cells)) {
-        const std::optional<std::string> bytes = readBinaryFile(*gridFile);
+        const std::optional<std::string> bytes = readBinaryFile(*gridFile, LARGEST_DEM_GRID_FILE_BYTES);
         std::optional<std::vector<std::int16_t>> read =
             bytes ? decodeDemHeights(*bytes, info->cells) : std::nullopt;
         if (!read) {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/fixed_field.h"
 #include "terrain/dem_grid.h"
 
@@ -35,6 +36,7 @@ inline constexpr int LOD_WIDTH = 3;
 // The records of the description file (1-based) and the columns the reader takes.
 namespace dem_info_columns {
 inline constexpr int RECORD_COUNT = 19;
+inline constexpr int COLUMNS_READ = 50;      // of each record
 inline constexpr int RECORDS_READ = 17;      // the reader needs records 1 to 17
 inline constexpr int LOD_RECORD = 3;
 inline constexpr int NORTH_RECORD = 12;
@@ -51,6 +53,14 @@ inline constexpr Field cellSize{21, 29};     // F9.7 after "CellXdimensionDeg = 
 inline constexpr int DEGREE_DECIMALS = 4;
 inline constexpr int CELL_SIZE_DECIMALS = 7;
 }  // namespace dem_info_columns
+
+// The largest files the terrain reader takes: a grid of the largest size, a description of its
+// records at the columns read. Larger files are refused before they are read.
+inline constexpr int DEM_HEIGHT_BYTES = 2;   // a signed 16-bit height, little-endian
+inline constexpr std::uintmax_t LARGEST_DEM_GRID_FILE_BYTES =
+    std::uintmax_t{MAX_DEM_GRID_SIZE} * MAX_DEM_GRID_SIZE * DEM_HEIGHT_BYTES;
+inline constexpr std::uintmax_t LARGEST_DEM_INFO_FILE_BYTES =
+    std::uintmax_t{dem_info_columns::RECORD_COUNT} * (dem_info_columns::COLUMNS_READ + RECORD_END_BYTES);
 
 // What the description file says of a grid.
 struct DemInfo {

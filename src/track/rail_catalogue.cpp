@@ -148,7 +148,13 @@ void reportCatalogueFileError(Program& p, std::string_view name, CatalogueFileSt
                              (german ? inGerman : english));
 }
 
-std::optional<std::vector<std::string>> openCatalogueFile(Program& p, std::string_view name) {
+// The lines of a catalogue file of `records` records. A file larger than its records can be (each
+// of 188 columns and its line end) is a damaged catalogue: it is taken as holding no line, so that
+// nothing of it is read and the reader reports the damage.
+std::optional<std::vector<std::string>> openCatalogueFile(Program& p, std::string_view name, int records) {
+    const std::uintmax_t largest =
+        static_cast<std::uintmax_t>(records) * (rail_record_columns::WIDTH + RECORD_END_BYTES);
+    if (fileLargerThan(name, largest)) return std::vector<std::string>{};
     if (!fileExists(name)) {
         if (!writeTextRecords(name, {})) {
             reportCatalogueFileError(p, name, CatalogueFileStep::Create);
@@ -156,7 +162,7 @@ std::optional<std::vector<std::string>> openCatalogueFile(Program& p, std::strin
         }
         return std::vector<std::string>{};
     }
-    std::optional<std::vector<std::string>> lines = readTextRecords(name);
+    std::optional<std::vector<std::string>> lines = readTextRecords(name, largest);
     if (!lines) reportCatalogueFileError(p, name, CatalogueFileStep::Read);
     return lines;
 }
@@ -186,7 +192,7 @@ CatalogueRead readRailCatalogue(Program& p) {
     RailCatalogue& c = p.catalogue;
     c.holdsBothFiles = false;
 
-    std::optional<std::vector<std::string>> shipped = openCatalogueFile(p, SHIPPED_CATALOGUE_FILE);
+    std::optional<std::vector<std::string>> shipped = openCatalogueFile(p, SHIPPED_CATALOGUE_FILE, SHIPPED_RAIL_TYPES);
     if (!shipped) return CatalogueRead::FileError;
     bool renumbered = false;
     bool whole = readRecords(p, *shipped, 1, SHIPPED_RAIL_TYPES, renumbered);
@@ -202,7 +208,7 @@ CatalogueRead readRailCatalogue(Program& p) {
         return CatalogueRead::Damaged;
     }
 
-    std::optional<std::vector<std::string>> user = openCatalogueFile(p, USER_CATALOGUE_FILE);
+    std::optional<std::vector<std::string>> user = openCatalogueFile(p, USER_CATALOGUE_FILE, USER_RAIL_TYPES);
     if (!user) return CatalogueRead::FileError;
     bool ignored = false;   // the user file's numbers are read but not compared
     whole = readRecords(p, *user, FIRST_USER_RAIL_TYPE, USER_RAIL_TYPES, ignored);

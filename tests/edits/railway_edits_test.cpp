@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -171,29 +172,89 @@ TEST_F(ShiftTest, NoAmountOrCancelChangesNothingAndRunsNoPass) {
     }
 }
 
-TEST_F(ShiftTest, AFieldThatCannotBeReadIsLeftAsItStands) {
+TEST_F(ShiftTest, FieldsThatCannotBeReadAreLeftAndCountedInOneMessageLine) {
     const std::string badMacro = withField(MACRO, {49, 63}, " 011:0x:00.0000");
     const std::string badEndpoint = withField(ADD_EP, {28, 42}, "  east of here ");
-    railway({badMacro, badEndpoint, MACRO});
-    t.platform.answer(DIALOG_SHIFT_WEST_EAST, choose(1089));
-    // Each field that cannot be read is reported, as every reading of an angle text is.
-    t.platform.answer(DIALOG_UNREADABLE_NUMBER, {}, BUTTON_OK);
-    t.platform.answer(DIALOG_UNREADABLE_NUMBER, {}, BUTTON_OK);
-    shiftRailwayWestEast(p);
-    EXPECT_EQ(body(1), badMacro);
-    EXPECT_EQ(body(2), badEndpoint);
-    EXPECT_EQ(body(3), withField(MACRO, {49, 63}, " 011:05:10.0000"));
-    EXPECT_EQ(t.platform.shownDialogIds(),
-              (std::vector<int>{DIALOG_SHIFT_WEST_EAST, DIALOG_UNREADABLE_NUMBER, DIALOG_UNREADABLE_NUMBER}));
+    for (bool reporting : {true, false}) {
+        SCOPED_TRACE(reporting ? "Extense Info on" : "Extense Info off");
+        p.switches.reportUnreadableNumbers = reporting;
+        railway({badMacro, badEndpoint, MACRO, badMacro});
+        t.platform.answer(DIALOG_SHIFT_WEST_EAST, choose(1089));
+        shiftRailwayWestEast(p);
+        EXPECT_EQ(body(1), badMacro);
+        EXPECT_EQ(body(2), badEndpoint);
+        EXPECT_EQ(body(3), withField(MACRO, {49, 63}, " 011:05:10.0000"));
+        EXPECT_EQ(body(4), badMacro);
+        // No box per field: the shift and its redraw count the damaged lines once each.
+        EXPECT_EQ(t.platform.shownDialogIds(), std::vector<int>{DIALOG_SHIFT_WEST_EAST});
+        const std::vector<std::string> messages = t.platform.messageLines();
+        EXPECT_EQ(std::count(messages.begin(), messages.end(),
+                             "3 lines hold a value that cannot be read; the first is line 10."),
+                  1);
+        EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
+                                [](const std::string& m) { return m.find("cannot be read") != std::string::npos; }),
+                  1);
+    }
+}
 
-    // With "Extense Info" off the fields are left just the same, without a word.
-    p.switches.reportUnreadableNumbers = false;
-    forget();
-    t.platform.answer(DIALOG_SHIFT_WEST_EAST, choose(1089));
+TEST_F(ShiftTest, AMessageLineNamesTheKindsThatStayWhereTheyAre) {
+    const std::string elevationArea = "Area16N 0 0 0 0";
+    struct Case {
+        const char* what;
+        std::vector<std::string> body;
+        int language;
+        const char* message;
+    } cases[] = {
+        {"every kind", [] {
+             std::vector<std::string> b = shiftedBody();
+             b.push_back("Area16N 0 0 0 0");
+             return b;
+         }(), 0x409,
+         "Not moved by the shift: the scenery limits, markers, trigonometrical points, background bitmaps, "
+         "flatten areas, elevation areas, inactive objects, indented object blocks."},
+        {"markers and trig points", {MACRO, UNMOVED[0], UNMOVED[1]}, 0x409,
+         "Not moved by the shift: the scenery limits, markers, trigonometrical points."},
+        {"nothing of them", {MACRO, ADD_EP}, 0x409, "Not moved by the shift: the scenery limits."},
+        {"German", {MACRO, UNMOVED[3], elevationArea}, LANGUAGE_ID_GERMAN,
+         "Nicht verschoben: die Szeneriegrenzen, Flatten-Fl\xe4" "chen, Elevation-Fl\xe4" "chen."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        t.platform.setLanguage(c.language);
+        railway(c.body);
+        t.platform.answer(DIALOG_SHIFT_WEST_EAST, choose(1089));
+        shiftRailwayWestEast(p);
+        EXPECT_EQ(t.platform.messageLines(), std::vector<std::string>{c.message});
+    }
+    // No shift, no message.
+    railway({MACRO});
+    t.platform.answer(DIALOG_SHIFT_WEST_EAST, DialogAnswer{});
     shiftRailwayWestEast(p);
-    EXPECT_EQ(body(1), badMacro);
-    EXPECT_EQ(body(2), badEndpoint);
-    EXPECT_EQ(t.platform.shownDialogIds(), std::vector<int>{DIALOG_SHIFT_WEST_EAST});
+    EXPECT_TRUE(t.platform.messageLines().empty());
+}
+
+TEST_F(ShiftTest, AZeroCoordinateComesBackWithoutAMinus) {
+    // On the meridian and the equator, and a second off them: east or north and back.
+    const std::string onZero = macroText("Rails", "R1100", " 000:00:00.0000", " 000:00:00.0000", 2.5);
+    const std::string nearZero = endpointText(EndpointKind::Add, "-000:00:01.0000", " 000:00:01.0000", 12.0);
+    struct Case {
+        int dialog, there, back;
+    } cases[] = {
+        {DIALOG_SHIFT_WEST_EAST, 1089, 1084},   {DIALOG_SHIFT_WEST_EAST, 1088, 1085},
+        {DIALOG_SHIFT_WEST_EAST, 1084, 1089},   {DIALOG_SHIFT_WEST_EAST, 1087, 1086},
+        {DIALOG_SHIFT_NORTH_SOUTH, 1084, 1089}, {DIALOG_SHIFT_NORTH_SOUTH, 1085, 1088},
+        {DIALOG_SHIFT_NORTH_SOUTH, 1089, 1084},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dialog << " " << c.there << " " << c.back);
+        railway({onZero, nearZero});
+        const std::vector<std::string> before = texts();
+        for (int button : {c.there, c.back}) {
+            t.platform.answer(c.dialog, choose(button));
+            c.dialog == DIALOG_SHIFT_WEST_EAST ? shiftRailwayWestEast(p) : shiftRailwayNorthSouth(p);
+        }
+        EXPECT_EQ(texts(), before);
+    }
 }
 
 // ---- lifts ----
@@ -222,6 +283,55 @@ TEST_F(LiftTest, EndpointsAndRaisedObjectsRiseWhileTowersVillagesAndGroundObject
 
     liftRailwayDown(p);
     EXPECT_EQ(texts(), before);
+}
+
+TEST_F(LiftTest, HeightsThatCannotBeReadAreCountedInOneMessageLine) {
+    const std::string badHeight = withField(MACRO, {64, 71}, "  2.5x  ");
+    const std::string badEndpoint = withField(ADD_EP, {49, 56}, "  high  ");
+    railway({badHeight, MACRO, badEndpoint, badHeight});
+    liftRailwayUp(p);
+    EXPECT_EQ(body(1), badHeight);
+    EXPECT_EQ(body(3), badEndpoint);
+    EXPECT_TRUE(t.platform.shownDialogIds().empty());
+    EXPECT_EQ(t.platform.messageLines(),
+              std::vector<std::string>{"3 lines hold a value that cannot be read; the first is line 10."});
+}
+
+TEST_F(LiftTest, ObjectsBroughtDownToZeroAreCountedInAMessageLine) {
+    const std::string low = withField(MACRO, {64, 71}, "    0.25");
+    const std::string below = withField(MACRO, {64, 71}, "   -0.25");
+    const std::string high = withField(MACRO, {64, 71}, "    5.00");
+    struct Case {
+        const char* what;
+        std::vector<std::string> body;
+        bool down;
+        int language;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {"two down to zero", {low, high, low, ADD_EP}, true, 0x409,
+         {"2 objects now stand at height 0.00; later lifts leave them there."}},
+        {"one up to zero", {below, high}, false, 0x409,
+         {"1 object now stands at height 0.00; later lifts leave it there."}},
+        {"German", {low, low}, true, LANGUAGE_ID_GERMAN,
+         {"2 Objekte stehen jetzt auf H\xf6he 0.00; sp\xe4tere Hebungen lassen sie dort."}},
+        {"German, one", {below}, false, LANGUAGE_ID_GERMAN,
+         {"1 Objekt steht jetzt auf H\xf6he 0.00; sp\xe4tere Hebungen lassen es dort."}},
+        {"none reaches zero", {low, high}, false, 0x409, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        t.platform.setLanguage(c.language);
+        railway(c.body);
+        c.down ? liftRailwayDown(p) : liftRailwayUp(p);
+        EXPECT_EQ(t.platform.messageLines(), c.messages);
+    }
+    // Once at 0.00 an object stays there.
+    t.platform.setLanguage(0x409);
+    railway({low});
+    liftRailwayDown(p);
+    EXPECT_EQ(body(1), withField(MACRO, {64, 71}, "    0.00"));
+    liftRailwayUp(p);
+    EXPECT_EQ(body(1), withField(MACRO, {64, 71}, "    0.00"));
 }
 
 TEST_F(LiftTest, TheMenuItemsLiftOnlyIn3DRailways) {

@@ -37,6 +37,27 @@ TEST(FormatAngleText, NeverWritesSixtySeconds) {
     EXPECT_EQ(formatAngleText(belowDegree).view(), " 011:59:59.9999");
 }
 
+TEST(FormatAngleText, AThousandDegreesOrMoreDoNotFitTheThreeDegreeColumns) {
+    // Written in full they would push a digit into the sign column and read back as a small angle.
+    EXPECT_EQ(formatAngleText(radiansOf(999.0 + 59.0 / 60 + 59.0 / 3600)).view(), " 999:59:59.0000");
+    for (double degrees : {1000.0, 1000.65, -1000.0, 1000.0 - 1e-11, 5000.0}) {
+        EXPECT_EQ(formatAngleText(radiansOf(degrees)).view(), "****:**:*******") << degrees;
+    }
+}
+
+TEST(FormatAngleText, ATextThatRoundsToZeroHasNoMinus) {
+    // A hair west of the meridian, as a shift there and back leaves it, and the smallest negative
+    // value: both are written as zero, which has no side.
+    for (double radians : {-1e-12, -radiansOf(0.00004 / 3600), -0.0, -1e-300}) {
+        EXPECT_EQ(formatAngleText(radians).view(), " 000:00:00.0000") << radians;
+    }
+    EXPECT_EQ(formatAngleText(-radiansOf(0.00006 / 3600)).view(), "-000:00:00.0001");
+    // A limit cut from a small negative angle, and a whole-minute corner, are zero too.
+    EXPECT_EQ(limitFromAngle(formatAngleText(-radiansOf(0.4 / 3600))).view(), " 000:00:00");
+    EXPECT_EQ(limitFromAngle(AngleText("-000:00:00.9000")).view(), " 000:00:00");
+    EXPECT_EQ(limitFromAngle(AngleText("-000:00:01.0000")).view(), "-000:00:01");
+}
+
 TEST(ParseAngleText, ReadsTheTextAndMovesAMisplacedMinus) {
     TestProgram t;
     struct Case {
@@ -118,6 +139,9 @@ TEST(NormaliseCoordinateText, TurnsTypedCoordinatesIntoAngleTexts) {
         {"S48", "-048:00:00.0000", true},
         {"E 11:5", "  11:05:00.0000", true},         // the hemisphere letter becomes a blank
         {"-5", "-005:00:00.0000", true},
+        {"-0", " 000:00:00.0000", true},             // zero has no side
+        {"S0:0:0.00001", " 000:00:00.0000", true},
+        {"W0:0:0.0001", "-000:00:00.0001", true},
         {" 048:07:30.2500", " 048:07:30.2500", true},
         {"1048:00:00", " 000:00:00.0000", false},    // its first digit would stand in the sign column
         {"48:75:00", " 048:75:00.0000", true},       // nor minutes typed with two colons

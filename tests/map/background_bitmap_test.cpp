@@ -3,8 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 #include <functional>
 #include <string>
 #include <vector>
@@ -101,6 +108,12 @@ TEST(BmpHeaderTest, SizesComeFromTheWholeFieldsAndOnlyABmpHeaderHasOne) {
         {"bottom-up", bmpHeader(640, 480), true, 640, 480},
         {"top-down", bmpHeader(640, -480), true, 640, 480},
         {"40,000 wide", bmpHeader(40000, 300), true, 40000, 300},
+        // Sizes beyond what a 16-bit field holds are no picture the map can take: five times the
+        // width would pass the int range of the clip window.
+        {"65,535 high", bmpHeader(300, 65535), true, 300, 65535},
+        {"65,536 wide", bmpHeader(65536, 300), false, 0, 0},
+        {"2^31 - 1 wide", bmpHeader(0x7FFFFFFF, 300), false, 0, 0},
+        {"2^31 - 1 high, top-down", bmpHeader(300, -0x7FFFFFFF), false, 0, 0},
         {"39 bytes", bmpHeader(640, 480).substr(0, 39), false, 0, 0},
         {"40 bytes", bmpHeader(640, 480).substr(0, 40), true, 640, 480},
         {"not a BMP", "PN" + bmpHeader(640, 480).substr(2), false, 0, 0},
@@ -140,6 +153,36 @@ TEST_F(BackgroundBitmapTest, APictureThatCannotBeShownEndsTheModeWithAMessageAnd
         expectNormalMapBack(before);
         p.lines.lineCount = 9;
     }
+}
+
+TEST_F(BackgroundBitmapTest, APipeOrAFolderChosenAsThePictureIsRefusedWithoutWaiting) {
+    ASSERT_EQ(::mkfifo(folder.path("pipe.bmp").c_str(), 0600), 0);
+    std::filesystem::create_directory(folder.path("folder.bmp"));
+    // Should the mode open the pipe, the open waits for a writer: this one comes after a while, so
+    // that the test ends either way, and says that it had to.
+    std::atomic<bool> unblocked{false};
+    std::atomic<bool> done{false};
+    std::thread watchdog([&] {
+        for (int k = 0; k < 100 && !done; ++k) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (done) return;
+        unblocked = true;
+        const int fd = ::open(folder.path("pipe.bmp").c_str(), O_RDWR | O_NONBLOCK);
+        if (fd >= 0) ::close(fd);
+    });
+    for (const char* name : {"pipe.bmp", "folder.bmp"}) {
+        SCOPED_TRACE(name);
+        const std::string before = limits();
+        answerPicture({{1002, name}});
+        forget();
+        loadBackgroundBitmap(p);
+        EXPECT_EQ(t.platform.messageLines(), std::vector<std::string>{std::string("The bitmap file cannot be shown: ") + name});
+        EXPECT_EQ(shows(name), 0);
+        expectNormalMapBack(before);
+        p.lines.lineCount = 9;
+    }
+    done = true;
+    watchdog.join();
+    EXPECT_FALSE(unblocked) << "the mode waited on the pipe";
 }
 
 TEST_F(BackgroundBitmapTest, ABiggerPictureWarnsAndIsLoadedAnyway) {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -177,6 +180,49 @@ TEST(TextRecords, TheReplacementKeepsThePermissionsAndALinkKeepsPointingAtIt) {
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder.path("first.inc"))));
     EXPECT_EQ(folder.read("../includes/real.inc"), "through the links\r\n");
     EXPECT_EQ(filesIn(folder.root() / "includes"), std::vector<std::string>{"real.inc"});
+}
+
+// The id of a process that has ended: a child that exits at once, waited for.
+pid_t endedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return child;
+}
+
+TEST(TextRecords, TemporaryFilesOfSavesThatDiedAreRemovedByTheNextSaveIntoTheirFolder) {
+    WorkingFolder folder;
+    const std::string dead = std::to_string(endedProcess());
+    const std::string alive = std::to_string(::getppid());   // the process that started the tests
+    const std::string own = std::to_string(::getpid());
+    folder.write("rails.scm", "old");
+    const std::vector<std::string> stale = {".rails.scm.tmp" + dead + "-0", ".Rail.geo.tmp" + dead + "-17"};
+    const std::vector<std::string> kept = {
+        ".rails.scm.tmp" + alive + "-3",    // its save may still be running
+        ".rails.scm.tmp" + own + "-99",     // this process's own
+        ".rails.scm.tmp" + dead + "-1x",    // not the program's pattern
+        ".rails.scm.tmp" + dead,
+        ".rails.scm.tmpx" + dead + "-1",
+        ".tmp" + dead + "-1",
+        "rails.scm.tmp" + dead + "-1",      // not hidden
+        "notes.txt",
+    };
+    for (const std::string& name : stale) folder.write(name, std::string(1000, 'x'));
+    for (const std::string& name : kept) folder.write(name, "keep");
+    // A folder and a link of the pattern are not the program's files either.
+    fs::create_directory(folder.path(".dir.tmp" + dead + "-2"));
+    fs::create_symlink("notes.txt", folder.path(".link.tmp" + dead + "-2"));
+    // A save into another folder leaves these alone.
+    ASSERT_TRUE(writeTextRecords("..\\includes\\other.txt", {"x"}));
+    for (const std::string& name : stale) EXPECT_TRUE(folder.exists(name)) << name;
+
+    ASSERT_TRUE(writeTextRecords("rails.scm", {"new"}));
+    EXPECT_EQ(folder.read("rails.scm"), "new\r\n");
+    for (const std::string& name : stale) EXPECT_FALSE(folder.exists(name)) << name;
+    for (const std::string& name : kept) EXPECT_EQ(folder.read(name), "keep") << name;
+    EXPECT_TRUE(fs::is_directory(folder.path(".dir.tmp" + dead + "-2")));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder.path(".link.tmp" + dead + "-2"))));
 }
 
 TEST(BinaryFiles, BytesRoundTripAndCopy) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+
 #include "scripted_platform.h"
 
 namespace quenda {
@@ -249,6 +251,26 @@ TEST(RecordingCanvas, RecordsCallsAsText) {
     canvas.clearWindow(0);
     EXPECT_EQ(canvas.calls().size(), 10u);
     EXPECT_EQ(canvas.callCount(), 12);
+}
+
+TEST(ScriptedCommands, ACommandKeyOrMouseEventThatRunsOutOfMemoryEndsWithAMessage) {
+    for (int language : {0x409, LANGUAGE_ID_GERMAN}) {
+        ScriptedPlatform platform;
+        platform.setLanguage(language);
+        platform.addMenu(1, "&File", MENU_ENABLED, nullptr);
+        platform.appendMenuItem(1, MENU_ENABLED, "&Read Railway", [] { throw std::bad_alloc(); });
+        platform.setKeyHandler([](int) { throw std::bad_alloc(); });
+        platform.setMouseHandler(MAP_WINDOW, EVENT_LEFT_PRESS, [](const MouseEvent&) { throw std::bad_alloc(); });
+        EXPECT_NO_THROW(platform.chooseMenu(1, 1));
+        EXPECT_NO_THROW(platform.deliverKey('A'));
+        EXPECT_NO_THROW(platform.deliverMouse({MAP_WINDOW, EVENT_LEFT_PRESS, 1, 5, 5}));
+        const std::string message =
+            language == LANGUAGE_ID_GERMAN
+                ? "F\xfcr diesen Befehl reicht der Speicher nicht; er wurde beendet. Die Bahn im Speicher bleibt "
+                  "erhalten."
+                : "There is not enough memory for this command; it was ended. The railway in memory is kept.";
+        EXPECT_EQ(platform.messageLines(), std::vector<std::string>(3, message));
+    }
 }
 
 }  // namespace

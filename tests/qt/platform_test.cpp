@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+
 #include <vector>
 
 #include "platform/qt/file_filter.h"
@@ -322,6 +324,23 @@ TEST_F(FrameTest, MenusItemsAndStates) {
     ASSERT_TRUE(processEventsUntil([&] { return chosen == 2; }));
     entries[1]->trigger();
     ASSERT_TRUE(processEventsUntil([&] { return chosen == 8; }));
+}
+
+TEST_F(FrameTest, ACommandThatRunsOutOfMemoryEndsWithAMessageAndTheProgramGoesOn) {
+    int after = 0;
+    platform.addMenu(1, "&File", MENU_ENABLED, nullptr);
+    platform.appendMenuItem(1, MENU_ENABLED, "&Read Railway", [] { throw std::bad_alloc(); });
+    platform.appendMenuItem(1, MENU_ENABLED, "Close", [&] { after = 1; });
+    const QList<QAction*> items = platform.frame().menuBar()->actions()[0]->menu()->actions();
+    items[0]->trigger();
+    auto* text = qobject_cast<QPlainTextEdit*>(messages());
+    ASSERT_NE(text, nullptr);
+    ASSERT_TRUE(processEventsUntil([&] { return text->toPlainText().contains(QStringLiteral("memory")); }));
+    EXPECT_EQ(text->toPlainText(),
+              QStringLiteral("There is not enough memory for this command; it was ended. The railway in memory is "
+                             "kept."));
+    items[1]->trigger();
+    ASSERT_TRUE(processEventsUntil([&] { return after == 1; }));
 }
 
 TEST(SystemLanguage, WindowsIdentifiers) {

@@ -81,7 +81,7 @@ bool ScriptedPlatform::deliverMouse(const MouseEvent& event) {
         return false;
     }
     MouseHandler handler = mouseHandler_;   // the handler may replace itself
-    handler(event);
+    runCommandKeepingTheProgram(*this, [&] { handler(event); });
     return true;
 }
 
@@ -98,7 +98,7 @@ void ScriptedPlatform::deliverKey(int code) {
         throw ScriptError("key " + std::to_string(code) + " delivered, but no key handler is set");
     }
     KeyHandler handler = keyHandler_;
-    handler(code);
+    runCommandKeepingTheProgram(*this, [&] { handler(code); });
 }
 
 void ScriptedPlatform::chooseMenu(int menu, int item) {
@@ -131,7 +131,7 @@ void ScriptedPlatform::chooseMenu(int menu, int item) {
         if (!entry.command) throw ScriptError("chooseMenu: " + name + " has no command");
         command = entry.command;
     }
-    command();
+    runCommandKeepingTheProgram(*this, command);
 }
 
 // --- the record ---

@@ -61,6 +61,24 @@ TEST_F(FlattenTest, CornersAreSnappedTowardZeroToWholeMinutes) {
     EXPECT_FALSE(p.mouse.mouseToolBusy);
 }
 
+TEST_F(FlattenTest, ACornerWithinAMinuteWestOfTheMeridianIsSnappedToAZeroWithoutMinus) {
+    p.limits.south.assign(" 047:25:00");
+    p.limits.north.assign(" 047:35:00");
+    p.limits.west.assign("-000:05:00");
+    p.limits.east.assign(" 000:05:00");
+    refreshMap(p);
+    forget();
+    const int y = rowAt(" 047:30", 59.0);
+    const int x = columnAt("-000:00", 30.0);
+    ASSERT_EQ(lonAt(x, y).str().substr(0, 8), "-000:00:");
+    t.platform.answer(DIALOG_FLATTEN_HEIGHT, {}, BUTTON_OK);
+    clickCorners(x, y);
+    createFlattenArea(p);
+    const std::string corner = " 047:30:00, 000:00:00";
+    EXPECT_EQ(p.lines.line(10).view(),
+              padRight(";Velto flatten=1000" + corner + "," + corner + "," + corner + "," + corner, LINE_WIDTH));
+}
+
 TEST_F(FlattenTest, TheOutlineIsDrawnAtTheSnappedCornersAndClosed) {
     t.platform.answer(DIALOG_FLATTEN_HEIGHT, {}, BUTTON_CANCEL);
     for (auto [x, y] : {std::pair{200, 200}, {700, 210}, {690, 500}, {210, 520}}) t.platform.queueMouse(press(x, y));

@@ -222,7 +222,7 @@ void QtPlatform::frameClosing() {
 void QtPlatform::runFromEventLoop(const std::function<void()>& action) {
     if (closed_) return;
     try {
-        action();
+        runCommandKeepingTheProgram(*this, action);
     } catch (const Shutdown&) {
         // The frame closed during a wait; the event loop ends the program.
     }
