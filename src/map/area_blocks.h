@@ -56,8 +56,8 @@ struct CapturedPoint {
     int keyState = 0;
 };
 
-// Waits for the first event of the set with a button or key held, showing the pointer's position in
-// the status bar before it. Nothing when the map has no scale to turn the pixel into a position.
+// Waits for the first press of the set, showing the pointer's position in the status bar on every
+// move before it. Nothing when the map has no scale to turn the pixel into a position.
 std::optional<CapturedPoint> capturePoint(Program& p, int eventSet);
 
 // Marks drawn while capturing: a cross at the first point (solid), the current position left there.

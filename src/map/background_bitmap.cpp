@@ -332,7 +332,6 @@ private:
     Step clickLoop() {
         constexpr int SHIFT_LEFT = KEY_STATE_SHIFT + KEY_STATE_LEFT;
         constexpr int CONTROL_LEFT = KEY_STATE_CONTROL + KEY_STATE_LEFT;
-        constexpr int BUTTONS = KEY_STATE_LEFT + KEY_STATE_RIGHT;
         int pass = 0;
         bool reload = false;
         for (;;) {
@@ -347,8 +346,10 @@ private:
             }
             drawRailwayOverBitmap(p_, 0.0f);
 
+            // Only a press sets or removes a point: the moves of a hand that clicks, with the
+            // button still held, move the pointer.
             MouseEvent e = p_.platform.waitForMouseEvent(BITMAP_WAIT_EVENTS);
-            while ((e.keyState & BUTTONS) == 0 && !tool_.railwayReplaced()) {
+            while (isPointerMove(e) && !tool_.railwayReplaced()) {
                 showPointerInStatusBar(p_, e);
                 e = p_.platform.waitForMouseEvent(BITMAP_WAIT_EVENTS);
             }

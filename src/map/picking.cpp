@@ -54,7 +54,9 @@ MouseEvent waitForMapClick(Program& p) { return waitForMapEvent(p, CLICK_WAIT_EV
 MouseEvent waitForMapEvent(Program& p, int eventSet, MouseEvent* lastMove) {
     MouseEvent e = p.platform.waitForMouseEvent(eventSet);
     if (lastMove) *lastMove = e;
-    while (e.keyState == 0) {
+    // A move is a move whatever is held meanwhile: the hand that clicks moves the pointer by a
+    // pixel or two before it lets go, and a click is only where the button went down.
+    while (isPointerMove(e)) {
         if (lastMove) *lastMove = e;
         showPointerInStatusBar(p, e);
         e = p.platform.waitForMouseEvent(eventSet);

@@ -51,6 +51,8 @@ public:
     QWidget* windowWidget(int number) const;
     int activeWindow() const { return activeWindow_; }
     bool closed() const { return closed_; }
+    // True while the program waits for a mouse event in the map (waitForMouseEvent).
+    bool waitsForMouse() const { return !mouseWaits_.empty(); }
 
     // --- Platform ---
     void openTextWindow(int number, const std::string& title) override;
