@@ -312,6 +312,15 @@ void editObjectAtLine(Program& p, int n) {
     }
 }
 
+void editSelectedObjectAtLine(Program& p, int n) {
+    if (!p.lines.holds(n)) return;
+    if (begins(p, n, lead::MARKER) || begins(p, n, lead::TRIG_POINT)) {
+        editObjectPropertiesAtLine(p, n);
+    } else {
+        editObjectAtLine(p, n);
+    }
+}
+
 void moveObjectAtLine(Program& p, int n) {
     if (!p.lines.holds(n)) return;
     if (begins(p, n, lead::MARKER) || begins(p, n, lead::TRIG_POINT)) {

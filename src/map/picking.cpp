@@ -93,7 +93,7 @@ void selectObjectWithMouse(Program& p) {
     const MouseEvent click = waitForMapClick(p);
     if (tool.railwayReplaced()) return;
     const int line = findNearestObjectLine(p, click.x, click.y);
-    if (line > 0) editObjectAtLine(p, line);
+    if (line > 0) editSelectedObjectAtLine(p, line);
     refreshMap(p);
 }
 

@@ -47,7 +47,8 @@ int pickEndpointOnMap(Program& p);
 int pickObjectLineWithMouse(Program& p);
 // "Select Endpoint": one click; a found endpoint goes to the endpoint dialog; then a redraw.
 void selectEndpointWithMouse(Program& p);
-// "Select Object": one click; a found line goes to the object editor; then a redraw.
+// "Select Object": one click; a found line goes to the object editor (a marker's or trig point's
+// own editor for theirs); then a redraw.
 void selectObjectWithMouse(Program& p);
 
 }  // namespace quenda

@@ -206,5 +206,34 @@ TEST_F(MouseHandTest, TheBitmapModeSetsOneMarkerAClickAndShiftRemovesOne) {
     EXPECT_NE(line(before + 1), line(before + 2));
 }
 
+// "Select Object" from the menu opens the editor of a marker or trig point; nothing moves it.
+TEST_F(MouseHandTest, SelectObjectOpensTheEditorOfAMarkOnTheMap) {
+    Program& p = *program;
+    struct Case {
+        const char* line;
+        QString caption;   // of the editor
+        int cancel;
+    } cases[] = {
+        {";Velto Marker  045:05:00.0000  008:05:00.0000  1", "Marker Properties", 1004},
+        {";Velto TrigPt  045:05:00.0000  008:05:00.0000   250.00", "Dialog", BUTTON_CANCEL},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        headerOnlyRailway(p);
+        appendLine(p, c.line);
+        p.mapOptions.showTrigPoints = true;
+        refreshMap(p);
+        processPendingEvents();
+        const QPoint mark(static_cast<int>(p.picks.objectX[10]), static_cast<int>(p.picks.objectY[10]));
+        MouseHand hand(platform, map, gestures({jitteryClick(mark), {pointerMove(mark + QPoint(40, 30))}}));
+        DialogAnswerer answers([&](const QString&) { return c.cancel; });
+        selectObjectWithMouse(p);
+        processEventsUntil([&] { return hand.done() || hand.gaveUp(); });
+        EXPECT_EQ(answers.captions(), QStringList({c.caption}));
+        EXPECT_EQ(line(10), c.line) << "the mark stays where it was";
+        EXPECT_FALSE(p.mouse.mouseToolBusy);
+    }
+}
+
 }  // namespace
 }  // namespace quenda
