@@ -215,6 +215,7 @@ int saveRailway(Program& p, int mode) {
     }
     p.paths.railwayPath = name;
     p.paths.railwayPathCopy = name;
+    markRailwayUnchanged(p);
     return SAVE_DONE;
 }
 

@@ -62,6 +62,8 @@ struct WindowExtent {
 using MenuCommand = std::function<void()>;
 using MouseHandler = std::function<void(const MouseEvent&)>;
 using KeyHandler = std::function<void(int code)>;   // code 0..255
+// Asked when the user closes the frame: true lets it close, false keeps the program running.
+using CloseQuestion = std::function<bool()>;
 
 class Platform {
 public:
@@ -99,6 +101,11 @@ public:
 
     // Keys typed in the program's windows are delivered one at a time to this handler.
     virtual void setKeyHandler(KeyHandler handler) = 0;
+
+    // Closing the frame first asks this question (also while the program waits); without one the
+    // frame closes at once. When it closes, every wait ends with Shutdown. A platform whose frame
+    // is never closed by a user (a benchmark's) need not keep it.
+    virtual void setCloseQuestion(CloseQuestion question) { (void)question; }
 
     // Modal dialogs. loadDialog builds the record from the resource in the shown language.
     Dialog loadDialog(int resourceId);

@@ -67,6 +67,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override {
+        if (!platform_.mayCloseFrame()) {
+            event->ignore();
+            return;
+        }
         platform_.frameClosing();
         event->accept();
     }
@@ -184,6 +188,21 @@ QWidget* QtPlatform::windowWidget(int number) const {
 
 void QtPlatform::throwIfClosed() const {
     if (closed_) throw Shutdown{};
+}
+
+bool QtPlatform::mayCloseFrame() {
+    if (closed_ || !closeQuestion_) return true;
+    if (askingToClose_) return false;
+    // The question may run dialogs of its own (saving asks for the file name); the waits it
+    // interrupts go on when it keeps the frame open.
+    askingToClose_ = true;
+    bool mayClose = true;
+    try {
+        mayClose = closeQuestion_();
+    } catch (const Shutdown&) {
+    }
+    askingToClose_ = false;
+    return mayClose;
 }
 
 void QtPlatform::frameClosing() {
@@ -459,6 +478,8 @@ MouseEvent QtPlatform::waitForMouseEvent(int eventSet) {
 // ---- keys ----
 
 void QtPlatform::setKeyHandler(KeyHandler handler) { keyHandler_ = std::move(handler); }
+
+void QtPlatform::setCloseQuestion(CloseQuestion question) { closeQuestion_ = std::move(question); }
 
 void QtPlatform::keyTyped(int qtKey, const QString& text) {
     if (closed_) return;
