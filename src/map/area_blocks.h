@@ -77,9 +77,10 @@ enum class OutlineKind {
 // left button alone. Gives the number of points, 0 when nothing is to be written (the map has no
 // scale, the railway was replaced during a wait, or too many points: "Too many Points").
 int captureOutline(Program& p, const MouseToolGuard& tool, OutlineKind kind, std::uint32_t colour);
-// A whole outline tool: the mouse tool, the outline, its writer with the number of points, then a
-// redraw.
-void drawOutlineWithMouse(Program& p, OutlineKind kind, std::uint32_t colour, void (*write)(Program&, int n));
+// A whole outline tool: the mouse tool (its hint in the status bar), the outline, its writer with
+// the number of points, then a redraw.
+void drawOutlineWithMouse(Program& p, OutlineKind kind, std::uint32_t colour, void (*write)(Program&, int n),
+                          const ToolHint& hint);
 
 // Whole quarter metres east and north of a centre, truncated toward zero; computed in single
 // precision from the angle differences (radians) and the centre's latitude.

@@ -17,6 +17,13 @@ namespace quenda {
 
 namespace {
 
+constexpr ToolHint BITMAP_CLICK_HINT{
+    "Bitmap: a left click sets a mark (a trigonometrical point once an altitude is chosen); shift + left removes "
+    "the last point, control + left moves it here; a right click ends.",
+    "Hintergrundbild: ein Linksklick setzt eine Marke (einen trigonometrischen Punkt, sobald eine H\xf6he "
+    "gew\xe4hlt ist); Umschalt + links entfernt den letzten Punkt, Strg + links setzt ihn hierher; ein "
+    "Rechtsklick beendet."};
+
 namespace control = bitmap_control;
 
 constexpr std::string_view BMP_SIGNATURE = "BM";
@@ -334,6 +341,7 @@ private:
         constexpr int CONTROL_LEFT = KEY_STATE_CONTROL + KEY_STATE_LEFT;
         int pass = 0;
         bool reload = false;
+        showMouseToolHint(p_, BITMAP_CLICK_HINT);
         for (;;) {
             if (++pass == BITMAP_RELOAD_EVERY || reload) {
                 p_.platform.canvas().clearWindow(0);

@@ -8,6 +8,14 @@
 
 namespace quenda {
 
+namespace {
+
+constexpr ToolHint USE_MAP_HINT{
+    "Use map: click the endpoint to use; a click far from every endpoint picks none.",
+    "Karte benutzen: den Endpunkt anklicken; ein Klick fern von allen Endpunkten w\xe4hlt keinen."};
+
+}  // namespace
+
 int findNearestEndpoint(Program& p, int x, int y) {
     double best = PICK_RADIUS_SQUARED;
     int chosen = 0;
@@ -65,7 +73,7 @@ MouseEvent waitForMapEvent(Program& p, int eventSet, MouseEvent* lastMove) {
 }
 
 int pickEndpointOnMap(Program& p) {
-    MouseToolGuard tool(p);
+    MouseToolGuard tool(p, USE_MAP_HINT);
     const MouseEvent click = waitForMapClick(p);
     if (tool.railwayReplaced()) return 0;
     return findNearestEndpoint(p, click.x, click.y);

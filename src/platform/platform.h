@@ -21,6 +21,7 @@ inline constexpr int MAP_WINDOW = 16;
 inline constexpr int MESSAGE_WINDOW = 17;
 inline constexpr int STATUS_SLOT_RUNNING = 5;     // shown while the program runs
 inline constexpr int STATUS_SLOT_MOUSE = 10;      // shown while the program waits for the mouse
+inline constexpr int STATUS_SLOT_TOOL = 1;        // what a click does while a mouse tool waits
 
 // Mouse event codes; an event set is their sum.
 inline constexpr int EVENT_LEFT_PRESS = 1;

@@ -3,7 +3,9 @@
 // for such a click, where the button went down; moves only move the pointer.
 
 #include <QApplication>
+#include <QLabel>
 #include <QMainWindow>
+#include <QStatusBar>
 
 #include <gtest/gtest.h>
 
@@ -233,6 +235,24 @@ TEST_F(MouseHandTest, SelectObjectOpensTheEditorOfAMarkOnTheMap) {
         EXPECT_EQ(line(10), c.line) << "the mark stays where it was";
         EXPECT_FALSE(p.mouse.mouseToolBusy);
     }
+}
+
+// The status bar of the frame shows the waiting tool's hint beside the pointer's position.
+TEST_F(MouseHandTest, TheStatusBarSaysWhatAClickDoesWhileTheToolWaits) {
+    auto statusTexts = [this] {
+        QStringList texts;
+        for (QLabel* label : platform.frame().statusBar()->findChildren<QLabel*>()) texts << label->text();
+        return texts;
+    };
+    const QString hint = QStringLiteral("Mark: a left click sets it; a right click cancels.");
+    QStringList during;
+    QTimer::singleShot(50, [&] {
+        during = statusTexts();
+        sendHandStep(map, {QEvent::MouseButtonPress, {400, 300}, Qt::RightButton, Qt::RightButton});
+    });
+    putMarkWithMouse(*program);
+    EXPECT_TRUE(during.contains(hint)) << during.join(" | ").toStdString();
+    EXPECT_FALSE(statusTexts().contains(hint));
 }
 
 }  // namespace

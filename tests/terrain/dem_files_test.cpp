@@ -148,13 +148,6 @@ TEST_F(DemCommandsTest, FewerThanTenPointsEndAtOnceAndFewerThanFiftyOnlyMakeATes
                                         "A terrain grid needs at least 10 trigonometric points; the railway has 9."}));
     EXPECT_TRUE(t.platform.recordingCanvas().calls().empty());   // no redraw
     EXPECT_EQ(p.dem.gridSize, 0);
-    forget();
-    t.platform.setLanguage(LANGUAGE_ID_GERMAN);
-    createDem(p);
-    EXPECT_EQ(t.platform.messageLines(),
-              (std::vector<std::string>{"Nicht genug trigonometrische Punkte - Ende",
-                                        "Ein Gel\xe4ndegitter braucht mindestens 10 trigonometrische Punkte; die Bahn hat 9."}));
-    t.platform.setLanguage(0x409);
 
     forget();
     points(1);
@@ -182,6 +175,7 @@ TEST_F(DemCommandsTest, TheMessagesAreGermanInAGermanSystem) {
     createDem(p);
     EXPECT_EQ(t.platform.messageLines(),
               (std::vector<std::string>{"Nicht genug trigonometrische Punkte - Ende",
+                                        "Ein Gel\xe4ndegitter braucht mindestens 10 trigonometrische Punkte; die Bahn hat 9.",
                                         "Gerade genug trigonometrische Punkte - nur zum Testen"}));
 }
 

@@ -161,10 +161,15 @@ QtPlatform::QtPlatform() : keyFilter_(std::make_unique<TextKeyFilter>(*this)) {
             if (now && window.widget == now) activeWindow_ = number;
         }
     });
-    for (int slot : {STATUS_SLOT_RUNNING, STATUS_SLOT_MOUSE}) {
+    // The line count and the pointer's position, then what a click of the waiting tool does.
+    constexpr struct {
+        int slot;
+        int stretch;
+    } STATUS_LABELS[] = {{STATUS_SLOT_RUNNING, 1}, {STATUS_SLOT_MOUSE, 1}, {STATUS_SLOT_TOOL, 3}};
+    for (const auto& [slot, stretch] : STATUS_LABELS) {
         auto* label = new QLabel(frame_);
         label->setTextFormat(Qt::PlainText);
-        frame_->statusBar()->addWidget(label, 1);
+        frame_->statusBar()->addWidget(label, stretch);
         statusSlots_[slot] = label;
     }
     canvas_.setChangedCallback([this] { scheduleMapUpdate(); });
