@@ -47,6 +47,9 @@ inline constexpr int MENU_SEPARATOR = 8;   // at creation only
 inline constexpr int KEY_PREFIX_ZERO = 0;
 inline constexpr int KEY_PREFIX_EXTENDED = 224;
 
+// One mouse event. The key state is what is held as the event happens: a move made with a button
+// down carries that button, so only the event code tells a press from a move (a press carries its
+// own button, a release no longer does).
 struct MouseEvent {
     int window = MAP_WINDOW;
     int event = 0;
