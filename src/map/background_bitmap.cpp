@@ -17,12 +17,12 @@ namespace quenda {
 
 namespace {
 
+// Short enough for one status line on a screen 1366 pixels wide.
 constexpr ToolHint BITMAP_CLICK_HINT{
-    "Bitmap: a left click sets a mark (a trigonometrical point once an altitude is chosen); shift + left removes "
-    "the last point, control + left moves it here; a right click ends.",
-    "Hintergrundbild: ein Linksklick setzt eine Marke (einen trigonometrischen Punkt, sobald eine H\xf6he "
-    "gew\xe4hlt ist); Umschalt + links entfernt den letzten Punkt, Strg + links setzt ihn hierher; ein "
-    "Rechtsklick beendet."};
+    "Bitmap: left click sets a mark (a trig point once an altitude is chosen); shift + left removes the last, "
+    "control + left moves it here; right click ends.",
+    "Hintergrundbild: Linksklick setzt eine Marke (nach gew\xe4hlter H\xf6he einen Trig-Punkt); Umschalt + links "
+    "entfernt den letzten, Strg + links versetzt ihn; Rechtsklick beendet."};
 
 namespace control = bitmap_control;
 

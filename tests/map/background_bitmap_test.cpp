@@ -211,12 +211,11 @@ TEST_F(BackgroundBitmapTest, TheClickLoopSaysWhatAClickDoes) {
         endWithRightClick();
         loadBackgroundBitmap(p);
         EXPECT_EQ(during, language == LANGUAGE_ID_GERMAN
-                              ? "Hintergrundbild: ein Linksklick setzt eine Marke (einen trigonometrischen Punkt, "
-                                "sobald eine H\xf6he gew\xe4hlt ist); Umschalt + links entfernt den letzten Punkt, "
-                                "Strg + links setzt ihn hierher; ein Rechtsklick beendet."
-                              : "Bitmap: a left click sets a mark (a trigonometrical point once an altitude is "
-                                "chosen); shift + left removes the last point, control + left moves it here; a right "
-                                "click ends.");
+                              ? "Hintergrundbild: Linksklick setzt eine Marke (nach gew\xe4hlter H\xf6he einen "
+                                "Trig-Punkt); Umschalt + links entfernt den letzten, Strg + links versetzt ihn; "
+                                "Rechtsklick beendet."
+                              : "Bitmap: left click sets a mark (a trig point once an altitude is chosen); shift + "
+                                "left removes the last, control + left moves it here; right click ends.");
         EXPECT_EQ(t.platform.statusText(STATUS_SLOT_TOOL), "");
     }
 }

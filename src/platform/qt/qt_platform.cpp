@@ -165,10 +165,13 @@ QtPlatform::QtPlatform() : keyFilter_(std::make_unique<TextKeyFilter>(*this)) {
     constexpr struct {
         int slot;
         int stretch;
-    } STATUS_LABELS[] = {{STATUS_SLOT_RUNNING, 1}, {STATUS_SLOT_MOUSE, 1}, {STATUS_SLOT_TOOL, 3}};
+    } STATUS_LABELS[] = {{STATUS_SLOT_RUNNING, 0}, {STATUS_SLOT_MOUSE, 0}, {STATUS_SLOT_TOOL, 1}};
     for (const auto& [slot, stretch] : STATUS_LABELS) {
         auto* label = new QLabel(frame_);
         label->setTextFormat(Qt::PlainText);
+        // A hint longer than a narrow screen is cut there (its tool tip holds it whole); it never
+        // makes the frame wider.
+        if (slot == STATUS_SLOT_TOOL) label->setMinimumWidth(1);
         frame_->statusBar()->addWidget(label, stretch);
         statusSlots_[slot] = label;
     }
@@ -344,7 +347,9 @@ void QtPlatform::clearTextWindow(int window) {
 
 void QtPlatform::setStatusText(int slot, const std::string& text) {
     auto it = statusSlots_.find(slot);
-    if (it != statusSlots_.end()) it->second->setText(fromLatin1(text));
+    if (it == statusSlots_.end()) return;
+    it->second->setText(fromLatin1(text));
+    if (slot == STATUS_SLOT_TOOL) it->second->setToolTip(fromLatin1(text));
 }
 
 void QtPlatform::setAboutText(const std::string& text) {
