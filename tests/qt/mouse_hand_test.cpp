@@ -255,5 +255,24 @@ TEST_F(MouseHandTest, TheStatusBarSaysWhatAClickDoesWhileTheToolWaits) {
     EXPECT_FALSE(statusTexts().contains(hint));
 }
 
+// The map mouse handler takes the press of a right click on a marker: one editor, however the
+// hand moves with the button still held when it is closed.
+TEST_F(MouseHandTest, TheMapHandlerOpensOneEditorForAJitteryRightClick) {
+    Program& p = *program;
+    appendLine(p, ";Velto Marker  045:05:00.0000  008:05:00.0000  1");
+    refreshMap(p);
+    processPendingEvents();
+    const QPoint mark(static_cast<int>(p.picks.objectX[10]), static_cast<int>(p.picks.objectY[10]));
+    DialogAnswerer answers([](const QString&) { return 1004; });   // Cancel
+    MouseHand hand(platform, map,
+                   gestures({{pointerMove(mark - QPoint(20, 0))}, jitteryClick(mark, Qt::RightButton),
+                             {pointerMove(mark + QPoint(30, 0))}}),
+                   MouseHand::Receiver::MapHandler);
+    ASSERT_TRUE(processEventsUntil([&] { return hand.done() || hand.gaveUp(); }));
+    processEventsUntil([] { return false; }, 200);   // the handler has had every event
+    EXPECT_EQ(answers.captions(), QStringList({"Marker Properties"}));
+    EXPECT_EQ(line(10), ";Velto Marker  045:05:00.0000  008:05:00.0000  1");
+}
+
 }  // namespace
 }  // namespace quenda

@@ -174,13 +174,15 @@ inline std::vector<HandStep> gestures(std::initializer_list<std::vector<HandStep
 }
 
 // Sends the steps to the map from the event loop, one a turn and none while a dialog is open; a
-// press waits until the program waits for the mouse, as a user waits to see the tool ready. When a
-// press finds no wait for some seconds the hand gives up and ends every wait of the program
-// (Shutdown), so a test cannot hang.
+// press waits until the program waits for the mouse, as a user waits to see the tool ready (unless
+// the hand works with the map mouse handler, which takes its events without a wait). When a step
+// cannot go for some seconds the hand gives up and ends every wait of the program (Shutdown), so
+// a test cannot hang.
 class MouseHand {
 public:
-    MouseHand(QtPlatform& platform, QWidget* map, std::vector<HandStep> steps)
-        : platform_(platform), map_(map), steps_(std::move(steps)) {
+    enum class Receiver { Tool, MapHandler };
+    MouseHand(QtPlatform& platform, QWidget* map, std::vector<HandStep> steps, Receiver receiver = Receiver::Tool)
+        : platform_(platform), map_(map), steps_(std::move(steps)), receiver_(receiver) {
         QObject::connect(&timer_, &QTimer::timeout, [this] { turn(); });
         timer_.start(5);
     }
@@ -195,7 +197,8 @@ private:
         }
         const HandStep& step = steps_[next_];
         const bool ready = !QApplication::activeModalWidget() &&
-                           (step.type != QEvent::MouseButtonPress || platform_.waitsForMouse());
+                           (step.type != QEvent::MouseButtonPress || receiver_ == Receiver::MapHandler ||
+                            platform_.waitsForMouse());
         if (!ready) {
             if (++idleTurns_ > GIVE_UP_TURNS) {
                 gaveUp_ = true;
@@ -213,6 +216,7 @@ private:
     QtPlatform& platform_;
     QWidget* map_;
     std::vector<HandStep> steps_;
+    Receiver receiver_;
     std::size_t next_ = 0;
     int idleTurns_ = 0;
     bool gaveUp_ = false;
