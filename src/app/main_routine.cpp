@@ -1,5 +1,6 @@
 #include "app/main_routine.h"
 
+#include "app/close_question.h"
 #include "app/map_mouse.h"
 #include "app/menus.h"
 #include "app/program.h"
@@ -83,6 +84,8 @@ void runApplication(Program& p) {
     grayMenusWithoutRailway(p);
 
     platform.setKeyHandler([&p](int code) { handleKey(p, code); });
+    // Closing the frame asks first when the railway has changes that were not saved.
+    platform.setCloseQuestion([&p] { return mayCloseFrame(p); });
 }
 
 void handleKey(Program& p, int code) {

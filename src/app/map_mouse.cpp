@@ -26,6 +26,11 @@ void giveMouseBack(Program& p, bool restoreMenus) {
     if (restoreMenus) enableMenusWithRailway(p);
 }
 
+void setToolHintText(Program& p, const std::string& text) {
+    p.mouse.toolHint = text;
+    p.platform.setStatusText(STATUS_SLOT_TOOL, text);
+}
+
 bool isPress(const MouseEvent& e) { return e.event == EVENT_LEFT_PRESS || e.event == EVENT_RIGHT_PRESS; }
 
 void showPointerPosition(Program& p, const GeoPoint& at) {
@@ -115,12 +120,20 @@ void detachMapMouseHandler(Program& p) { p.platform.clearMouseHandler(MAP_WINDOW
 
 void reattachMapMouseHandler(Program& p) { giveMouseBack(p, true); }
 
+void showMouseToolHint(Program& p, const ToolHint& hint) {
+    setToolHintText(p, std::string(showsGerman(p.platform) ? hint.german : hint.english));
+}
+
 MouseToolGuard::MouseToolGuard(Program& p) : p_(p) {
     beginMouseTool(p_);
     railwayGenerationAtStart_ = p_.railwayGeneration;
+    hintAtStart_ = p_.mouse.toolHint;
 }
 
+MouseToolGuard::MouseToolGuard(Program& p, const ToolHint& hint) : MouseToolGuard(p) { showMouseToolHint(p_, hint); }
+
 MouseToolGuard::~MouseToolGuard() {
+    if (p_.mouse.toolHint != hintAtStart_) setToolHintText(p_, hintAtStart_);
     // After New, Read or Close the menus stay as that command left them.
     giveMouseBack(p_, !railwayReplaced());
 }

@@ -10,6 +10,7 @@
 #include "build/macro_settings.h"
 #include "document/macro_defaults.h"
 #include "document/rail_line_buffer.h"
+#include "document/railway_changes.h"
 #include "document/railway_import.h"
 #include "document/railway_options.h"
 #include "document/railway_save.h"
@@ -49,6 +50,8 @@ struct Program {
     // Counts the railways made or read in this run (New Railway, Read Railway): a mouse tool whose
     // wait saw it change acts on nothing, its railway is no longer the one in memory.
     int railwayGeneration = 0;
+    // The lines as last read, saved or made: closing the frame asks about changes since.
+    RailwayChangeMark changes;
     HeaderLimits limits;
     CurrentPosition position;
     RailwayOptions options;

@@ -237,6 +237,7 @@ bool loadRailway(Program& p, RailwaySourceFile& source, std::string_view path) {
         refreshMap(p);
     }
     dropTrailingViewLines(p.lines);
+    markRailwayUnchanged(p);
     return true;
 }
 

@@ -327,6 +327,7 @@ int saveRailway(Program& p, int mode) {
     }
     p.paths.railwayPath = name;
     p.paths.railwayPathCopy = name;
+    markRailwayUnchanged(p);
     return SAVE_DONE;
 }
 

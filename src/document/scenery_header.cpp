@@ -272,6 +272,11 @@ void createNewRailway(Program& p) {
     // The endpoints of the railway being replaced refer to its lines.
     p.endpoints.count = 0;
     ++p.railwayGeneration;
+    // What the dialogs below leave is the railway just made, with nothing to save yet.
+    struct MarkWhenMade {
+        Program& p;
+        ~MarkWhenMade() { markRailwayUnchanged(p); }
+    } made{p};
 
     lines.line(header_lines::BANNER_TOP) = bannerLine();
     lines.line(header_lines::PROGRAM) = SourceLine(PROGRAM_LINE);

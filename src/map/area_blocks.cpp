@@ -72,8 +72,9 @@ int captureOutline(Program& p, const MouseToolGuard& tool, OutlineKind kind, std
     return n;
 }
 
-void drawOutlineWithMouse(Program& p, OutlineKind kind, std::uint32_t colour, void (*write)(Program&, int n)) {
-    MouseToolGuard tool(p);
+void drawOutlineWithMouse(Program& p, OutlineKind kind, std::uint32_t colour, void (*write)(Program&, int n),
+                          const ToolHint& hint) {
+    MouseToolGuard tool(p, hint);
     const int n = captureOutline(p, tool, kind, colour);
     // The command that replaced the railway has drawn it.
     if (tool.railwayReplaced()) return;

@@ -56,8 +56,8 @@ struct CapturedPoint {
     int keyState = 0;
 };
 
-// Waits for the first event of the set with a button or key held, showing the pointer's position in
-// the status bar before it. Nothing when the map has no scale to turn the pixel into a position.
+// Waits for the first press of the set, showing the pointer's position in the status bar on every
+// move before it. Nothing when the map has no scale to turn the pixel into a position.
 std::optional<CapturedPoint> capturePoint(Program& p, int eventSet);
 
 // Marks drawn while capturing: a cross at the first point (solid), the current position left there.
@@ -77,9 +77,10 @@ enum class OutlineKind {
 // left button alone. Gives the number of points, 0 when nothing is to be written (the map has no
 // scale, the railway was replaced during a wait, or too many points: "Too many Points").
 int captureOutline(Program& p, const MouseToolGuard& tool, OutlineKind kind, std::uint32_t colour);
-// A whole outline tool: the mouse tool, the outline, its writer with the number of points, then a
-// redraw.
-void drawOutlineWithMouse(Program& p, OutlineKind kind, std::uint32_t colour, void (*write)(Program&, int n));
+// A whole outline tool: the mouse tool (its hint in the status bar), the outline, its writer with
+// the number of points, then a redraw.
+void drawOutlineWithMouse(Program& p, OutlineKind kind, std::uint32_t colour, void (*write)(Program&, int n),
+                          const ToolHint& hint);
 
 // Whole quarter metres east and north of a centre, truncated toward zero; computed in single
 // precision from the angle differences (radians) and the centre's latitude.

@@ -16,6 +16,13 @@ namespace quenda {
 
 namespace {
 
+// Short enough for one status line on a screen 1366 pixels wide.
+constexpr ToolHint BITMAP_CLICK_HINT{
+    "Bitmap: left click sets a mark (a trig point once an altitude is chosen); shift + left removes the last, "
+    "control + left moves it here; right click ends.",
+    "Hintergrundbild: Linksklick setzt eine Marke (nach gew\xe4hlter H\xf6he einen Trig-Punkt); Umschalt + links "
+    "entfernt den letzten, Strg + links versetzt ihn; Rechtsklick beendet."};
+
 namespace control = bitmap_control;
 
 constexpr std::string_view BMP_SIGNATURE = "BM";
@@ -327,9 +334,9 @@ private:
     Step clickLoop() {
         constexpr int SHIFT_LEFT = KEY_STATE_SHIFT + KEY_STATE_LEFT;
         constexpr int CONTROL_LEFT = KEY_STATE_CONTROL + KEY_STATE_LEFT;
-        constexpr int BUTTONS = KEY_STATE_LEFT + KEY_STATE_RIGHT;
         int pass = 0;
         bool reload = false;
+        showMouseToolHint(p_, BITMAP_CLICK_HINT);
         for (;;) {
             if (++pass == BITMAP_RELOAD_EVERY || reload) {
                 p_.platform.canvas().clearWindow(0);
@@ -342,8 +349,10 @@ private:
             }
             drawRailwayOverBitmap(p_, 0.0f);
 
+            // Only a press sets or removes a point: the moves of a hand that clicks, with the
+            // button still held, move the pointer.
             MouseEvent e = p_.platform.waitForMouseEvent(BITMAP_WAIT_EVENTS);
-            while ((e.keyState & BUTTONS) == 0 && !tool_.railwayReplaced()) {
+            while (isPointerMove(e) && !tool_.railwayReplaced()) {
                 showPointerInStatusBar(p_, e);
                 e = p_.platform.waitForMouseEvent(BITMAP_WAIT_EVENTS);
             }

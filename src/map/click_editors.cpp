@@ -332,15 +332,14 @@ bool isGroundPolygonSurface(const Program& p, int n) {
 
 // ---- moving with the mouse ----
 
-// Waits for the release of the right button; while it is held (with shift or control) every move
-// shows the pointer's position and goes to `whileHeld`. The release, or nothing when the railway
-// was replaced during the wait.
+// Waits for the release of the right button; every move while it is held (with or without shift
+// or control) shows the pointer's position and goes to `whileHeld`. The release, or nothing when
+// the railway was replaced during the wait. A move that finds the right button up ends the drag
+// there too: its release came before the wait began.
 template <typename WhileHeld>
 std::optional<MouseEvent> followRightDrag(Program& p, const MouseToolGuard& tool, WhileHeld whileHeld) {
-    constexpr int SHIFT_RIGHT_HELD = KEY_STATE_SHIFT + KEY_STATE_RIGHT;
-    constexpr int CONTROL_RIGHT_HELD = KEY_STATE_CONTROL + KEY_STATE_RIGHT;
     MouseEvent e = p.platform.waitForMouseEvent(DRAG_WAIT_EVENTS);
-    while (e.keyState == SHIFT_RIGHT_HELD || e.keyState == CONTROL_RIGHT_HELD) {
+    while (isPointerMove(e) && (e.keyState & KEY_STATE_RIGHT)) {
         if (tool.railwayReplaced()) return std::nullopt;
         showPointerInStatusBar(p, e);
         whileHeld(e);
@@ -426,6 +425,15 @@ void editObjectAtLine(Program& p, int n) {
         editElevationArea(p, n);
     } else if (isGroundPolygonSurface(p, n)) {
         editGroundPolygon(p, n, true);
+    }
+}
+
+void editSelectedObjectAtLine(Program& p, int n) {
+    if (!p.lines.holds(n)) return;
+    if (begins(p, n, lead::MARKER) || begins(p, n, lead::TRIG_POINT)) {
+        editObjectPropertiesAtLine(p, n);
+    } else {
+        editObjectAtLine(p, n);
     }
 }
 

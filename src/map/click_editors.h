@@ -89,6 +89,9 @@ inline constexpr int DRAG_WAIT_EVENTS = 80;
 void editObjectPropertiesAtLine(Program& p, int line);
 // Shift + right click and Select Object: the object browser or the editor of the object's lines.
 void editObjectAtLine(Program& p, int line);
+// "Select Object": as shift + right click, but a marker or trig point opens its editor, as a right
+// click does: from the menu no button is held to move it with.
+void editSelectedObjectAtLine(Program& p, int line);
 // Control + right click: moves a marker, a trig point or an area's reference point.
 void moveObjectAtLine(Program& p, int line);
 

@@ -11,6 +11,10 @@ namespace quenda {
 
 namespace {
 
+constexpr ToolHint ELEVATION_AREA_HINT{
+    "Elevation area: a left click sets each corner; a right click sets the last one and ends.",
+    "H\xf6henfl\xe4" "che: jeder Linksklick setzt eine Ecke; ein Rechtsklick setzt die letzte und beendet."};
+
 constexpr int PROPOSAL_WIDTH = 7;          // F7.2 in a 15-character text
 constexpr int ELEVATION_TEXT_WIDTH = 15;
 constexpr int ELEVATION_WIDTH = 8;         // F8.2 in columns 12-19
@@ -60,7 +64,7 @@ void writeElevationArea(Program& p, int n) {
 }
 
 void drawElevationAreaWithMouse(Program& p) {
-    drawOutlineWithMouse(p, OutlineKind::ClosedArea, ELEVATION_MARK_COLOUR, writeElevationArea);
+    drawOutlineWithMouse(p, OutlineKind::ClosedArea, ELEVATION_MARK_COLOUR, writeElevationArea, ELEVATION_AREA_HINT);
 }
 
 }  // namespace quenda

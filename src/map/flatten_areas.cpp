@@ -13,6 +13,9 @@ namespace quenda {
 
 namespace {
 
+constexpr ToolHint FLATTEN_AREA_HINT{"Flatten area: click its four corners; they snap to whole minutes.",
+                                     "Planierfl\xe4" "che: die vier Ecken anklicken; sie rasten auf ganze Minuten ein."};
+
 constexpr std::uint32_t FLATTEN_MARK_COLOUR = 0x606060;
 constexpr std::uint16_t FLATTEN_LINE_STYLE = 0xCCCC;
 constexpr Field SNAPPED_COLUMNS{8, 15};
@@ -62,7 +65,7 @@ SourceLine flattenLine(std::string_view height, const std::array<Corner, FLATTEN
 }  // namespace
 
 void createFlattenArea(Program& p) {
-    MouseToolGuard tool(p);
+    MouseToolGuard tool(p, FLATTEN_AREA_HINT);
     Canvas& c = p.platform.canvas();
     std::array<Corner, FLATTEN_CORNERS> corners;
     MapPoint first;

@@ -14,6 +14,10 @@ namespace quenda {
 
 namespace {
 
+constexpr ToolHint POLYGON_HINT{
+    "Polygon: a left click sets each corner; a right click sets the last one and closes it.",
+    "Polygon: jeder Linksklick setzt eine Ecke; ein Rechtsklick setzt die letzte und schlie\xdft das Polygon."};
+
 constexpr std::string_view PROPOSED_COLOUR = "0e";
 constexpr int WATER_PRIORITY = 12;
 constexpr int GROUND_PRIORITY = 8;
@@ -147,7 +151,7 @@ void writeGroundPolygon(Program& p, int n) {
 }
 
 void drawPolygonWithMouse(Program& p) {
-    drawOutlineWithMouse(p, OutlineKind::ClosedArea, CAPTURE_MARK_COLOUR, writeGroundPolygon);
+    drawOutlineWithMouse(p, OutlineKind::ClosedArea, CAPTURE_MARK_COLOUR, writeGroundPolygon, POLYGON_HINT);
 }
 
 }  // namespace quenda

@@ -13,6 +13,9 @@ namespace quenda {
 
 namespace {
 
+constexpr ToolHint PUT_MARK_HINT{"Mark: a left click sets it; a right click cancels.",
+                                 "Marke: ein Linksklick setzt sie; ein Rechtsklick bricht ab."};
+
 // Lines that hold a position in the marker columns: markers and trig points.
 constexpr std::string_view MARKER_SCAN_LEAD = directive_text::MARKER.substr(0, 13);   // ";Velto Marker"
 constexpr int DISTANCE_TEXT_WIDTH = 10;
@@ -85,7 +88,7 @@ void appendMarkerLine(Program& p, std::string_view latitude, std::string_view lo
 }
 
 void putMarkWithMouse(Program& p) {
-    MouseToolGuard tool(p);
+    MouseToolGuard tool(p, PUT_MARK_HINT);
     const MouseEvent click = waitForMapClick(p);
     if (tool.railwayReplaced()) return;
     if (click.keyState == KEY_STATE_LEFT) {

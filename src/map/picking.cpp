@@ -8,6 +8,14 @@
 
 namespace quenda {
 
+namespace {
+
+constexpr ToolHint USE_MAP_HINT{
+    "Use map: click the endpoint to use; a click far from every endpoint picks none.",
+    "Karte benutzen: den Endpunkt anklicken; ein Klick fern von allen Endpunkten w\xe4hlt keinen."};
+
+}  // namespace
+
 int findNearestEndpoint(Program& p, int x, int y) {
     double best = PICK_RADIUS_SQUARED;
     int chosen = 0;
@@ -54,7 +62,9 @@ MouseEvent waitForMapClick(Program& p) { return waitForMapEvent(p, CLICK_WAIT_EV
 MouseEvent waitForMapEvent(Program& p, int eventSet, MouseEvent* lastMove) {
     MouseEvent e = p.platform.waitForMouseEvent(eventSet);
     if (lastMove) *lastMove = e;
-    while (e.keyState == 0) {
+    // A move is a move whatever is held meanwhile: the hand that clicks moves the pointer by a
+    // pixel or two before it lets go, and a click is only where the button went down.
+    while (isPointerMove(e)) {
         if (lastMove) *lastMove = e;
         showPointerInStatusBar(p, e);
         e = p.platform.waitForMouseEvent(eventSet);
@@ -63,7 +73,7 @@ MouseEvent waitForMapEvent(Program& p, int eventSet, MouseEvent* lastMove) {
 }
 
 int pickEndpointOnMap(Program& p) {
-    MouseToolGuard tool(p);
+    MouseToolGuard tool(p, USE_MAP_HINT);
     const MouseEvent click = waitForMapClick(p);
     if (tool.railwayReplaced()) return 0;
     return findNearestEndpoint(p, click.x, click.y);
@@ -91,7 +101,7 @@ void selectObjectWithMouse(Program& p) {
     const MouseEvent click = waitForMapClick(p);
     if (tool.railwayReplaced()) return;
     const int line = findNearestObjectLine(p, click.x, click.y);
-    if (line > 0) editObjectAtLine(p, line);
+    if (line > 0) editSelectedObjectAtLine(p, line);
     refreshMap(p);
 }
 

@@ -27,12 +27,16 @@ int findNearestObjectLine(Program& p, double x, double y);
 // mouse wait does while it waits; nothing while no pixel stands for a place.
 void showPointerInStatusBar(Program& p, const MouseEvent& e);
 
-// Waits for the first mouse event with a button or modifier key held, showing the pointer's
-// position in the status bar on every plain move before it. Run between beginMouseTool and
-// endMouseTool.
+// True for a move of the pointer, with or without a button or key held.
+inline bool isPointerMove(const MouseEvent& e) { return e.event == EVENT_MOVE; }
+
+// Waits for the first press of a button (its key state tells the button and the shift and control
+// keys), showing the pointer's position in the status bar on every move before it. Moves, also
+// with a button or key held, never end the wait. Run between beginMouseTool and endMouseTool.
 MouseEvent waitForMapClick(Program& p);
-// The same wait over the given event set. When `lastMove` is given it receives the last plain move
-// before the event, or the event itself when that came first.
+// The same wait over the given event set: the first event of the set that is no move. When
+// `lastMove` is given it receives the last move before the event, or the event itself when that
+// came first.
 MouseEvent waitForMapEvent(Program& p, int eventSet, MouseEvent* lastMove = nullptr);
 
 // One click in the map, then the endpoint rule: the endpoint's index, 0 when none is near (or when
@@ -43,7 +47,8 @@ int pickEndpointOnMap(Program& p);
 int pickObjectLineWithMouse(Program& p);
 // "Select Endpoint": one click; a found endpoint goes to the endpoint dialog; then a redraw.
 void selectEndpointWithMouse(Program& p);
-// "Select Object": one click; a found line goes to the object editor; then a redraw.
+// "Select Object": one click; a found line goes to the object editor (a marker's or trig point's
+// own editor for theirs); then a redraw.
 void selectObjectWithMouse(Program& p);
 
 }  // namespace quenda

@@ -12,6 +12,14 @@ namespace quenda {
 
 namespace {
 
+// What the status bar says while the tools wait for their clicks.
+constexpr ToolHint ROAD_HINT{"Road or river: a left click sets the start, the next one the end.",
+                             "Stra\xdf" "e oder Fluss: ein Linksklick setzt den Anfang, der n\xe4" "chste das Ende."};
+constexpr ToolHint POLY_ROAD_HINT{
+    "Poly road: a left click sets each point; a right click sets the last one and ends (14 points at most).",
+    "Polystra\xdf" "e: jeder Linksklick setzt einen Punkt; ein Rechtsklick setzt den letzten und beendet "
+    "(h\xf6" "chstens 14 Punkte)."};
+
 constexpr int ROAD_EVENTS = EVENT_LEFT_PRESS + EVENT_MOVE;                  // a right press is not seen
 constexpr int WIDTH_FIELD = 4;
 
@@ -153,7 +161,7 @@ void writePolyRoadOrRiver(Program& p, int n) {
 }
 
 void drawRoadOrRiverWithMouse(Program& p) {
-    MouseToolGuard tool(p);
+    MouseToolGuard tool(p, ROAD_HINT);
     std::optional<CapturedPoint> start = capturePoint(p, ROAD_EVENTS);
     if (tool.railwayReplaced()) return;
     if (start) {
@@ -170,7 +178,7 @@ void drawRoadOrRiverWithMouse(Program& p) {
 }
 
 void drawPolyRoadWithMouse(Program& p) {
-    drawOutlineWithMouse(p, OutlineKind::PolyRoad, CAPTURE_MARK_COLOUR, writePolyRoadOrRiver);
+    drawOutlineWithMouse(p, OutlineKind::PolyRoad, CAPTURE_MARK_COLOUR, writePolyRoadOrRiver, POLY_ROAD_HINT);
 }
 
 }  // namespace quenda

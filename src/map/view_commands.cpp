@@ -13,6 +13,9 @@ namespace quenda {
 
 namespace {
 
+constexpr ToolHint ZOOM_AT_MOUSE_HINT{"Zoom in to mouse: click the point to zoom in to.",
+                                      "Vergr\xf6\xdf" "erung zu Maus: den Punkt anklicken, auf den vergr\xf6\xdf" "ert wird."};
+
 // The zoom bounds are compared in single precision, so 0.1 itself counts as the bound.
 bool aboveZoomMax(double zoom) { return static_cast<float>(zoom) > ZOOM_MAX; }
 bool belowZoomMax(double zoom) { return static_cast<float>(zoom) < ZOOM_MAX; }
@@ -164,7 +167,7 @@ void zoomInToRegion(Program& p) {
 }
 
 void zoomInAtMouse(Program& p) {
-    MouseToolGuard tool(p);
+    MouseToolGuard tool(p, ZOOM_AT_MOUSE_HINT);
     const MouseEvent click = waitForMapClick(p);
     // A railway read or made during the wait keeps the view it came with.
     if (tool.railwayReplaced()) return;

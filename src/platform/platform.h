@@ -21,6 +21,7 @@ inline constexpr int MAP_WINDOW = 16;
 inline constexpr int MESSAGE_WINDOW = 17;
 inline constexpr int STATUS_SLOT_RUNNING = 5;     // shown while the program runs
 inline constexpr int STATUS_SLOT_MOUSE = 10;      // shown while the program waits for the mouse
+inline constexpr int STATUS_SLOT_TOOL = 1;        // what a click does while a mouse tool waits
 
 // Mouse event codes; an event set is their sum.
 inline constexpr int EVENT_LEFT_PRESS = 1;
@@ -46,6 +47,9 @@ inline constexpr int MENU_SEPARATOR = 8;   // at creation only
 inline constexpr int KEY_PREFIX_ZERO = 0;
 inline constexpr int KEY_PREFIX_EXTENDED = 224;
 
+// One mouse event. The key state is what is held as the event happens: a move made with a button
+// down carries that button, so only the event code tells a press from a move (a press carries its
+// own button, a release no longer does).
 struct MouseEvent {
     int window = MAP_WINDOW;
     int event = 0;
@@ -71,6 +75,8 @@ using MenuCommand = std::function<void()>;
 using OutputLine = std::function<void(const std::string& line)>;
 using MouseHandler = std::function<void(const MouseEvent&)>;
 using KeyHandler = std::function<void(int code)>;   // code 0..255
+// Asked when the user closes the frame: true lets it close, false keeps the program running.
+using CloseQuestion = std::function<bool()>;
 
 class Platform {
 public:
@@ -108,6 +114,11 @@ public:
 
     // Keys typed in the program's windows are delivered one at a time to this handler.
     virtual void setKeyHandler(KeyHandler handler) = 0;
+
+    // Closing the frame first asks this question (also while the program waits); without one the
+    // frame closes at once. When it closes, every wait ends with Shutdown. A platform whose frame
+    // is never closed by a user (a benchmark's) need not keep it.
+    virtual void setCloseQuestion(CloseQuestion question) { (void)question; }
 
     // Modal dialogs. loadDialog builds the record from the resource in the shown language.
     Dialog loadDialog(int resourceId);

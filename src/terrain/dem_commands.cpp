@@ -76,6 +76,14 @@ void createDem(Program& p) {
     const int count = p.trigPoints.count;
     if (count < MIN_TRIG_POINTS) {
         say(p, NOT_ENOUGH_POINTS);
+        // The line above gives no number: this one says how many are needed and how many there are.
+        const std::string needed = std::to_string(MIN_TRIG_POINTS), has = std::to_string(count);
+        p.platform.writeMessageLine(MESSAGE_WINDOW,
+                                    showsGerman(p.platform)
+                                        ? "Ein Gel\xe4" "ndegitter braucht mindestens " + needed +
+                                              " trigonometrische Punkte; die Bahn hat " + has + "."
+                                        : "A terrain grid needs at least " + needed +
+                                              " trigonometric points; the railway has " + has + ".");
         return;
     }
     if (count < TEST_TRIG_POINTS) say(p, JUST_ENOUGH_POINTS);

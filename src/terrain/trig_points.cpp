@@ -14,6 +14,9 @@ namespace quenda {
 
 namespace {
 
+constexpr ToolHint TRIG_POINT_HINT{"Trigonometrical point: a left click sets it; a right click cancels.",
+                                   "Trigonometrischer Punkt: ein Linksklick setzt ihn; ein Rechtsklick bricht ab."};
+
 namespace d = altitude_dialog;
 namespace c = trig_point_columns;
 
@@ -65,7 +68,7 @@ void chooseAltitude(Program& p) {
 }
 
 void placeTrigPointWithMouse(Program& p) {
-    MouseToolGuard tool(p);
+    MouseToolGuard tool(p, TRIG_POINT_HINT);
     const MouseEvent click = waitForMapClick(p);
     // The command that replaced the railway has drawn it.
     if (tool.railwayReplaced()) return;

@@ -79,6 +79,7 @@ TEST_F(Frame, StartUpPreparesWindowsHandlersAndStateInOrder) {
                          "setMouseHandler 16 73",
                          "menu states",
                          "setKeyHandler",
+                         "setCloseQuestion",
                      }));
     EXPECT_EQ(t.platform.recordingCanvas().calls(),
               (std::vector<std::string>{"fonts", "font t'arial'h11w6"}));

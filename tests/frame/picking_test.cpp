@@ -89,21 +89,24 @@ TEST_F(PickingTest, WithoutEndpointsNothingIsPickedAndSelectStillRedraws) {
     EXPECT_FALSE(p.mouse.mouseToolBusy);
 }
 
-TEST_F(PickingTest, TheClickWaitFollowsThePointerUntilAButtonOrKey) {
+// Moves never end the wait, also with a button or key held: only a press does, with its key state.
+TEST_F(PickingTest, TheClickWaitFollowsThePointerUntilAPress) {
     struct Case {
         MouseEvent end;
-    } cases[] = {{press(70, 80)}, {press(70, 80, KEY_STATE_RIGHT)}, {move(70, 80, KEY_STATE_SHIFT)},
-                 {move(70, 80, KEY_STATE_CONTROL)}};
+    } cases[] = {{press(70, 80)}, {press(70, 80, KEY_STATE_RIGHT)}, {press(70, 80, KEY_STATE_SHIFT + KEY_STATE_LEFT)},
+                 {press(70, 80, KEY_STATE_CONTROL + KEY_STATE_RIGHT)}};
     for (const Case& c : cases) {
         forget();
         t.platform.queueMouse(move(10, 20));
-        t.platform.queueMouse(move(30, 40));
+        t.platform.queueMouse(move(30, 40, KEY_STATE_LEFT));
+        t.platform.queueMouse(move(35, 45, KEY_STATE_SHIFT));
+        t.platform.queueMouse(move(36, 46, KEY_STATE_CONTROL + KEY_STATE_RIGHT));
         t.platform.queueMouse(c.end);
         t.platform.queueMouse(move(90, 90));   // after the click: not taken
         const MouseEvent click = waitForMapClick(p);
         EXPECT_EQ(click.x, 70);
         EXPECT_EQ(click.keyState, c.end.keyState);
-        EXPECT_EQ(t.platform.statusText(STATUS_SLOT_MOUSE), pointerText(30, 40));
+        EXPECT_EQ(t.platform.statusText(STATUS_SLOT_MOUSE), pointerText(36, 46));
         EXPECT_EQ(t.platform.waitForMouseEvent(EVENT_MOVE).x, 90) << "the wait ends at the click";
     }
 }

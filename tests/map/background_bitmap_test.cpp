@@ -243,6 +243,26 @@ TEST_F(BackgroundBitmapTest, WithoutBitmapLinesTheSceneryLimitsAreOfferedAndTheF
     EXPECT_EQ(text(10), ";Velto Bitmap " + LIMITS[0] + LIMITS[1] + LIMITS[2] + LIMITS[3] + "  999  699unknown.bmp");
 }
 
+// The click loop says in the status bar what the clicks do and that the right button ends it.
+TEST_F(BackgroundBitmapTest, TheClickLoopSaysWhatAClickDoes) {
+    addLine(bitmapLine("map.bmp"));
+    for (int language : {0x409, LANGUAGE_ID_GERMAN}) {
+        t.platform.setLanguage(language);
+        answerPicture({});
+        std::string during;
+        t.platform.queueDuringWait([&] { during = t.platform.statusText(STATUS_SLOT_TOOL); });
+        endWithRightClick();
+        loadBackgroundBitmap(p);
+        EXPECT_EQ(during, language == LANGUAGE_ID_GERMAN
+                              ? "Hintergrundbild: Linksklick setzt eine Marke (nach gew\xe4hlter H\xf6he einen "
+                                "Trig-Punkt); Umschalt + links entfernt den letzten, Strg + links versetzt ihn; "
+                                "Rechtsklick beendet."
+                              : "Bitmap: left click sets a mark (a trig point once an altitude is chosen); shift + "
+                                "left removes the last, control + left moves it here; right click ends.");
+        EXPECT_EQ(t.platform.statusText(STATUS_SLOT_TOOL), "");
+    }
+}
+
 TEST_F(BackgroundBitmapTest, OneBitmapLineIsRewrittenInPlaceAndANewNameIsAppended) {
     const int n = addLine(bitmapLine("map.bmp"));
     addLine(";Velto Comment after the picture");

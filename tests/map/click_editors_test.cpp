@@ -600,6 +600,33 @@ TEST_F(ClickEditorsTest, AMarkerMovesToTheReleasePointOnlyAndTheMovesShowThePoin
     EXPECT_TRUE(t.platform.hasMouseHandler()) << "the mouse goes back to the map";
 }
 
+// The drag follows the held right button, also once control is let go; it ends at the release, or
+// at a move that finds the right button up (its release came before the wait).
+TEST_F(ClickEditorsTest, TheMoveEndsWhenTheRightButtonIsUpNotWhenAKeyIsLetGo) {
+    const int n = marker();
+    struct Case {
+        const char* what;
+        std::vector<MouseEvent> events;
+        int x, y;   // where the marker goes
+    } cases[] = {
+        {"control let go",
+         {{MAP_WINDOW, EVENT_MOVE, KEY_STATE_CONTROL + KEY_STATE_RIGHT, 100, 100},
+          {MAP_WINDOW, EVENT_MOVE, KEY_STATE_RIGHT, 150, 120},
+          {MAP_WINDOW, EVENT_RIGHT_RELEASE, 0, 250, 180}},
+         250, 180},
+        {"release not seen", {{MAP_WINDOW, EVENT_MOVE, 0, 260, 190}}, 260, 190},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        refreshMap(p);
+        for (const MouseEvent& e : c.events) t.platform.queueMouse(e);
+        moveObjectAtLine(p, n);
+        const GeoPoint at = *pixelToGeo(p.transform, c.x, c.y);
+        EXPECT_EQ(columnsOf(n, 15, 29), angle(at.lat));
+        EXPECT_EQ(columnsOf(n, 31, 45), angle(at.lon));
+    }
+}
+
 TEST_F(ClickEditorsTest, ADragMovesTheRoadsReferencePointWithThePointerAndLeavesItAtTheRelease) {
     const int n = straightRoad();
     refreshMap(p);

@@ -93,7 +93,7 @@ TEST(AttachClick, ALeftClickOnAnOpenEndpointAttachesAndDrawsTheObject) {
     // The redraw after the click shows the object: the map changed.
     EXPECT_NE(platform.mapCanvas().image(), before);
 
-    platform.frame().close();
+    platform.frameClosing();   // the test's railway is not kept: no question
 }
 
 }  // namespace

@@ -145,7 +145,7 @@ TEST(BackgroundBitmapQt, ARealPictureIsShownUnderTheRailwayAndGoesWithTheRightCl
     EXPECT_FALSE(p.mouse.mouseToolBusy);
     EXPECT_EQ(p.limits.north.str(), " 045:10:00");
 
-    platform.frame().close();
+    platform.frameClosing();   // the test's railway is not kept: no question
 }
 
 TEST(BackgroundBitmapQt, ADecodedPictureIsShownAgainUntilItsFileChanges) {

@@ -80,29 +80,7 @@ bool changedNear(const QImage& before, const QImage& after, QPoint at) {
     return false;
 }
 
-class DrawingTools : public ::testing::Test {
-protected:
-    WorkingFolder folder;
-    QtPlatform platform;
-    std::unique_ptr<Program> program;
-    QWidget* map = nullptr;
-
-    void SetUp() override {
-        copyShippedCatalogues(folder.programFolder());
-        program = startProgram(platform);
-        Program& p = *program;
-        map = platform.windowWidget(MAP_WINDOW);
-        ASSERT_NE(map, nullptr);
-        headerOnlyRailway(p);
-        enableMenusWithRailway(p);
-        refreshMap(p);
-        processPendingEvents();
-    }
-    void TearDown() override { platform.frame().close(); }
-
-    std::string line(int n) const { return trimRight(program->lines.line(n).view()); }
-    GeoPoint at(QPoint pixel) const { return *pixelToGeo(program->transform, pixel.x(), pixel.y()); }
-};
+using DrawingTools = QtRailwayTest;
 
 TEST_F(DrawingTools, ARiverDrawnWithTheMouseIsWrittenAndDrawn) {
     Program& p = *program;

@@ -63,7 +63,7 @@ TEST(EditRailwayDialogQt, TheHubShowsAPictureOfTheRailwayAndFinishedLeavesIt) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "Finished leaves the hub";
     EXPECT_EQ(p.transform.viewMaxX, p.transform.windowMaxX) << "the map's own view stays";
 
-    platform.frame().close();
+    platform.frameClosing();   // the test's railway is not kept: no question
 }
 
 }  // namespace

@@ -287,16 +287,31 @@ void ScriptedPlatform::clearMouseHandler(int window, int eventSet) {
 MouseEvent ScriptedPlatform::waitForMouseEvent(int eventSet) {
     // Events outside the asked set pass by unseen, as they do for a user moving the mouse.
     while (!mouseQueue_.empty()) {
+        if (closed_) throw Shutdown{};
         MouseItem item = std::move(mouseQueue_.front());
         mouseQueue_.pop_front();
         if (item.action) {
             item.action();
             continue;
         }
+        if (closed_) throw Shutdown{};
         if (item.event.event & eventSet) return item.event;
     }
+    if (closed_) throw Shutdown{};
     throw ScriptError("waitForMouseEvent(event set " + std::to_string(eventSet) +
                       "): the mouse queue is empty");
+}
+
+void ScriptedPlatform::setCloseQuestion(CloseQuestion question) {
+    calls_.push_back("setCloseQuestion");
+    closeQuestion_ = std::move(question);
+}
+
+bool ScriptedPlatform::closeFrame() {
+    if (closed_) return true;
+    if (closeQuestion_ && !closeQuestion_()) return false;
+    closed_ = true;
+    return true;
 }
 
 void ScriptedPlatform::setKeyHandler(KeyHandler handler) {
@@ -305,6 +320,7 @@ void ScriptedPlatform::setKeyHandler(KeyHandler handler) {
 }
 
 int ScriptedPlatform::runDialog(Dialog& dialog) {
+    if (closed_) throw Shutdown{};
     if (!dialog.exists()) {
         calls_.push_back("dialog " + std::to_string(dialog.id()) + " " +
                          std::to_string(DIALOG_NOT_SHOWN));

@@ -99,6 +99,10 @@ public:
     // Delivers every queued key, one at a time, to the key handler.
     void deliverKeys();
     void deliverKey(int code);
+    // The user closes the frame: the close question (if one is set) decides; true when the frame
+    // closed. From then on every wait and dialog throws Shutdown, as on the real frame.
+    bool closeFrame();
+    bool closed() const { return closed_; }
     // Runs a menu item's command (item numbers from 1, separators counted); menu entries 8-15 are
     // chosen with item 0.
     void chooseMenu(int menu, int item);
@@ -149,6 +153,7 @@ public:
     void clearMouseHandler(int window, int eventSet) override;
     MouseEvent waitForMouseEvent(int eventSet) override;
     void setKeyHandler(KeyHandler handler) override;
+    void setCloseQuestion(CloseQuestion question) override;
     int runDialog(Dialog& dialog) override;
     std::optional<std::string> chooseFileToOpen(const std::string& title, const std::string& filter,
                                                 const std::string& initialName) override;
@@ -199,6 +204,8 @@ private:
     MouseHandler mouseHandler_;
     int mouseEvents_ = 0;
     KeyHandler keyHandler_;
+    CloseQuestion closeQuestion_;
+    bool closed_ = false;
     RecordingCanvas canvas_;
 };
 

@@ -142,7 +142,10 @@ protected:
 TEST_F(DemCommandsTest, FewerThanTenPointsEndAtOnceAndFewerThanFiftyOnlyMakeATest) {
     points(9);
     createDem(p);
-    EXPECT_EQ(t.platform.messageLines(), std::vector<std::string>{"Not enough trigonometric points - ending"});
+    // The line says how many are needed.
+    EXPECT_EQ(t.platform.messageLines(),
+              (std::vector<std::string>{"Not enough trigonometric points - ending",
+                                        "A terrain grid needs at least 10 trigonometric points; the railway has 9."}));
     EXPECT_TRUE(t.platform.recordingCanvas().calls().empty());   // no redraw
     EXPECT_EQ(p.dem.gridSize, 0);
 
@@ -172,6 +175,7 @@ TEST_F(DemCommandsTest, TheMessagesAreGermanInAGermanSystem) {
     createDem(p);
     EXPECT_EQ(t.platform.messageLines(),
               (std::vector<std::string>{"Nicht genug trigonometrische Punkte - Ende",
+                                        "Ein Gel\xe4ndegitter braucht mindestens 10 trigonometrische Punkte; die Bahn hat 9.",
                                         "Gerade genug trigonometrische Punkte - nur zum Testen"}));
 }
 

@@ -36,7 +36,8 @@ protected:
         t.platform.queueMouse(move(x - 3, y));
         t.platform.queueMouse(press(x, y));
         t.platform.queueMouse(press(x, y, KEY_STATE_RIGHT));
-        t.platform.queueMouse(move(x, y, KEY_STATE_SHIFT));
+        t.platform.queueMouse(move(x + 1, y, KEY_STATE_LEFT));   // the hand moves with the button held
+        t.platform.queueMouse(press(x, y, KEY_STATE_SHIFT + KEY_STATE_LEFT));
         t.platform.queueMouse(press(x, y));
     }
 };

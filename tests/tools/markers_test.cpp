@@ -70,7 +70,7 @@ TEST_F(MarkersTest, NoColourChosenOrAnotherButtonWritesNoMarker) {
 
     p.mapOptions.currentMarkerColour = 2;
     for (MouseEvent click : {press(500, 300, KEY_STATE_RIGHT), press(500, 300, KEY_STATE_LEFT + KEY_STATE_SHIFT),
-                             move(500, 300, KEY_STATE_CONTROL)}) {
+                             press(500, 300, KEY_STATE_LEFT + KEY_STATE_CONTROL)}) {
         t.platform.queueMouse(click);
         putMarkWithMouse(p);
     }

@@ -78,6 +78,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override {
+        if (!platform_.mayCloseFrame()) {
+            event->ignore();
+            return;
+        }
         platform_.frameClosing();
         event->accept();
     }
@@ -174,10 +178,18 @@ QtPlatform::QtPlatform() : keyFilter_(std::make_unique<TextKeyFilter>(*this)) {
             if (now && window.widget == now) activeWindow_ = number;
         }
     });
-    for (int slot : {STATUS_SLOT_RUNNING, STATUS_SLOT_MOUSE}) {
+    // The line count and the pointer's position, then what a click of the waiting tool does.
+    constexpr struct {
+        int slot;
+        int stretch;
+    } STATUS_LABELS[] = {{STATUS_SLOT_RUNNING, 0}, {STATUS_SLOT_MOUSE, 0}, {STATUS_SLOT_TOOL, 1}};
+    for (const auto& [slot, stretch] : STATUS_LABELS) {
         auto* label = new QLabel(frame_);
         label->setTextFormat(Qt::PlainText);
-        frame_->statusBar()->addWidget(label, 1);
+        // A hint longer than a narrow screen is cut there (its tool tip holds it whole); it never
+        // makes the frame wider.
+        if (slot == STATUS_SLOT_TOOL) label->setMinimumWidth(1);
+        frame_->statusBar()->addWidget(label, stretch);
         statusSlots_[slot] = label;
     }
     stopButton_ = new QPushButton(languageText("Stop", "Anhalten"), frame_);
@@ -209,6 +221,21 @@ QWidget* QtPlatform::windowWidget(int number) const {
 
 void QtPlatform::throwIfClosed() const {
     if (closed_) throw Shutdown{};
+}
+
+bool QtPlatform::mayCloseFrame() {
+    if (closed_ || !closeQuestion_) return true;
+    if (askingToClose_) return false;
+    // The question may run dialogs of its own (saving asks for the file name); the waits it
+    // interrupts go on when it keeps the frame open.
+    askingToClose_ = true;
+    bool mayClose = true;
+    try {
+        mayClose = closeQuestion_();
+    } catch (const Shutdown&) {
+    }
+    askingToClose_ = false;
+    return mayClose;
 }
 
 void QtPlatform::frameClosing() {
@@ -345,7 +372,9 @@ void QtPlatform::clearTextWindow(int window) {
 
 void QtPlatform::setStatusText(int slot, const std::string& text) {
     auto it = statusSlots_.find(slot);
-    if (it != statusSlots_.end()) it->second->setText(fromLatin1(text));
+    if (it == statusSlots_.end()) return;
+    it->second->setText(fromLatin1(text));
+    if (slot == STATUS_SLOT_TOOL) it->second->setToolTip(fromLatin1(text));
 }
 
 void QtPlatform::setAboutText(const std::string& text) {
@@ -484,6 +513,8 @@ MouseEvent QtPlatform::waitForMouseEvent(int eventSet) {
 // ---- keys ----
 
 void QtPlatform::setKeyHandler(KeyHandler handler) { keyHandler_ = std::move(handler); }
+
+void QtPlatform::setCloseQuestion(CloseQuestion question) { closeQuestion_ = std::move(question); }
 
 void QtPlatform::keyTyped(int qtKey, const QString& text) {
     // A key typed while a command runs answers nothing ("Press any key" goes on by itself) and

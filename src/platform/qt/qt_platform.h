@@ -57,6 +57,8 @@ public:
     QWidget* windowWidget(int number) const;
     int activeWindow() const { return activeWindow_; }
     bool closed() const { return closed_; }
+    // True while the program waits for a mouse event in the map (waitForMouseEvent).
+    bool waitsForMouse() const { return !mouseWaits_.empty(); }
 
     // --- Platform ---
     void openTextWindow(int number, const std::string& title) override;
@@ -79,6 +81,7 @@ public:
     void clearMouseHandler(int window, int eventSet) override;
     MouseEvent waitForMouseEvent(int eventSet) override;
     void setKeyHandler(KeyHandler handler) override;
+    void setCloseQuestion(CloseQuestion question) override;
     int runDialog(Dialog& dialog) override;
     std::optional<std::string> chooseFileToOpen(const std::string& title, const std::string& filter,
                                                 const std::string& initialName) override;
@@ -95,6 +98,9 @@ public:
     // --- from the widgets ---
     void mouseInMap(const MouseEvent& event);
     void keyTyped(int qtKey, const QString& text);
+    // The frame is being closed by the user: true when it may close (the close question, if any,
+    // said so); then frameClosing follows.
+    bool mayCloseFrame();
     void frameClosing();
 
 protected:
@@ -158,6 +164,8 @@ private:
     std::vector<MouseWait*> mouseWaits_;
 
     KeyHandler keyHandler_;
+    CloseQuestion closeQuestion_;
+    bool askingToClose_ = false;   // the close question is open: a second close waits for it
     std::deque<int> pendingKeys_;
     bool deliveringKeys_ = false;
 
