@@ -75,8 +75,8 @@ constexpr UnmovedKind UNMOVED_KINDS[] = {
     {directive_text::MARKER, {"markers", "Marken"}},
     {directive_text::TRIG_POINT, {"trigonometrical points", "trigonometrische Punkte"}},
     {directive_text::BITMAP, {"background bitmaps", "Hintergrundbitmaps"}},
-    {directive_text::FLATTEN, {"flatten areas", "Flatten-Fl\xe4" "chen"}},
-    {click_lead::ELEVATION_START, {"elevation areas", "Elevation-Fl\xe4" "chen"}},
+    {directive_text::FLATTEN, {"flatten areas", "Einebnungsfl\xe4" "chen"}},
+    {click_lead::ELEVATION_START, {"elevation areas", "H\xf6henfl\xe4" "chen"}},
     {line_text::INACTIVE_MACRO_LEAD, {"inactive objects", "inaktive Objekte"}},
     {"\t", {"indented object blocks", "einger\xfc" "ckte Objektbl\xf6" "cke"}},
 };

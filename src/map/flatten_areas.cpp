@@ -14,7 +14,7 @@ namespace quenda {
 namespace {
 
 constexpr ToolHint FLATTEN_AREA_HINT{"Flatten area: click its four corners; they snap to whole minutes.",
-                                     "Planierfl\xe4" "che: die vier Ecken anklicken; sie rasten auf ganze Minuten ein."};
+                                     "Einebnungsfl\xe4" "che: die vier Ecken anklicken; sie rasten auf ganze Minuten ein."};
 
 constexpr std::uint32_t FLATTEN_MARK_COLOUR = 0x606060;
 constexpr std::uint16_t FLATTEN_LINE_STYLE = 0xCCCC;

@@ -216,7 +216,7 @@ TEST_F(ShiftTest, AMessageLineNamesTheKindsThatStayWhereTheyAre) {
          "Not moved by the shift: the scenery limits, markers, trigonometrical points."},
         {"nothing of them", {MACRO, ADD_EP}, 0x409, "Not moved by the shift: the scenery limits."},
         {"German", {MACRO, UNMOVED[3], elevationArea}, LANGUAGE_ID_GERMAN,
-         "Nicht verschoben: die Szeneriegrenzen, Flatten-Fl\xe4" "chen, Elevation-Fl\xe4" "chen."},
+         "Nicht verschoben: die Szeneriegrenzen, Einebnungsfl\xe4" "chen, H\xf6henfl\xe4" "chen."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

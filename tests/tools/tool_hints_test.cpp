@@ -37,7 +37,7 @@ TEST_F(ToolHintsTest, EachToolSaysWhatAClickDoesWhileItWaits) {
         {drawPolygonWithMouse, "Polygon: a left click sets each corner; a right click sets the last one and closes it.",
          "Polygon: jeder Linksklick setzt eine Ecke; ein Rechtsklick setzt die letzte und schlie\xdft das Polygon."},
         {createFlattenArea, "Flatten area: click its four corners; they snap to whole minutes.",
-         "Planierfl\xe4" "che: die vier Ecken anklicken; sie rasten auf ganze Minuten ein."},
+         "Einebnungsfl\xe4" "che: die vier Ecken anklicken; sie rasten auf ganze Minuten ein."},
         {drawElevationAreaWithMouse,
          "Elevation area: a left click sets each corner; a right click sets the last one and ends.",
          "H\xf6henfl\xe4" "che: jeder Linksklick setzt eine Ecke; ein Rechtsklick setzt die letzte und beendet."},
