@@ -132,8 +132,6 @@ int RailCatalogue::findByScan(const RailName& name) const {
 
 namespace {
 
-// The lines of a catalogue file. A file that does not exist is created empty (and then fails at
-// its first record); a file that cannot be read or created is a file error.
 // The file-error message for a catalogue file, in the program's language.
 enum class CatalogueFileStep { Create, Read, Write };
 void reportCatalogueFileError(Program& p, std::string_view name, CatalogueFileStep step) {
@@ -148,9 +146,11 @@ void reportCatalogueFileError(Program& p, std::string_view name, CatalogueFileSt
                              (german ? inGerman : english));
 }
 
-// The lines of a catalogue file of `records` records. A file larger than its records can be (each
-// of 188 columns and its line end) is a damaged catalogue: it is taken as holding no line, so that
-// nothing of it is read and the reader reports the damage.
+// The lines of a catalogue file of `records` records. A file that does not exist is created empty
+// (and then fails at its first record); a file that cannot be read or created is a file error. A
+// file larger than its records can be (each of 188 columns and its line end) is a damaged
+// catalogue: it is taken as holding no line, so that nothing of it is read and the reader reports
+// the damage.
 std::optional<std::vector<std::string>> openCatalogueFile(Program& p, std::string_view name, int records) {
     const std::uintmax_t largest =
         static_cast<std::uintmax_t>(records) * (rail_record_columns::WIDTH + RECORD_END_BYTES);
