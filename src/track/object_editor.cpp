@@ -148,13 +148,16 @@ PlacementValues placedValues(const RailType& type, int record, const MacroParame
 }
 
 // End `e` by the placing's rule, the ends before it taken in order. Laid down freely, an object's
-// ends name no parent line. The objects with one train per end give end 1 no train when they were
-// attached at end 3 and %14 is 0; the line tells that only by the train end 1 carries now.
+// ends name no parent line (nor do they once the endpoint it was attached at is deleted). The
+// objects with one train per end give end 1 no train when they were attached at end 3 and %14 is
+// 0; the line tells that only by the train end 1 carries now, whether a parent is named or not.
 NewEndpoint placedEnd(NewEndsContext c, const SourceLine& own, int e) {
     c.layDown = readIntField(own, ec::parentEndpointLine).value_or(0) == 0;
-    if (!c.layDown && e == 1 && isOneTrainPerEndObject(c.values->record) && c.values->parameters.p14 == 0 &&
-        readIntField(own, ec::primaryTrain).value_or(-1) == 0)
+    if (e == 1 && isOneTrainPerEndObject(c.values->record) && c.values->parameters.p14 == 0 &&
+        readIntField(own, ec::primaryTrain).value_or(-1) == 0) {
+        c.layDown = false;
         c.chosenEnd = 3;
+    }
     return newEndValuesInOrder(c, e);
 }
 

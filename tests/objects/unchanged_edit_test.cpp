@@ -174,6 +174,42 @@ TEST_F(UnchangedEditTest, EveryObjectKeepsItsLinesWhenItsEditorClosesWithoutACha
     }
 }
 
+TEST_F(UnchangedEditTest, AnObjectWhoseParentIsGoneKeepsItsLines) {
+    // The endpoint an object was attached at deleted (its own lines then name no parent line), the
+    // editor closed without a change still changes nothing.
+    struct Case {
+        const char* name;
+        int end;
+        bool is3D;
+        std::vector<std::pair<int, std::string>> typed = {};
+    } cases[] = {
+        {"Rail2100", 2, true}, {"S111l050", 3, false}, {"M1R1Cl02", 2, true}, {"MC110R00", 1, false},
+        {"M1swi111", 1, false}, {"M1swi111", 2, true}, {"M1swi111", 3, false}, {"M1sws222", 3, true},
+        {"M1Pa2xd2", 2, false, {{P9, "    1"}}}, {"M1Pa2xd2", 4, true, {{P9, "    2"}}},
+        {"MKopfb10", 1, false}, {"MKopfb10", 2, true}, {"M1st2100", 2, true},
+        {"M8HW0400", 1, false}, {"M8HWx", 3, false}, {"M8RX0800", 3, true}, {"M8RX0800", 4, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.name << " end " << c.end << (c.is3D ? " 3-D" : " flat"));
+        const int k = railwayForObject(c.name, c.is3D);
+        if (k < 1) continue;
+        attach(k, c.end, c.typed);
+        ASSERT_TRUE(t.platform.unusedAnswers().empty());
+        const int m = p.lines.lineCount;
+        ASSERT_TRUE(isMacroLine(p.lines.line(m)));
+        for (int own = m - p.catalogue.record(k).endCount; own < m; ++own)
+            putIntField(p.lines.line(own), endpoint_columns::parentEndpointLine, 0);
+        pass();
+        const std::vector<std::string> placed = lines();
+        t.platform.answer(propertyDialog(k), {}, BUTTON_OK);
+        editPlacedObject(p, m);
+        ASSERT_TRUE(t.platform.unusedAnswers().empty());
+        const std::vector<std::string> edited = lines();
+        ASSERT_EQ(edited.size(), placed.size());
+        for (std::size_t n = 0; n < edited.size(); ++n) EXPECT_EQ(edited[n], placed[n]) << "line " << n + 1;
+    }
+}
+
 TEST_F(UnchangedEditTest, TheSpecialEndHeightsOfTheCatalogue) {
     // An end 1 of height -1 (a user's record) takes %8, or the height of end 2 where that has one;
     // an end 2 or later without a height of its own lies 1 above the object in a 3-D railway.
