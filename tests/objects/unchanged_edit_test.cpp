@@ -118,6 +118,21 @@ protected:
         for (int n = 1; n <= p.lines.lineCount; ++n) all.push_back(line(n));
         return all;
     }
+
+    // After the pass, the editor of object `k` in Macro line `m` closed with OK and no change
+    // leaves every line and the endpoint table as they were.
+    void expectUnchangedByEdit(int k, int m) {
+        pass();
+        const std::vector<std::string> placed = lines();
+        const EndpointTable table = p.endpoints;
+        t.platform.answer(propertyDialog(k), {}, BUTTON_OK);
+        editPlacedObject(p, m);
+        ASSERT_TRUE(t.platform.unusedAnswers().empty());
+        const std::vector<std::string> edited = lines();
+        ASSERT_EQ(edited.size(), placed.size());
+        for (std::size_t n = 0; n < edited.size(); ++n) EXPECT_EQ(edited[n], placed[n]) << "line " << n + 1;
+        EXPECT_EQ(p.endpoints, table);
+    }
 };
 
 TEST_F(UnchangedEditTest, EveryObjectKeepsItsLinesWhenItsEditorClosesWithoutAChange) {
@@ -160,17 +175,7 @@ TEST_F(UnchangedEditTest, EveryObjectKeepsItsLinesWhenItsEditorClosesWithoutACha
         ASSERT_TRUE(t.platform.unusedAnswers().empty());
         const int m = p.lines.lineCount;
         ASSERT_TRUE(isMacroLine(p.lines.line(m)));
-        pass();
-        const std::vector<std::string> placed = lines();
-        const EndpointTable table = p.endpoints;
-
-        t.platform.answer(propertyDialog(k), {}, BUTTON_OK);
-        editPlacedObject(p, m);
-        ASSERT_TRUE(t.platform.unusedAnswers().empty());
-        const std::vector<std::string> edited = lines();
-        ASSERT_EQ(edited.size(), placed.size());
-        for (std::size_t n = 0; n < edited.size(); ++n) EXPECT_EQ(edited[n], placed[n]) << "line " << n + 1;
-        EXPECT_EQ(p.endpoints, table);
+        expectUnchangedByEdit(k, m);
     }
 }
 
@@ -199,14 +204,7 @@ TEST_F(UnchangedEditTest, AnObjectWhoseParentIsGoneKeepsItsLines) {
         ASSERT_TRUE(isMacroLine(p.lines.line(m)));
         for (int own = m - p.catalogue.record(k).endCount; own < m; ++own)
             putIntField(p.lines.line(own), endpoint_columns::parentEndpointLine, 0);
-        pass();
-        const std::vector<std::string> placed = lines();
-        t.platform.answer(propertyDialog(k), {}, BUTTON_OK);
-        editPlacedObject(p, m);
-        ASSERT_TRUE(t.platform.unusedAnswers().empty());
-        const std::vector<std::string> edited = lines();
-        ASSERT_EQ(edited.size(), placed.size());
-        for (std::size_t n = 0; n < edited.size(); ++n) EXPECT_EQ(edited[n], placed[n]) << "line " << n + 1;
+        expectUnchangedByEdit(k, m);
     }
 }
 
