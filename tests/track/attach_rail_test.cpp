@@ -592,7 +592,9 @@ TEST_F(AttachTest, AChainOfMovingAndStaticObjectsKeepsItsHeights) {
             ASSERT_GE(p.endpoints.count, 1);
             const std::vector<std::pair<const char*, int>> chain = {
                 {"MStr", 1}, {"High1", 2}, {"MStr", 2}, {"High1", 1}, {"MStr", 1}};
-            for (auto [name, end] : chain) {
+            for (const auto& link : chain) {
+                const char* name = link.first;
+                const int end = link.second;
                 SCOPED_TRACE(testing::Message() << name << " by end " << end);
                 const bool moving = std::string(name) == "MStr";
                 chooser(name);
