@@ -119,6 +119,19 @@ ReadBack changedLine(const Dialog& d, int kind, SourceLine& line, std::string& b
 
 // ---- the endpoint lines follow the object -------------------------------------------------------
 
+// The record of the object in `line`, a moving curve's end heights changed by its tilt; the
+// tilt rounds as at placing: the nearest whole number, halves away from zero.
+RailType tiltedRecord(const Program& p, int record, const SourceLine& line) {
+    RailType type = p.catalogue.record(record);
+    if (type.kind != KIND_CURVE + MOVING_KIND_OFFSET) return type;
+    const double dx = type.endEast[1] - type.endEast[0];
+    const double a = readFixedField(line, mc::layout_a::p11, TILT_READ_DECIMALS).value_or(0.0);
+    const int tilt = static_cast<int>(std::lround(dx * std::sin(a / DEGREES_PER_RADIAN) / TILT_QUARTERS));
+    type.endHeight[0] -= 2 * tilt;
+    type.endHeight[1] += 2 * tilt;
+    return type;
+}
+
 // The values of the placing, from the Macro line's parameters, for the placing's own rules.
 PlacementValues placedValues(const RailType& type, int record, const MacroParameters& m) {
     PlacementValues v;
@@ -135,13 +148,16 @@ PlacementValues placedValues(const RailType& type, int record, const MacroParame
 }
 
 // End `e` by the placing's rule, the ends before it taken in order. Laid down freely, an object's
-// ends name no parent line. The objects with one train per end give end 1 no train when they were
-// attached at end 3 and %14 is 0; the line tells that only by the train end 1 carries now.
+// ends name no parent line (nor do they once the endpoint it was attached at is deleted). The
+// objects with one train per end give end 1 no train when they were attached at end 3 and %14 is
+// 0; the line tells that only by the train end 1 carries now, whether a parent is named or not.
 NewEndpoint placedEnd(NewEndsContext c, const SourceLine& own, int e) {
     c.layDown = readIntField(own, ec::parentEndpointLine).value_or(0) == 0;
-    if (!c.layDown && e == 1 && isOneTrainPerEndObject(c.values->record) && c.values->parameters.p14 == 0 &&
-        readIntField(own, ec::primaryTrain).value_or(-1) == 0)
+    if (e == 1 && isOneTrainPerEndObject(c.values->record) && c.values->parameters.p14 == 0 &&
+        readIntField(own, ec::primaryTrain).value_or(-1) == 0) {
+        c.layDown = false;
         c.chosenEnd = 3;
+    }
     return newEndValuesInOrder(c, e);
 }
 
@@ -162,15 +178,11 @@ void endpointsFollow(Program& p, int macroLine, const SourceLine& before) {
         p.platform.activateWindow(MAP_WINDOW);
         return;
     }
-    RailType type = p.catalogue.record(record);   // a tilted curve's end heights change here only
-    if (type.kind == KIND_CURVE + MOVING_KIND_OFFSET) {
-        // The tilt rounds as at placing: the nearest whole number, halves away from zero.
-        const double dx = type.endEast[1] - type.endEast[0];
-        const double a = readFixedField(line, mc::layout_a::p11, TILT_READ_DECIMALS).value_or(0.0);
-        const int tilt = static_cast<int>(std::lround(dx * std::sin(a / DEGREES_PER_RADIAN) / TILT_QUARTERS));
-        type.endHeight[0] -= 2 * tilt;
-        type.endHeight[1] += 2 * tilt;
-    }
+    const RailType type = tiltedRecord(p, record, line);
+    // The object as it stood: which of its ends had their height from its record.
+    const int recordBefore = recordOf(p, before);
+    const std::optional<RailType> typeBefore =
+        recordBefore >= 1 ? std::optional<RailType>(tiltedRecord(p, recordBefore, before)) : std::nullopt;
 
     AngleText latText(line.columns(mc::latitude));
     AngleText lonText(line.columns(mc::longitude));
@@ -196,7 +208,11 @@ void endpointsFollow(Program& p, int macroLine, const SourceLine& before) {
     context.values = &values;
     context.moving = moving;
     if (moving) context.slots = newEndSlots(values, p.options.cycleLength);
-    setEndHeightsOfPlacement(context, 0, 0);   // a moving object's ends keep their own heights
+    // A moving object's end without a height of its own lies where the placing put it; one that
+    // loses the height its record gave it lies at the side height a placing gives such an end.
+    setEndHeightsOfPlacement(context, p.defaults.northHeight, p.defaults.southHeight);
+    NewEndsContext contextBefore = context;
+    if (typeBefore) contextBefore.type = &*typeBefore;
 
     auto sameColumns = [&](Field f) { return line.columns(f) == before.columns(f); };
     const bool moved = !sameColumns(mc::latitude) || !sameColumns(mc::longitude) || !sameColumns(mc::heading) ||
@@ -222,7 +238,9 @@ void endpointsFollow(Program& p, int macroLine, const SourceLine& before) {
             putFixedField(own, ec::heading, endHeadingOf(type, e, *heading), ec::HEADING_WRITE_DECIMALS);
         }
         const NewEndpoint n = placedEnd(context, own, e);
-        if (n.alternativeHeight != 0 || !moving) {
+        const bool heightFromRecordBefore = typeBefore && e <= typeBefore->endCount &&
+                                            placedEnd(contextBefore, own, e).alternativeHeight != 0;
+        if (n.alternativeHeight != 0 || !moving || heightFromRecordBefore) {
             putEndpointHeight(own, (n.alternativeHeight != 0 ? n.alternativeHeight : n.height) + lift);
         } else if (std::optional<double> kept = readFixedField(own, ec::heightRead, ec::HEIGHT_DECIMALS)) {
             // A moving object's end where the catalogue gives no height was placed at a height its

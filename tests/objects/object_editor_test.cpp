@@ -283,6 +283,57 @@ TEST_F(ObjectEditorTest, AMovingCurvesTiltRoundsAsAtPlacing) {
     EXPECT_EQ(p.catalogue.record(12).endHeight[0], 10);   // the catalogue keeps its values
 }
 
+TEST_F(ObjectEditorTest, AMovingCurveTiltedAndSetBackLiesAtTheSideHeightsAgain) {
+    // A moving curve whose record gives its ends no height, 10 m high in a 3-D railway and at 0
+    // in a flat one, its ends placed at the side heights of 1 above it. Tilted by 2 degrees its
+    // ends take the tilt's heights (3 x 2 quarter metres down and up); set back to 0 they lie at
+    // the side heights again, not at the tilt's.
+    RailType curve = railType("MCur0", KIND_CURVE + MOVING_KIND_OFFSET, 2, {0, 400, 0, 0}, {100, -100, 0, 0},
+                              {0, 190, 0, 0}, {2, 2, 0, 0});
+    curve.slotDuration = {2, 2, 2};
+    record(12, curve);
+    // A moving straight whose ends have heights of their own, renamed to one whose ends have none.
+    RailType high = straight("MHigh8");
+    high.kind = KIND_STRAIGHT + MOVING_KIND_OFFSET;
+    high.endHeight = {8, 8, 0, 0};
+    record(13, high);
+    RailType plain = straight("MPlain");
+    plain.kind = KIND_STRAIGHT + MOVING_KIND_OFFSET;
+    record(14, plain);
+    p.defaults.northHeight = 1;
+    p.defaults.southHeight = 1;
+    for (const bool is3D : {true, false}) {
+        SCOPED_TRACE(is3D ? "3-D" : "flat");
+        railway();
+        if (is3D) p.lines.line(8).assign(";Velto 3D");
+        text(";Velto nslot=  12");
+        const double z = is3D ? 40.0 : 0.0;
+        ep(EndpointKind::Mid, 0.0, 0.0, 0, 1, 0, 2, 1.0 + z);
+        ep(EndpointKind::Add, 0.0, 180.0, 0, 2, 0, 2, 1.0 + z);
+        const int m = placed("MCur0", "Movrail", {}, z / 4.0);
+        pass();
+        ASSERT_EQ(p.options.is3D, is3D);
+        t.platform.answer(MOVING, {{TILT, "  2.000"}}, BUTTON_OK);
+        editPlacedObject(p, m);
+        EXPECT_EQ(columns(m - 2, endpoint_columns::heightWritten), formatFixed(-6.0 + z, 7, 2));
+        EXPECT_EQ(columns(m - 1, endpoint_columns::heightWritten), formatFixed(6.0 + z, 7, 2));
+        t.platform.answer(MOVING, {{TILT, "  0.000"}}, BUTTON_OK);
+        editPlacedObject(p, m);
+        EXPECT_EQ(columns(m - 2, endpoint_columns::heightWritten), formatFixed(1.0 + z, 7, 2));
+        EXPECT_EQ(columns(m - 1, endpoint_columns::heightWritten), formatFixed(1.0 + z, 7, 2));
+
+        const int straightLine = placed("MHigh8", "Movrail", {1, 2}, z / 4.0);
+        pass();
+        t.platform.answer(MOVING, {}, BUTTON_OK);
+        editPlacedObject(p, straightLine);
+        ASSERT_EQ(columns(straightLine - 1, endpoint_columns::heightWritten), formatFixed(8.0 + z, 7, 2));
+        t.platform.answer(MOVING, {{NAME, "..\\Movrail\\MPlain.api"}}, BUTTON_OK);
+        editPlacedObject(p, straightLine);
+        EXPECT_EQ(columns(straightLine - 2, endpoint_columns::heightWritten), formatFixed(1.0 + z, 7, 2));
+        EXPECT_EQ(columns(straightLine - 1, endpoint_columns::heightWritten), formatFixed(1.0 + z, 7, 2));
+    }
+}
+
 TEST_F(ObjectEditorTest, AnObjectWithoutARecordIsEditedAsTextInItsOwnDialog) {
     folder.write("../Documentation/Nowhere.htm", "<html></html>");
     const int m = placed("Nowhere", "Details", {});

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -102,10 +103,35 @@ protected:
         ASSERT_EQ(p.options.cycleLength, 20);
     }
 
+    // A fresh railway, nothing placed yet at any height, whose object chooser answers `name`; the
+    // object's record.
+    int railwayForObject(const std::string& name, bool is3D) {
+        movingRailway(is3D);
+        p.position.height = 0.0;
+        p.placement.lastFlatHeight = 0.0;
+        p.placement.chooseObject = [name](Program&, int) { return name; };
+        return recordOf(name);
+    }
+
     std::vector<std::string> lines() const {
         std::vector<std::string> all;
         for (int n = 1; n <= p.lines.lineCount; ++n) all.push_back(line(n));
         return all;
+    }
+
+    // After the pass, the editor of object `k` in Macro line `m` closed with OK and no change
+    // leaves every line and the endpoint table as they were.
+    void expectUnchangedByEdit(int k, int m) {
+        pass();
+        const std::vector<std::string> placed = lines();
+        const EndpointTable table = p.endpoints;
+        t.platform.answer(propertyDialog(k), {}, BUTTON_OK);
+        editPlacedObject(p, m);
+        ASSERT_TRUE(t.platform.unusedAnswers().empty());
+        const std::vector<std::string> edited = lines();
+        ASSERT_EQ(edited.size(), placed.size());
+        for (std::size_t n = 0; n < edited.size(); ++n) EXPECT_EQ(edited[n], placed[n]) << "line " << n + 1;
+        EXPECT_EQ(p.endpoints, table);
     }
 };
 
@@ -140,12 +166,7 @@ TEST_F(UnchangedEditTest, EveryObjectKeepsItsLinesWhenItsEditorClosesWithoutACha
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.name << " end " << c.end << (c.is3D ? " 3-D" : " flat"));
-        movingRailway(c.is3D);
-        p.position.height = 0.0;
-        p.placement.lastFlatHeight = 0.0;
-        const std::string name = c.name;
-        p.placement.chooseObject = [name](Program&, int) { return name; };
-        const int k = recordOf(c.name);
+        const int k = railwayForObject(c.name, c.is3D);
         if (k < 1) continue;
         if (c.end == 0)
             layDown(k, c.typed);
@@ -154,17 +175,36 @@ TEST_F(UnchangedEditTest, EveryObjectKeepsItsLinesWhenItsEditorClosesWithoutACha
         ASSERT_TRUE(t.platform.unusedAnswers().empty());
         const int m = p.lines.lineCount;
         ASSERT_TRUE(isMacroLine(p.lines.line(m)));
-        pass();
-        const std::vector<std::string> placed = lines();
-        const EndpointTable table = p.endpoints;
+        expectUnchangedByEdit(k, m);
+    }
+}
 
-        t.platform.answer(propertyDialog(k), {}, BUTTON_OK);
-        editPlacedObject(p, m);
+TEST_F(UnchangedEditTest, AnObjectWhoseParentIsGoneKeepsItsLines) {
+    // The endpoint an object was attached at deleted (its own lines then name no parent line), the
+    // editor closed without a change still changes nothing.
+    struct Case {
+        const char* name;
+        int end;
+        bool is3D;
+        std::vector<std::pair<int, std::string>> typed = {};
+    } cases[] = {
+        {"Rail2100", 2, true}, {"S111l050", 3, false}, {"M1R1Cl02", 2, true}, {"MC110R00", 1, false},
+        {"M1swi111", 1, false}, {"M1swi111", 2, true}, {"M1swi111", 3, false}, {"M1sws222", 3, true},
+        {"M1Pa2xd2", 2, false, {{P9, "    1"}}}, {"M1Pa2xd2", 4, true, {{P9, "    2"}}},
+        {"MKopfb10", 1, false}, {"MKopfb10", 2, true}, {"M1st2100", 2, true},
+        {"M8HW0400", 1, false}, {"M8HWx", 3, false}, {"M8RX0800", 3, true}, {"M8RX0800", 4, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.name << " end " << c.end << (c.is3D ? " 3-D" : " flat"));
+        const int k = railwayForObject(c.name, c.is3D);
+        if (k < 1) continue;
+        attach(k, c.end, c.typed);
         ASSERT_TRUE(t.platform.unusedAnswers().empty());
-        const std::vector<std::string> edited = lines();
-        ASSERT_EQ(edited.size(), placed.size());
-        for (std::size_t n = 0; n < edited.size(); ++n) EXPECT_EQ(edited[n], placed[n]) << "line " << n + 1;
-        EXPECT_EQ(p.endpoints, table);
+        const int m = p.lines.lineCount;
+        ASSERT_TRUE(isMacroLine(p.lines.line(m)));
+        for (int own = m - p.catalogue.record(k).endCount; own < m; ++own)
+            putIntField(p.lines.line(own), endpoint_columns::parentEndpointLine, 0);
+        expectUnchangedByEdit(k, m);
     }
 }
 
@@ -269,6 +309,143 @@ TEST_F(UnchangedEditTest, TowersVillagesAndAirportMacrosKeepTheirLines) {
         EXPECT_EQ(lines(), placed);
     }
     EXPECT_EQ(line(p.lines.lineCount).substr(127, 5), " v2= ");
+}
+
+}  // namespace
+}  // namespace quenda::objects_test
+
+namespace quenda::objects_test {
+namespace {
+
+using ChangedEditTest = UnchangedEditTest;
+
+// An edit with changes: turned, shifted, raised, retimed and renamed, the object's ends follow as
+// the placing would have put them, for a static rail, a curve, a switch, a moving straight and a
+// moving switch.
+TEST_F(ChangedEditTest, TheEndsFollowATurnAShiftARiseNewParametersAndANewName) {
+    constexpr int LAT = 1002, HEIGHT = 1014, HEADING = 1016, P7 = 1018, P8 = 1019, P13 = 1056, P14 = 1057,
+                  NAME = 1029;
+    constexpr double R = 25480000.0;
+    struct Case {
+        const char* name;
+        int end;
+        bool is3D;
+        const char* renamed;   // the name field typed for the other object
+        const char* other;
+    } cases[] = {
+        {"Rail2100", 1, true, "..\\Rails\\Rail2200.api", "Rail2200"},
+        {"Cu110R00", 2, false, "..\\Rails\\Cu120R00.api", "Cu120R00"},
+        {"S111l050", 3, true, "..\\Rails\\S111r050.api", "S111r050"},
+        {"M1R1Cl02", 1, true, "..\\Movrail\\M1R1Cl03.api", "M1R1Cl03"},
+        {"M1swi111", 1, false, "..\\Movrail\\M1swi222.api", "M1swi222"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.name << (c.is3D ? " 3-D" : " flat"));
+        const int k = railwayForObject(c.name, c.is3D);
+        if (k < 1) continue;
+        const bool moving = isMovingKind(p.catalogue.record(k).kind);
+        attach(k, c.end, {});
+        const int m = p.lines.lineCount;
+        ASSERT_TRUE(isMacroLine(p.lines.line(m)));
+        pass();
+        const int ends = p.catalogue.record(k).endCount;
+        auto own = [&](int e) { return m - ends + e - 1; };
+        auto height = [&](int e) { return readFixedField(p.lines.line(own(e)), endpoint_columns::heightRead, 2); };
+        auto edit = [&](std::vector<std::pair<int, std::string>> typed) {
+            t.platform.answer(propertyDialog(k), typed, BUTTON_OK);
+            editPlacedObject(p, m);
+            ASSERT_TRUE(t.platform.unusedAnswers().empty());
+        };
+        auto angle = [](std::string_view text) {
+            AngleText a(text);
+            return readAngleText(a).value_or(-999.0);
+        };
+        // Each end lies and points where the record `r` puts it about the Macro line's point.
+        auto endsWhereTheRecordPutsThem = [&](int r, const char* what) {
+            SCOPED_TRACE(what);
+            const RailType& type = p.catalogue.record(r);
+            const SourceLine& macro = p.lines.line(m);
+            const double lat = angle(macro.columns(macro_columns::latitude));
+            const double lon = angle(macro.columns(macro_columns::longitude));
+            const double heading = *parseRealField(macro.columns(macro_columns::heading));
+            const double h = heading * 6.28318530718 / 360.0;
+            for (int e = 1; e <= ends; ++e) {
+                const std::size_t i = static_cast<std::size_t>(e - 1);
+                const SourceLine& end = p.lines.line(own(e));
+                const double dN = type.endNorth[i] * std::cos(h) - type.endEast[i] * std::sin(h);
+                const double dE = type.endEast[i] * std::cos(h) + type.endNorth[i] * std::sin(h);
+                EXPECT_NEAR(angle(end.columns(endpoint_columns::latitude)),
+                            lat + dN / R * 1.0008, 1e-9)
+                    << "end " << e;
+                EXPECT_NEAR(angle(end.columns(endpoint_columns::longitude)),
+                            lon + dE / (std::cos(lat) * R) * 0.9991, 1e-9)
+                    << "end " << e;
+                double endHeading = type.endHeading[i] + heading;
+                if (endHeading > 360.0) endHeading -= 360.0;
+                EXPECT_NEAR(*parseRealField(end.columns(endpoint_columns::heading)), endHeading, 0.006)
+                    << "end " << e;
+                EXPECT_EQ(field(own(e), endpoint_columns::rails), type.endRails[i]) << "end " << e;
+            }
+        };
+        std::vector<double> heights;
+        for (int e = 1; e <= ends; ++e) heights.push_back(height(e).value_or(-999));
+
+        // Turned by 180 degrees, then shifted one minute north.
+        const double heading = *parseRealField(p.lines.line(m).columns(macro_columns::heading));
+        edit({{HEADING, formatFixed(std::fmod(heading + 180.0, 360.0), 6, 2)}});
+        endsWhereTheRecordPutsThem(k, "turned");
+        edit({{LAT, " 050:01:00.0000"}});
+        endsWhereTheRecordPutsThem(k, "shifted");
+        for (int e = 1; e <= ends; ++e) EXPECT_EQ(height(e), heights[static_cast<std::size_t>(e - 1)]) << e;
+
+        // Raised by 2 m: in a 3-D railway every end rises by 8 quarter metres; flat they stay.
+        const double z = *parseRealField(p.lines.line(m).columns(macro_columns::height));
+        edit({{HEIGHT, formatFixed(z + 2.0, 7, 2)}});
+        for (int e = 1; e <= ends; ++e)
+            EXPECT_EQ(height(e), heights[static_cast<std::size_t>(e - 1)] + (c.is3D ? 8.0 : 0.0)) << e;
+        const double lift = c.is3D ? 4.0 * (z + 2.0) : 0.0;
+
+        if (!moving) {
+            // New side heights: ends 1 and 3 take %7, end 2 takes %8.
+            edit({{P7, "    7"}, {P8, "    5"}});
+            for (int e = 1; e <= ends; ++e) EXPECT_EQ(height(e), (e == 2 ? 5.0 : 7.0) + lift) << e;
+        } else {
+            // New trains and timings: the slots follow %8 and %13 (cycle 20).
+            const RailType& type = p.catalogue.record(k);
+            const int d = type.slotDuration[0] + type.slotDuration[1] + type.slotDuration[2];
+            auto s = [&](int x) { return x < 1 ? 0 : (d + x > 20 ? d + x - 20 : d + x); };
+            edit({{P7, "    6"}, {P8, "  507"}, {P13, "  408"}, {P14, "    3"}});
+            using namespace endpoint_columns;
+            EXPECT_EQ(field(own(1), primaryTrain), 6);
+            EXPECT_EQ(field(own(1), primaryStartSlot), s(7));
+            EXPECT_EQ(field(own(1), primaryReturnSlot), 5);
+            EXPECT_EQ(field(own(2), primaryTrain), 6);
+            EXPECT_EQ(field(own(2), secondaryTrain), 3);
+            EXPECT_EQ(field(own(2), primaryStartSlot), s(5));
+            EXPECT_EQ(field(own(2), primaryReturnSlot), 7);
+            EXPECT_EQ(field(own(2), secondaryStartSlot), s(4));
+            EXPECT_EQ(field(own(2), secondaryReturnSlot), 8);
+            if (ends == 3) {
+                // One train at each end: end 3 runs the secondary train on the secondary timing.
+                EXPECT_EQ(field(own(1), secondaryTrain), 0);
+                EXPECT_EQ(field(own(3), primaryTrain), 3);
+                EXPECT_EQ(field(own(3), primaryStartSlot), s(8));
+                EXPECT_EQ(field(own(3), primaryReturnSlot), 4);
+            } else {
+                EXPECT_EQ(field(own(1), secondaryTrain), 3);
+                EXPECT_EQ(field(own(1), secondaryStartSlot), s(8));
+                EXPECT_EQ(field(own(1), secondaryReturnSlot), 4);
+            }
+            // The heights are no trains or timings: they stay.
+            for (int e = 1; e <= ends; ++e)
+                EXPECT_EQ(height(e), heights[static_cast<std::size_t>(e - 1)] + (c.is3D ? 8.0 : 0.0)) << e;
+        }
+
+        // Another object of the same family in its place: its own ends.
+        edit({{NAME, c.renamed}});
+        endsWhereTheRecordPutsThem(recordOf(c.other), "renamed");
+        EXPECT_EQ(p.endpoints, tableOfTheLines());
+    }
 }
 
 }  // namespace

@@ -554,6 +554,72 @@ TEST_F(AttachTest, AfterAMovingObjectAFlatRailwayAsksNothingAboutHeights) {
     EXPECT_EQ(p.lines.line(p.lines.lineCount).columns({1, 21}), "Macro( ..\\Rails\\High1");
 }
 
+TEST_F(AttachTest, AChainOfMovingAndStaticObjectsKeepsItsHeights) {
+    // Moving, static, moving, static, each attached at the open end the last one left, begun at a
+    // timed open end or with a moving straight laid down, 3-D (10 m) and flat (height 1), with the
+    // usual side heights of 1. Every object is proposed the same height, every open end keeps its
+    // height, and no attach warns of a height mismatch (157).
+    RailType m = railType("MStr", KIND_STRAIGHT + MOVING_KIND_OFFSET, 2, {}, {100, -100}, {0, 180}, {2, 2});
+    m.slotDuration = {2, 2, 2};
+    record(18, m);
+    record(19, railType("High1", KIND_STRAIGHT, 2, {}, {100, -100}, {0, 180}, {2, 2}, {1, 1}));
+    for (const bool is3D : {true, false}) {
+        for (const bool laidDown : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (is3D ? "3-D" : "flat") << (laidDown ? ", laid down" : ""));
+            p.lines.lineCount = 9;
+            p.endpoints.count = 0;
+            p.options.is3D = is3D;
+            p.options.cycleLength = 20;
+            p.defaults.northHeight = 1;
+            p.defaults.southHeight = 1;
+            p.position.height = 0.0;
+            p.placement.lastFlatHeight = 0.0;
+            t.platform.clearRecord();
+            const double endHeight = is3D ? 40.0 : 1.0;
+            const char* objectHeight = is3D ? "   9.75" : "   0.00";   // (40 - 1) x 0.25
+            if (laidDown) {
+                // Laid down 9.75 m high (3-D) or at 0 (flat): its ends at the side heights above it.
+                chooser("MStr");
+                t.platform.answer(124, {}, BUTTON_OK);
+                t.platform.answer(151, {{1002, "3"}, {1013, "12"}, {1014, "4"}}, BUTTON_OK);
+                t.platform.answer(235, {{1014, objectHeight}}, BUTTON_OK);
+                layDownRail(p);
+            } else {
+                timedEndpoint(false);
+                p.lines.line(10).put(endpoint_columns::heightWritten, is3D ? "  40.00" : "   1.00");
+                p.endpoints.entry(1).height = endHeight;
+            }
+            ASSERT_GE(p.endpoints.count, 1);
+            const std::vector<std::pair<const char*, int>> chain = {
+                {"MStr", 1}, {"High1", 2}, {"MStr", 2}, {"High1", 1}, {"MStr", 1}};
+            for (const auto& link : chain) {
+                const char* name = link.first;
+                const int end = link.second;
+                SCOPED_TRACE(testing::Message() << name << " by end " << end);
+                const bool moving = std::string(name) == "MStr";
+                chooser(name);
+                answerEnd(239, end);
+                t.platform.answer(moving ? 235 : 131, DialogAnswer{{}, BUTTON_OK, {}, {}, [&](const Dialog& d) {
+                                      EXPECT_EQ(getControlText(d, 1014), is3D ? objectHeight : "   0.00");
+                                      if (!moving) {
+                                          EXPECT_EQ(getControlText(d, 1018 + end - 1), "    1");
+                                      }
+                                  }});
+                const int before = p.lines.lineCount;
+                attachRailAtEndpoint(p, p.endpoints.count);
+                ASSERT_EQ(p.lines.lineCount, before + 3);
+                ASSERT_GE(p.endpoints.count, 1);
+                EXPECT_DOUBLE_EQ(p.endpoints.entry(p.endpoints.count).height, endHeight);
+                EXPECT_EQ(columns(line(before + 1), endpoint_columns::heightRead), endHeight);
+                EXPECT_EQ(columns(line(before + 2), endpoint_columns::heightRead), endHeight);
+            }
+            const std::vector<int> dialogs = shown();
+            EXPECT_EQ(std::count(dialogs.begin(), dialogs.end(), 157), 0);
+            EXPECT_TRUE(t.platform.unusedAnswers().empty());
+        }
+    }
+}
+
 TEST_F(AttachTest, AMiddleDurationTypedIntoTheTimingReplacesTheOneAsked) {
     p.options.cycleLength = 20;
     RailType m = railType("MVar", KIND_STRAIGHT + MOVING_KIND_OFFSET, 2, {}, {100, -100}, {0, 180}, {2, 2});
