@@ -124,9 +124,10 @@ std::optional<double> typedFixed(const Dialog& d, int control, int width, int de
     return readTypedFixed(getControlText(d, control), width, decimals);
 }
 
-// A typed coordinate must be an angle text that can be read.
+// A typed coordinate must be an angle text that can be read; a decimal comma in its seconds is
+// taken as the point (typedCoordinateText).
 std::optional<AngleText> typedAngle(const Dialog& d, int control) {
-    AngleText text(getControlText(d, control));
+    AngleText text(typedCoordinateText(getControlText(d, control)));
     AngleText probe = text;
     if (!readAngleText(probe)) return std::nullopt;
     return text;

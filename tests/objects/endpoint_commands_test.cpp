@@ -177,6 +177,25 @@ TEST_F(EndpointCommandsTest, AHandMadeEndpointTakesTheTypedValues) {
     EXPECT_EQ(p.lines.lineCount, HEADER_LINES + 2);
 }
 
+// A German user types decimal commas, in the seconds of a coordinate as in the numbers: the endpoint
+// dialog reads them as points, when an endpoint is changed as when one is made by hand.
+TEST_F(EndpointCommandsTest, DecimalCommasInTheEndpointDialogReadAsPoints) {
+    twoEndpoints();
+    const int own = p.endpoints.entry(1).ownLine;
+    t.platform.answer(END_POINT, {{1002, " 050:00:30,5000"}, {1013, "-015:00:00,2500"}, {1014, "45,5"},
+                                  {1015, "20,25"}}, BUTTON_OK);
+    modifyEndpoint(p, 1);
+    EXPECT_EQ(line(own).substr(0, 56), ";Velto AddEP 050:00:30.5000-015:00:00.2500 45.50   20.25");
+    EXPECT_EQ(p.endpoints.entry(1).lat.view(), " 050:00:30.5000");
+
+    t.platform.answer(END_POINT, {{1002, " 050:00:10,5000"}, {1014, "12,5"}}, BUTTON_OK);
+    EXPECT_EQ(createEndpointByHand(p), ENDPOINT_ADDED);
+    const Endpoint& made = p.endpoints.entry(p.endpoints.count);
+    EXPECT_EQ(made.lat.view(), " 050:00:10.5000");
+    EXPECT_DOUBLE_EQ(made.heading, 12.5);
+    EXPECT_EQ(tableOfTheLines(), p.endpoints);
+}
+
 TEST_F(EndpointCommandsTest, AFullTableRefusesAHandMadeEndpoint) {
     p.endpoints.count = MAX_ENDPOINTS;
     t.platform.answer(DIALOG_ENDPOINTS_EXCEEDED, {}, BUTTON_OK);
