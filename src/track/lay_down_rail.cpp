@@ -135,6 +135,7 @@ std::optional<CentralPoint> askCentralPoint(Program& p) {
         std::optional<std::string> typed = alignTypedNumber(typedField(d, c::HEADING), HEADING_WIDTH);
         std::optional<float> h = typed ? parseRealField(*typed) : std::nullopt;
         if (!h) {
+            adviseDecimalPoint(p, typedField(d, c::HEADING));
             reportUnreadableNumber(p);
             continue;
         }
