@@ -138,6 +138,7 @@ bool askDefaults(Program& p) {
         // Every field is checked before any is taken: a bad one leaves the defaults as they were.
         std::optional<DefaultsEntry> entry = readDialog(dialog);
         if (!entry) {
+            for (int decimal : {CONTROL_HEIGHT, CONTROL_SCALE}) adviseDecimalPoint(p, fieldOf(dialog, decimal));
             reportUnreadableNumber(p);
             return false;
         }

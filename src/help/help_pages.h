@@ -14,6 +14,8 @@ inline constexpr std::string_view HELP_FOLDER_GERMAN = "Dokumentation";
 inline constexpr std::string_view PAGE_DOCUMENTATION = "Quenda.htm";
 inline constexpr std::string_view PAGE_CATALOGUE = "00catalog.htm";
 inline constexpr std::string_view PAGE_RAILWAY_FILE = "Velto.htm";
+// Behind the help button of the start times of a moving rail laid down freely.
+inline constexpr std::string_view PAGE_MOVING_TRAINS = "Moving.htm";
 
 // Run-wide state of the help pages.
 struct HelpBrowserState {

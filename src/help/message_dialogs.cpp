@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/program.h"
+#include "platform/fixed_field.h"
 
 namespace quenda {
 
@@ -19,6 +20,10 @@ constexpr const char* REFUSED_NUMBER_GERMAN =
 
 constexpr const char* INVALID_COORDINATE_ENGLISH = "The coordinate cannot be read: ";
 constexpr const char* INVALID_COORDINATE_GERMAN = "Die Koordinate kann nicht gelesen werden: ";
+
+constexpr const char* KEPT_COMMA_ENGLISH = "The comma in this number cannot be taken as the decimal point; please type the point: ";
+constexpr const char* KEPT_COMMA_GERMAN =
+    "Das Komma in dieser Zahl kann nicht als Dezimalzeichen gelten; bitte geben Sie den Punkt ein: ";
 
 }  // namespace
 
@@ -86,6 +91,15 @@ void reportUnreadableCoordinate(Program& p, std::string_view typed) {
     p.platform.writeMessageLine(MESSAGE_WINDOW, std::string(showsGerman(p.platform) ? INVALID_COORDINATE_GERMAN
                                                                                     : INVALID_COORDINATE_ENGLISH) +
                                                     std::string(typed));
+}
+
+void adviseDecimalPoint(Program& p, std::string_view typed) {
+    if (typedDecimalPoint(typed).find(',') == std::string::npos) return;
+    const std::size_t first = typed.find_first_not_of(' ');
+    const std::string_view number = typed.substr(first, typed.find_last_not_of(' ') - first + 1);
+    p.platform.writeMessageLine(MESSAGE_WINDOW,
+                                std::string(showsGerman(p.platform) ? KEPT_COMMA_GERMAN : KEPT_COMMA_ENGLISH) +
+                                    std::string(number));
 }
 
 }  // namespace quenda

@@ -55,5 +55,9 @@ void reportRefusedNumber(Program& p);
 // "The coordinate cannot be read: " and the text typed, in the message window: an editor refuses
 // the text and shows its dialog again, never storing it as 0 degrees.
 void reportUnreadableCoordinate(Program& p, std::string_view typed);
+// A typed decimal refused for its comma (one that could group thousands, as in "1,250", or one
+// beside a point or another comma, which typedDecimalPoint keeps) is named in the message window
+// with the advice to type the point. Nothing for any other text.
+void adviseDecimalPoint(Program& p, std::string_view typed);
 
 }  // namespace quenda

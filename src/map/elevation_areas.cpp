@@ -34,6 +34,7 @@ bool askElevation(Program& p) {
             p.areaTools.elevation = *elevation;
             return true;
         }
+        adviseDecimalPoint(p, text);
         reportRefusedNumber(p);
     }
 }

@@ -48,6 +48,7 @@ void takeTypedAltitude(Program& p, const Dialog& dialog) {
     if (std::optional<float> height = readTypedHeight(dialog)) {
         p.trigPoints.altitude = *height;
     } else {
+        adviseDecimalPoint(p, getControlText(dialog, d::HEIGHT));
         reportUnreadableNumber(p);
     }
 }
@@ -128,6 +129,7 @@ void editTrigPoint(Program& p, int line) {
         if (!lon) continue;
         const std::optional<float> height = readTypedHeight(dialog);
         if (!height) {
+            adviseDecimalPoint(p, getControlText(dialog, d::HEIGHT));
             reportUnreadableNumber(p);
             continue;
         }

@@ -107,6 +107,7 @@ AttachEnd chooseAttachEnd(Program& p, int record, int endpointIndex) {
         std::optional<std::string> typed = alignTypedNumber(getControlText(d, CONTROL_HEADING), HEADING_WIDTH);
         std::optional<float> heading = typed ? parseRealField(*typed) : std::nullopt;
         if (!heading) {
+            adviseDecimalPoint(p, getControlText(d, CONTROL_HEADING));
             reportUnreadableNumber(p);
             continue;
         }

@@ -124,9 +124,16 @@ std::optional<double> typedFixed(const Dialog& d, int control, int width, int de
     return readTypedFixed(getControlText(d, control), width, decimals);
 }
 
-// A typed coordinate must be an angle text that can be read.
+// The decimals of dialog 148 refused for their comma are named with the advice to type the point.
+void adviseDecimalPointInEndPointDialog(Program& p, const Dialog& d) {
+    namespace c = end_point_controls;
+    for (int decimal : {c::HEADING, c::HEIGHT}) adviseDecimalPoint(p, getControlText(d, decimal));
+}
+
+// A typed coordinate must be an angle text that can be read; a decimal comma in its seconds is
+// taken as the point (typedCoordinateText).
 std::optional<AngleText> typedAngle(const Dialog& d, int control) {
-    AngleText text(getControlText(d, control));
+    AngleText text(typedCoordinateText(getControlText(d, control)));
     AngleText probe = text;
     if (!readAngleText(probe)) return std::nullopt;
     return text;
@@ -206,6 +213,7 @@ void modifyEndpoint(Program& p, int index) {
     // Entry and line change together or not at all.
     std::optional<SourceLine> line = modifiedLine(d, stored);
     if (!line) {
+        adviseDecimalPointInEndPointDialog(p, d);
         reportUnreadableNumber(p);
         return;
     }
@@ -262,6 +270,7 @@ int createEndpointByHand(Program& p) {
     const bool railsFit = rails && formatInt(*rails, RAILS_WIDTH).front() != '*';
     if (!lat || !lon || !heading || !height || !railsFit || !primary || !secondary || !primaryTrain ||
         !secondaryTrain) {
+        adviseDecimalPointInEndPointDialog(p, d);
         reportUnreadableNumber(p);
         return ENDPOINT_REFUSED;
     }

@@ -51,7 +51,6 @@ inline constexpr int SECONDARY_START = 1015, SECONDARY_END = 1016, SECONDARY_TRA
 inline constexpr int PAIR_START = 1018, PAIR_END = 1019, PAIR_SECONDARY_START = 1020, PAIR_SECONDARY_END = 1027;
 inline constexpr int PAIR_PROPOSAL = 5, PAIR_SECONDARY_PROPOSAL = 15;
 inline constexpr int BUTTON_HELP = 1003;
-inline constexpr std::string_view HELP_PAGE = "Moving.htm";
 }  // namespace start_times
 
 inline constexpr int CYCLE_LENGTH_FIELD = 1002;
@@ -136,6 +135,7 @@ std::optional<CentralPoint> askCentralPoint(Program& p) {
         std::optional<std::string> typed = alignTypedNumber(typedField(d, c::HEADING), HEADING_WIDTH);
         std::optional<float> h = typed ? parseRealField(*typed) : std::nullopt;
         if (!h) {
+            adviseDecimalPoint(p, typedField(d, c::HEADING));
             reportUnreadableNumber(p);
             continue;
         }
@@ -171,7 +171,7 @@ bool askStartTimes(Program& p, bool twoTrains, int cycleLength, int& secondaryTr
         }
         const int button = p.platform.runDialog(d);
         if (button == s::BUTTON_HELP) {
-            openHelpPage(p, s::HELP_PAGE);
+            openHelpPage(p, PAGE_MOVING_TRAINS);
             continue;
         }
         if (button != BUTTON_OK) return false;

@@ -317,6 +317,8 @@ PropertyResult runPropertyDialog(Program& p, int dialogId, const PropertyDialogT
             } else if (button == BUTTON_OK) {
                 if (readPropertyDialog(d, rules, v)) return PropertyResult::Ok;
                 // Shown again as typed, so the user can mend the field.
+                for (int decimal : {pc::HEIGHT, pc::SCALE, pc::HEADING, pc::TILT})
+                    if (has(d, decimal)) adviseDecimalPoint(p, getControlText(d, decimal));
                 reportUnreadableNumber(p);
             } else {
                 return PropertyResult::Cancelled;

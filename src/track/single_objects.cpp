@@ -9,6 +9,7 @@
 #include "map/area_blocks.h"
 #include "map/map_transform.h"
 #include "map/picking.h"
+#include "platform/fixed_field.h"
 #include "track/endpoint_chooser.h"
 
 namespace quenda {
@@ -41,10 +42,12 @@ inline constexpr Field parameters{108, 138};
 inline constexpr std::string_view PARAMETERS_TEXT = "   7000     0     0     0     0";
 }  // namespace village_columns
 
-// The fields of the airport macro dialog: control, columns of the line, first text.
+// The fields of the airport macro dialog: control, columns of the line, and whether the field
+// takes a decimal (its decimal comma is written as the point, which is all the compiler reads).
 struct AirportField {
     int control;
     Field columns;
+    bool decimal = false;
 };
 constexpr int AIRPORT_PATH = 1029;
 constexpr int AIRPORT_LATITUDE = 1002;
@@ -53,9 +56,9 @@ constexpr AirportField AIRPORT_FIELDS[] = {
     {AIRPORT_PATH, airport_macro_line::macroPath},
     {AIRPORT_LATITUDE, macro_columns::latitude},
     {AIRPORT_LONGITUDE, macro_columns::longitude},
-    {1014, macro_columns::height},
-    {1015, macro_columns::scale},
-    {1016, macro_columns::heading},
+    {1014, macro_columns::height, true},
+    {1015, macro_columns::scale, true},
+    {1016, macro_columns::heading, true},
     {1017, macro_columns::p6},
     {1018, macro_columns::p7},
     {1019, macro_columns::p8},
@@ -265,7 +268,10 @@ void placeAirportMacro(Program& p, double longitude, double latitude) {
         }
         SourceLine line;
         line.put(airport_macro_line::prefix, airport_macro_line::PREFIX_TEXT);
-        for (const AirportField& field : AIRPORT_FIELDS) line.put(field.columns, getControlText(dialog, field.control));
+        for (const AirportField& field : AIRPORT_FIELDS) {
+            const std::string typed = getControlText(dialog, field.control);
+            line.put(field.columns, field.decimal ? typedDecimalPoint(typed) : typed);
+        }
         line.put(macro_columns::close, macro_columns::CLOSE_TEXT);
         appendLine(p, line);
         return;

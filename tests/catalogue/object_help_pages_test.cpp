@@ -8,11 +8,13 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <set>
 #include <sstream>
 
 #include "catalogue_fixture.h"
 #include "document/rail_line_buffer.h"
+#include "help/help_pages.h"
 #include "track/chooser_object_names.h"
 #include "track/chooser_table.h"
 #include "track/property_dialogs.h"
@@ -117,6 +119,44 @@ TEST(CataloguePages, TheCatalogueNamesTheFamiliesAsTheirButtonsDo) {
             << c.text.english;
         EXPECT_NE(page("Dokumentation", "00catalog.htm").find(">" + c.text.german + "<"), std::string::npos)
             << c.text.german;
+    }
+}
+
+// The pages opened by a fixed name (the Help menu, the start notice, the start times of a moving
+// rail) are shipped in both languages, and every link of every shipped page leads to a page of its
+// folder, spelt as the file is (a browser on a case-sensitive file system finds nothing else), and
+// to an anchor that the page holds.
+TEST(HelpPages, EveryFixedPageExistsAndEveryLinkOfAPageLeadsToAShippedPage) {
+    const std::regex link("(?:href|src)\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)'|([^\\s>]+))", std::regex::icase);
+    const std::regex external("^[a-zA-Z][a-zA-Z0-9+.-]*:");
+    for (const char* folder : HELP_FOLDERS) {
+        for (std::string_view fixed : {PAGE_DOCUMENTATION, PAGE_CATALOGUE, PAGE_RAILWAY_FILE, PAGE_MOVING_TRAINS})
+            EXPECT_TRUE(fs::is_regular_file(RESOURCES / folder / fixed)) << folder << " lacks " << fixed;
+        int links = 0;
+        for (const auto& entry : fs::directory_iterator(RESOURCES / folder)) {
+            const std::string from = entry.path().filename().string();
+            const std::string text = page(folder, from);
+            for (auto m = std::sregex_iterator(text.begin(), text.end(), link); m != std::sregex_iterator(); ++m) {
+                const std::string target = (*m)[1].matched ? (*m)[1].str() : (*m)[2].matched ? (*m)[2].str() : (*m)[3].str();
+                ++links;
+                if (std::regex_search(target, external)) continue;
+                const std::size_t hash = target.find('#');
+                const std::string file = target.substr(0, hash);
+                const std::string to = file.empty() ? from : file;
+                const bool shipped = fs::is_regular_file(RESOURCES / folder / to) &&
+                                     fs::path(to).filename().string() ==
+                                         fs::canonical(RESOURCES / folder / to).filename().string();
+                EXPECT_TRUE(shipped) << folder << "/" << from << " links to " << target << ", which is not shipped";
+                if (!shipped || hash == std::string::npos) continue;
+                const std::string anchor = target.substr(hash + 1);
+                const std::string targetText = page(folder, to);
+                const bool held = targetText.find("id=\"" + anchor + "\"") != std::string::npos ||
+                                  targetText.find("name=\"" + anchor + "\"") != std::string::npos;
+                EXPECT_TRUE(held) << folder << "/" << from << " links to " << target << ", an anchor " << to
+                                  << " does not hold";
+            }
+        }
+        EXPECT_GT(links, 0) << folder;
     }
 }
 

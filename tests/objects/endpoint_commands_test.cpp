@@ -177,6 +177,47 @@ TEST_F(EndpointCommandsTest, AHandMadeEndpointTakesTheTypedValues) {
     EXPECT_EQ(p.lines.lineCount, HEADER_LINES + 2);
 }
 
+// A German user types decimal commas, in the seconds of a coordinate as in the numbers: the endpoint
+// dialog reads them as points, when an endpoint is changed as when one is made by hand.
+TEST_F(EndpointCommandsTest, DecimalCommasInTheEndpointDialogReadAsPoints) {
+    twoEndpoints();
+    const int own = p.endpoints.entry(1).ownLine;
+    t.platform.answer(END_POINT, {{1002, " 050:00:30,5000"}, {1013, "-015:00:00,2500"}, {1014, "45,5"},
+                                  {1015, "20,25"}}, BUTTON_OK);
+    modifyEndpoint(p, 1);
+    EXPECT_EQ(line(own).substr(0, 56), ";Velto AddEP 050:00:30.5000-015:00:00.2500 45.50   20.25");
+    EXPECT_EQ(p.endpoints.entry(1).lat.view(), " 050:00:30.5000");
+
+    t.platform.answer(END_POINT, {{1002, " 050:00:10,5000"}, {1014, "12,5"}}, BUTTON_OK);
+    EXPECT_EQ(createEndpointByHand(p), ENDPOINT_ADDED);
+    const Endpoint& made = p.endpoints.entry(p.endpoints.count);
+    EXPECT_EQ(made.lat.view(), " 050:00:10.5000");
+    EXPECT_DOUBLE_EQ(made.heading, 12.5);
+    EXPECT_EQ(tableOfTheLines(), p.endpoints);
+}
+
+// A heading or height whose comma could group thousands is refused with the advice to type the
+// point, when an endpoint is changed as when one is made by hand.
+TEST_F(EndpointCommandsTest, ACommaThatIsNotReadAsThePointIsRefusedWithTheAdviceToTypeThePoint) {
+    twoEndpoints();
+    const std::string own = line(p.endpoints.entry(1).ownLine);
+    t.platform.answer(END_POINT, {{1014, "1,250"}}, BUTTON_OK);
+    t.platform.answer(204, {}, BUTTON_OK);
+    modifyEndpoint(p, 1);
+    EXPECT_EQ(line(p.endpoints.entry(1).ownLine), own);
+    t.platform.answer(END_POINT, {{1015, "2,500"}}, BUTTON_OK);
+    t.platform.answer(204, {}, BUTTON_OK);
+    EXPECT_EQ(createEndpointByHand(p), ENDPOINT_REFUSED);
+    // A number that is unreadable for another reason gets no advice.
+    t.platform.answer(END_POINT, {{1014, "12,5"}, {1016, "x"}}, BUTTON_OK);
+    t.platform.answer(204, {}, BUTTON_OK);
+    modifyEndpoint(p, 1);
+    const std::vector<std::string> lines = t.platform.messageLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "The comma in this number cannot be taken as the decimal point; please type the point: 1,250");
+    EXPECT_EQ(lines[1], "The comma in this number cannot be taken as the decimal point; please type the point: 2,500");
+}
+
 TEST_F(EndpointCommandsTest, AFullTableRefusesAHandMadeEndpoint) {
     p.endpoints.count = MAX_ENDPOINTS;
     t.platform.answer(DIALOG_ENDPOINTS_EXCEEDED, {}, BUTTON_OK);

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <cstring>
 #include <regex>
 #include <sstream>
@@ -80,6 +81,31 @@ TEST(GermanTexts, SayOneThingOneWay) {
                 const std::size_t from = found.position(0) < 30 ? 0 : found.position(0) - 30;
                 ADD_FAILURE() << t.where << ": \"..." << t.text.substr(from, 70) << "...\" should say " << rule.say;
             }
+        }
+    }
+}
+
+// Within one dialog a German label names one thing: "Breite" for the latitude and "Breite" for a
+// width beside it would leave the user guessing which field is which.
+TEST(GermanTexts, OneLabelOfADialogNamesOneThing) {
+    auto label = [](std::string text) {
+        while (!text.empty() && (text.back() == ' ' || text.back() == ':' || text.back() == '.')) text.pop_back();
+        const std::size_t first = text.find_first_not_of(' ');
+        text = first == std::string::npos ? std::string() : text.substr(first);
+        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    };
+    for (const auto& [id, d] : dialogResources()) {
+        std::map<std::string, std::string> englishOf;
+        for (const ControlResource& c : d.controls) {
+            if (c.kind != ControlKind::Text) continue;
+            const std::string german = label(latin1ToUtf8(c.text[1]));
+            const std::string english = label(c.text[0]);
+            if (german.empty()) continue;
+            const auto [at, isNew] = englishOf.emplace(german, english);
+            EXPECT_TRUE(isNew || at->second == english)
+                << "dialog " << id << ": \"" << german << "\" stands for \"" << at->second << "\" and \"" << english
+                << "\"";
         }
     }
 }

@@ -203,6 +203,22 @@ TEST_F(SingleObjectsTest, APositionTypedWithADecimalCommaIsWrittenWithThePoint) 
     EXPECT_EQ(fieldText(p.lines.line(12).view(), macro_columns::latitude), " 045:03:00.5000");
 }
 
+// The airport macro writes its fields as typed; its decimal fields (height, scale, heading) take a
+// decimal comma as the point, as the compiler reads only the point. Its whole-number fields stay
+// as typed.
+TEST_F(SingleObjectsTest, TheDecimalFieldsOfAnAirportMacroTypedWithACommaAreWrittenWithThePoint) {
+    const double lon = 8.05 * TWO_PI_APPROX / 360.0, lat = 45.05 * TWO_PI_APPROX / 360.0;
+    t.platform.answer(DIALOG_AIRPORT_MACRO, {{1014, "  12,5"}, {1015, "0,500"}, {1016, "45,25"}, {1017, "   2"}},
+                      BUTTON_OK);
+    placeAirportMacro(p, lon, lat);
+    ASSERT_EQ(p.lines.lineCount, 10);
+    const std::string_view placed = p.lines.line(10).view();
+    EXPECT_EQ(fieldText(placed, macro_columns::height), "  12.5 ");
+    EXPECT_EQ(fieldText(placed, macro_columns::scale), "0.500");
+    EXPECT_EQ(fieldText(placed, macro_columns::heading), "45.25 ");
+    EXPECT_EQ(fieldText(placed, macro_columns::p6), "   2");
+}
+
 TEST_F(SingleObjectsTest, AVillageAtPositionZeroAsksForAnEndpointAndTakesItsHeading) {
     oneEndpoint();
     t.platform.answer(ENDPOINT_LIST, {}, BUTTON_CANCEL);

@@ -315,6 +315,29 @@ TEST_F(PropertyDialogTest, ADecimalCommaGoesIntoTheLineAsThePoint) {
     EXPECT_EQ(v.scaleText, "  0.3");
 }
 
+// A comma that could group thousands ("1,250") is not read as the decimal point: the number is
+// refused, and the message window says to type the point, in the user's language; a comma that
+// was read says nothing.
+TEST_F(PropertyDialogTest, ACommaThatIsNotReadAsThePointIsRefusedWithTheAdviceToTypeThePoint) {
+    for (const int language : {0x409, 0x407}) {
+        t.platform.setLanguage(language);
+        const std::size_t before = t.platform.messageLines().size();
+        t.platform.answer(131, {{pc::SCALE, " 1,250"}, {pc::HEIGHT, "0,5"}}, BUTTON_OK);
+        t.platform.answer(204, {}, BUTTON_OK);
+        t.platform.answer(131, {{pc::SCALE, "1.250"}}, BUTTON_OK);
+        PlacementValues v = values();
+        EXPECT_EQ(runPropertyDialog(p, 131, texts(), PropertyReadRules{}, v), PropertyResult::Ok);
+        EXPECT_EQ(v.scaleText, "1.250");
+        const std::vector<std::string> lines = t.platform.messageLines();
+        ASSERT_EQ(lines.size(), before + 1) << language;
+        EXPECT_EQ(lines.back(), language == 0x407
+                                    ? "Das Komma in dieser Zahl kann nicht als Dezimalzeichen gelten; bitte geben Sie "
+                                      "den Punkt ein: 1,250"
+                                    : "The comma in this number cannot be taken as the decimal point; please type the "
+                                      "point: 1,250");
+    }
+}
+
 TEST_F(PropertyDialogTest, AHighwaysHeightsMustFitTheStartSlotOfItsEnds) {
     PropertyReadRules highway;
     highway.startSlotsFromHeights = true;
