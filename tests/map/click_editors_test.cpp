@@ -508,6 +508,22 @@ TEST_F(ClickEditorsTest, WhatAnEditorCannotWriteIsRefusedAndItsDialogShownAgain)
     }
 }
 
+TEST_F(ClickEditorsTest, TheRefusalsSpeakGermanOnAGermanSystem) {
+    t.platform.setLanguage(LANGUAGE_ID_GERMAN);
+    const int m = marker();
+    t.platform.answer(312, {{1002, "xyz"}}, BUTTON_OK);
+    t.platform.answer(312, {}, BUTTON_CANCEL);
+    editObjectPropertiesAtLine(p, m);
+    const int n = straightRoad();
+    t.platform.answer(DIALOG_ROAD, {{1020, "averylongtexture.bmp"}}, BUTTON_OK);
+    t.platform.answer(DIALOG_ROAD, {}, BUTTON_CANCEL);
+    editObjectPropertiesAtLine(p, n);
+    EXPECT_EQ(t.platform.messageLines(),
+              (std::vector<std::string>{"Die Koordinate kann nicht gelesen werden: xyz",
+                                        "Der Name der Textur hat mehr als 12 Zeichen; bitte w\xe4" "hlen oder geben Sie "
+                                        "einen k\xfc" "rzeren ein."}));
+}
+
 TEST_F(ClickEditorsTest, TypedCoordinatesAreWrittenAsAngleTextsAndNumbersRightAligned) {
     const int m = marker();
     t.platform.answer(312, {{1002, "N45:5"}, {1013, " 008:02:30.5000"}}, BUTTON_OK);
