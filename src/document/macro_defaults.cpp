@@ -139,7 +139,7 @@ bool askDefaults(Program& p) {
         std::optional<DefaultsEntry> entry = readDialog(dialog);
         if (!entry) {
             reportUnreadableNumber(p);
-            return false;
+            return true;   // closed otherwise than by Cancel: whoever asked goes on
         }
         d = entry->defaults;
         p.options.defaultTrain = static_cast<std::int32_t>(entry->defaultTrain);
