@@ -188,11 +188,13 @@ std::optional<double> typedPart(std::string_view part, bool pointAllowed) {
 
 // The angle a typed coordinate means, in degrees, read strictly: an optional "-", "+", N, E, S or
 // W, then degrees, minutes (decimal when no seconds follow) and seconds, with blanks between the
-// parts but never inside a number, and a digit somewhere. Nothing when the text has no such reading.
+// parts but never inside a number, and a digit somewhere unless the text is blank. Nothing when the
+// text has no such reading.
 std::optional<double> typedDegrees(std::string_view typed) {
-    // A text without a digit means no angle, not 0 degrees.
-    if (typed.find_first_of("0123456789") == std::string_view::npos) return std::nullopt;
     std::size_t at = typed.find_first_not_of(' ');
+    // A blank text is 0 degrees, as blank columns read; anything else without a digit is no angle.
+    if (at == std::string_view::npos) return 0.0;
+    if (typed.find_first_of("0123456789") == std::string_view::npos) return std::nullopt;
     bool negative = false;
     if (std::string_view("-+NESW").find(typed[at]) != std::string_view::npos) {
         negative = typed[at] == '-' || typed[at] == 'S' || typed[at] == 'W';

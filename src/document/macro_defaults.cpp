@@ -140,7 +140,7 @@ bool askDefaults(Program& p) {
         if (!entry) {
             for (int decimal : {CONTROL_HEIGHT, CONTROL_SCALE}) adviseDecimalPoint(p, fieldOf(dialog, decimal));
             reportUnreadableNumber(p);
-            return false;
+            return true;   // closed otherwise than by Cancel: whoever asked goes on
         }
         d = entry->defaults;
         p.options.defaultTrain = static_cast<std::int32_t>(entry->defaultTrain);

@@ -28,8 +28,9 @@ struct MacroDefaults {
 // Railway/Mesh, Define defaults: edits the defaults and the default train and appends a default=
 // and a deftrain line.
 void defineDefaults(Program& p);
-// The same; true when the dialog's values were taken, false when it was cancelled (only the
-// fill-ins of a first showing remain), could not be shown or held a number that cannot be read.
+// The same; false when it was cancelled (only the fill-ins of a first showing remain) or could
+// not be shown, true when it was closed in any other way (a number that cannot be read is
+// reported and takes nothing).
 bool askDefaults(Program& p);
 
 }  // namespace quenda

@@ -35,10 +35,13 @@ constexpr const char* TOO_MANY_POINTS_GERMAN =
 
 // The typed height in metres, read as a point line's height is: F8.2 with a point, otherwise as
 // a whole number of at most seven digits (the reader looks at seven columns then, so the number is
-// right-aligned into those); nothing when it cannot be read or is longer than its field.
+// right-aligned into those); nothing when it cannot be read or is longer than its field, or when
+// the metres do not fit the F8.2 of the point dialog's columns 47-54 (a new point's F9.2 then
+// keeps its first column blank, so that the dialog shows the whole height).
 std::optional<float> readTypedHeight(const Dialog& dialog) {
     std::optional<float> height = readTypedReal(getControlText(dialog, d::HEIGHT));
     if (height && getControlFlag(dialog, d::FEET)) *height *= METRES_PER_FOOT;
+    if (height && formatFixed(*height, EDITED_HEIGHT.width(), c::HEIGHT_DECIMALS).front() == '*') return std::nullopt;
     return height;
 }
 

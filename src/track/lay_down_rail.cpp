@@ -275,7 +275,7 @@ std::string chosenObjectName(Program& p) {
 
 void layDownRail(Program& p) {
     PlacementMemory& memory = p.placement;
-    // Without defaults the object would be placed with a scale of 0: a cancelled question ends here.
+    // Cancel in the question for the defaults means cancel: nothing is laid down.
     if (p.defaults.scale == 0.0f && !askDefaults(p)) return;
 
     std::optional<CentralPoint> point = askCentralPoint(p);

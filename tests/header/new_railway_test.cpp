@@ -185,6 +185,16 @@ TEST(NewRailway, EveryTextThatIsNoReadableLimitIsRefused) {
     }
 }
 
+TEST(NewRailway, ABlankLimitIsZeroDegreesAsItsColumnsRead) {
+    TestProgram t;
+    t.platform.answer(119, {{1015, ""}}, BUTTON_OK);
+    createNewRailway(t.p());
+    EXPECT_EQ(t.platform.shownDialogIds(), std::vector<int>({119}));
+    EXPECT_EQ(t.p().limits.east.str(), " 00 :00:00");
+    AngleText east = angleFromLimit(t.p().limits.east);
+    EXPECT_EQ(readAngleText(east), 0.0);
+}
+
 TEST(NewRailway, ALimitWithABlankInsideItsDegreesIsRefusedByItsName) {
     // "48 6" would become 48 6:00:00 and be read as 86 degrees.
     struct Case {

@@ -158,6 +158,9 @@ TEST(NormaliseCoordinateText, TurnsTypedCoordinatesIntoAngleTexts) {
         {"48.5", " 000:00:00.0000", false},
         {"48.5:10", " 000:00:00.0000", false},
         {"7: 5330:10", " 000:00:00.0000", false},    // minutes that would leave their columns
+        // A blank text gets the degrees "00" and reads as 0 degrees, as blank columns do.
+        {"", " 00 :00:00.0000", true},
+        {"N", " 000:00:00.0000", false},             // a letter alone reads as no angle
     };
     for (const Case& c : cases) {
         AngleText text(c.typed);

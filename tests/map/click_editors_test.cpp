@@ -454,7 +454,7 @@ TEST_F(ClickEditorsTest, WhatAnEditorCannotWriteIsRefusedAndItsDialogShownAgain)
         {"marker latitude", marker, false, 312, 1002, "xyz", R::Coordinate},
         {"marker longitude", marker, false, 312, 1013, "8 0", R::Coordinate},
         {"trig point latitude", trigPoint, false, 335, 1014, "45:1:x", R::Coordinate},
-        {"trig point longitude", trigPoint, false, 335, 1015, "", R::Coordinate},
+        {"trig point longitude", trigPoint, false, 335, 1015, "W", R::Coordinate},
         {"trig point height", trigPoint, false, 335, 1002, "high", R::Number},
         {"road reference latitude", road, false, DIALOG_ROAD, 1002, "north", R::Coordinate},
         {"road colour", road, false, DIALOG_ROAD, 1014, "zz", R::Number},
@@ -508,6 +508,22 @@ TEST_F(ClickEditorsTest, WhatAnEditorCannotWriteIsRefusedAndItsDialogShownAgain)
     }
 }
 
+TEST_F(ClickEditorsTest, TheRefusalsSpeakGermanOnAGermanSystem) {
+    t.platform.setLanguage(LANGUAGE_ID_GERMAN);
+    const int m = marker();
+    t.platform.answer(312, {{1002, "xyz"}}, BUTTON_OK);
+    t.platform.answer(312, {}, BUTTON_CANCEL);
+    editObjectPropertiesAtLine(p, m);
+    const int n = straightRoad();
+    t.platform.answer(DIALOG_ROAD, {{1020, "averylongtexture.bmp"}}, BUTTON_OK);
+    t.platform.answer(DIALOG_ROAD, {}, BUTTON_CANCEL);
+    editObjectPropertiesAtLine(p, n);
+    EXPECT_EQ(t.platform.messageLines(),
+              (std::vector<std::string>{"Die Koordinate kann nicht gelesen werden: xyz",
+                                        "Der Name der Textur hat mehr als 12 Zeichen; bitte w\xe4" "hlen oder geben Sie "
+                                        "einen k\xfc" "rzeren ein."}));
+}
+
 TEST_F(ClickEditorsTest, TypedCoordinatesAreWrittenAsAngleTextsAndNumbersRightAligned) {
     const int m = marker();
     t.platform.answer(312, {{1002, "N45:5"}, {1013, " 008:02:30.5000"}}, BUTTON_OK);
@@ -518,6 +534,10 @@ TEST_F(ClickEditorsTest, TypedCoordinatesAreWrittenAsAngleTextsAndNumbersRightAl
     t.platform.answer(335, {{1014, "45:3"}, {1015, "E8:4:5"}, {1002, "250"}}, BUTTON_OK);
     editObjectPropertiesAtLine(p, tp);
     EXPECT_EQ(text(tp), ";Velto TrigPt  045:03:00.0000  008:04:05.0000   250.00");
+    // A blank coordinate reads as 0 degrees, as blank columns do.
+    t.platform.answer(312, {{1002, ""}}, BUTTON_OK);
+    editObjectPropertiesAtLine(p, m);
+    EXPECT_EQ(columnsOf(m, 15, 29), " 00 :00:00.0000");
     const int e = elevationArea(2) - 4;
     t.platform.answer(DIALOG_ELEVATION, {{1002, "12.5"}}, BUTTON_OK);
     editObjectPropertiesAtLine(p, e + 4);

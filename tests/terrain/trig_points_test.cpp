@@ -67,6 +67,40 @@ TEST_F(TrigPointsTest, AnUnreadableAltitudeIsReportedAndNotConvertedAgain) {
     }
 }
 
+// A height is written as F8.2 into columns 47-54 (a new point's F9.2 keeps its first column
+// blank): one that does not fit would leave stars there, and the point without its height.
+TEST_F(TrigPointsTest, AHeightTooLargeForItsColumnsIsRefusedLikeAnUnreadableOne) {
+    p.trigPoints.altitude = 100.0f;
+    for (const char* typed : {"100000", "-10000", "1000000"}) {
+        SCOPED_TRACE(typed);
+        answerAltitude(typed);
+        t.platform.answer(DIALOG_UNREADABLE_NUMBER, {}, BUTTON_OK);
+        chooseAltitude(p);
+        EXPECT_FLOAT_EQ(p.trigPoints.altitude, 100.0f);
+    }
+    answerAltitude("99999.99");
+    chooseAltitude(p);
+    EXPECT_FLOAT_EQ(p.trigPoints.altitude, 99999.99f);
+    // In feet it is the metres that must fit.
+    answerAltitude("300000", true);
+    chooseAltitude(p);
+    EXPECT_FLOAT_EQ(p.trigPoints.altitude, 91440.0f);
+
+    const int n = addLine(trigPointLine(deg(45, 5), deg(8, 5), "   425.00"));
+    const std::string before = line(n);
+    t.platform.clearRecord();
+    t.platform.answer(DIALOG_EDIT_TRIG_POINT, {{d::HEIGHT, "100000"}}, BUTTON_OK);
+    t.platform.answer(DIALOG_UNREADABLE_NUMBER, {}, BUTTON_OK);
+    t.platform.answer(DIALOG_EDIT_TRIG_POINT,
+                      DialogAnswer{{}, BUTTON_CANCEL, {}, {}, [](const Dialog& shown) {
+                                       EXPECT_EQ(getControlText(shown, d::HEIGHT), "100000");
+                                   }});
+    editTrigPoint(p, n);
+    EXPECT_EQ(line(n), before);
+    EXPECT_EQ(t.platform.shownDialogIds(),
+              (std::vector<int>{DIALOG_EDIT_TRIG_POINT, DIALOG_UNREADABLE_NUMBER, DIALOG_EDIT_TRIG_POINT}));
+}
+
 TEST_F(TrigPointsTest, TheFirstPointAsksTheAltitudeAndCancelStillPlacesItAtZero) {
     answerAltitude("55", false, BUTTON_CANCEL);
     clickTool(400, 300);

@@ -212,11 +212,13 @@ TEST_F(LayDownTest, CancelInTheDefaultsEndsTheLayDownAndTheOtherWaysOfClosingThe
         int button;         // closing dialog 123
         const char* scale;  // typed into it
         int linesAfter;     // the two defaults lines, then an object that is not placed
+        bool goesOn;        // "Central point of rail" follows
     } cases[] = {
-        {"Cancel", 1004, "0.25", 9},
-        {"the close box", BUTTON_CANCEL, "0.25", 11},
-        {"OK", BUTTON_OK, "0.25", 11},
-        {"OK with a scale that cannot be read", BUTTON_OK, "big", 9},
+        {"Cancel", 1004, "0.25", 9, false},
+        {"the close box", BUTTON_CANCEL, "0.25", 11, true},
+        {"OK", BUTTON_OK, "0.25", 11, true},
+        // Reported, and nothing written; the lay-down goes on with the defaults as they stand.
+        {"OK with a scale that cannot be read", BUTTON_OK, "big", 9, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -225,11 +227,11 @@ TEST_F(LayDownTest, CancelInTheDefaultsEndsTheLayDownAndTheOtherWaysOfClosingThe
         t.platform.clearRecord();
         t.platform.answer(123, {{1013, c.scale}}, c.button);
         if (std::string(c.scale) == "big") t.platform.answer(204, {}, BUTTON_OK);
-        if (c.linesAfter > 9) t.platform.answer(124, {}, BUTTON_CANCEL);
+        if (c.goesOn) t.platform.answer(124, {}, BUTTON_CANCEL);
         layDownRail(p);
         EXPECT_EQ(p.lines.lineCount, c.linesAfter);
         const std::vector<int> shown = t.platform.shownDialogIds();
-        EXPECT_EQ(std::count(shown.begin(), shown.end(), 124), c.linesAfter > 9 ? 1 : 0);
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), 124), c.goesOn ? 1 : 0);
     }
 }
 
