@@ -191,7 +191,9 @@ TEST_F(CompileUnderWine, TheShippedTemplateCompilesTheSavedSourceAndEndsWithoutI
     EXPECT_EQ(fileText(home / "FS2000" / "Scenery" / "Rail" / "Scenery" / "RAILS.bgl"), source);
     EXPECT_EQ(fileText(home / "Ziel\xc3\xb6" / "RAILS.bgl"), source);
 
-    // What the compiler and the interpreter wrote is in the message window; nothing failed.
+    // What the compiler and the interpreter wrote is in the message window, the interpreter's "ö"
+    // (code page 1252 on a pipe) shown as "ö"; nothing failed.
+    EXPECT_TRUE(said("copy RAILS.bgl    ..\\Ziel\xc3\xb6\\RAILS.bgl")) << messageText();
     EXPECT_TRUE(said("stand-in compiler: RAILS.SCM to RAILS.bgl")) << messageText();
     EXPECT_TRUE(said("stand-in compiler: exit code 0")) << messageText();
     EXPECT_TRUE(said("Pause")) << messageText();
@@ -206,7 +208,8 @@ TEST_F(CompileUnderWine, ACompilerThatFailsOrIsMissingIsReportedAndTheStaleObjec
         const char* said;   // from the interpreter or the compiler, before the report
     } cases[] = {
         {"the compiler ends with 1", true, "stand-in compiler: exit code 1"},
-        {"no compiler", false, "SCASM"},
+        // The interpreter's own words quote the command (the echoed command line does not).
+        {"no compiler", false, "'SCASM RAILS.SCM"},
     };
     ::setenv("QUENDA_STAND_IN_EXIT", "1", 1);
     for (const Case& c : cases) {
