@@ -43,7 +43,9 @@ inline constexpr Field polygonEast{1, 7};  // ground polygon point line, quarter
 inline constexpr Field polygonNorth{11, 17};
 inline constexpr Field polygonNorthWide{16, 22};
 inline constexpr Field colourCode{15, 16};  // SurfaceColor line
-inline constexpr Field roadMoveEast{18, 23};
+// East over columns 17-23: a poly road writes its first x I7 there, and a straight road's column 17
+// is the blank after its width, which reads as nothing.
+inline constexpr Field roadMoveEast{17, 23};
 inline constexpr Field roadMoveNorth{27, 32};
 inline constexpr Field roadLineEast{13, 18};
 inline constexpr Field roadLineNorth{22, 27};

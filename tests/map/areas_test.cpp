@@ -68,6 +68,19 @@ TEST_F(AreasTest, RoadBlockCrossesTwiceAndRoadsTakeTheSurfaceColour) {
     }
 }
 
+TEST_F(AreasTest, APolyRoadsFirstPointTakesItsSeventhColumn) {
+    // The poly-road tool writes its first x over columns 17-23, so a point 25 km or more west of
+    // the block's centre carries its minus sign in column 17.
+    addLine(refPoint(":EndR", midLat(), midLon()));
+    addLine("SurfaceColor( 02 F0 )");
+    addLine("RoadMoveTo(    6" + formatInt(-100000, 7) + " 0 " + formatInt(0, 6) + " )");
+    addLine(roadLine(0, 0));
+    const std::vector<std::string> calls = redraw();
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_EQ(calls[calls.size() - 2], "move " + px(fromMid(-100000, 0)));
+    EXPECT_EQ(calls.back(), "line " + px(fromMid(0, 0)));
+}
+
 TEST_F(AreasTest, SkippedRoadStartNeverJoinsAnotherObjectsPen) {
     addLine(refPoint(":EndR", midLat(), midLon()));
     addLine("SurfaceColor( 02 F0 )");
