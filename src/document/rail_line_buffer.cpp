@@ -7,6 +7,7 @@
 
 #include "app/program.h"
 #include "help/message_dialogs.h"
+#include "track/endpoint_table.h"
 
 namespace quenda {
 
@@ -44,7 +45,12 @@ bool appendLine(Program& p, const SourceLine& line) {
 
 bool appendLine(Program& p, std::string_view text) { return appendLine(p, SourceLine(text)); }
 
-void deleteLine(Program& p, int n) { deleteLine(p.lines, n); }
+void deleteLine(Program& p, int n) {
+    if (n < 1 || n > p.lines.lineCount) return;
+    deleteLine(p.lines, n);
+    // The open ends stay reachable through the table between two passes.
+    followDeletedLine(p.endpoints, n);
+}
 
 void deleteLine(RailLineBuffer& lines, int n) {
     const int count = lines.lineCount;

@@ -58,13 +58,17 @@ void removeBlock(Program& p, std::string_view start) {
                                 showsGerman(p.platform) ? NO_BLOCK_START_GERMAN : NO_BLOCK_START_ENGLISH);
 }
 
-// The last object goes with its own endpoint lines; the endpoint it was attached at is open again.
+// The last object goes with its own endpoint lines; the endpoint it was attached at is open again,
+// with nothing attached: its reference to the removed Macro line becomes 0.
 void removeObject(Program& p) {
     const int macroLine = p.lines.lineCount;
     const int first = macroLine - ownEndpointLineCount(p, macroLine);
     for (int k = macroLine - 1; k >= first; --k) {
-        if (reopenParentEndpoint(p, p.lines.line(k), first) && p.switches.reportUnreadableNumbers)
-            runNoticeDialog(p, DIALOG_ENDPOINT_RESTORED);
+        const SourceLine& own = p.lines.line(k);
+        if (!reopenParentEndpoint(p, own, first)) continue;
+        const long long parent = readIntField(own, endpoint_columns::parentEndpointLine).value_or(0);
+        putIntField(p.lines.line(static_cast<int>(parent)), endpoint_columns::attachedObjectLine, 0);
+        if (p.switches.reportUnreadableNumbers) runNoticeDialog(p, DIALOG_ENDPOINT_RESTORED);
     }
     p.lines.lineCount = first - 1;
     passAndRedraw(p);

@@ -62,8 +62,11 @@ TEST_F(RemoveLastObjectTest, TheEndpointTheObjectWasAttachedAtIsOpenAgain) {
         removeLastObject(p);
         EXPECT_EQ(p.lines.lineCount, parent) << report;
         EXPECT_EQ(tag(parent), ";Velto AddEP");
+        // Nothing is attached there any more: no reference to the removed Macro line is left.
+        EXPECT_EQ(field(parent, endpoint_columns::attachedObjectLine), 0);
         ASSERT_EQ(p.endpoints.count, 1);
         EXPECT_EQ(p.endpoints.entry(1).ownLine, parent);
+        EXPECT_EQ(p.endpoints.entry(1).attachedObjectLine, 0);
         EXPECT_EQ(t.platform.shownDialogIds(), report ? std::vector<int>{165} : std::vector<int>{});
     }
 }
