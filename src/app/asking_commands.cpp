@@ -9,7 +9,11 @@
 
 namespace quenda {
 
-void attachRailAskingEndpoint(Program& p) { attachRailAtEndpoint(p, 0); }
+void attachRailAskingEndpoint(Program& p) {
+    attachRailAtEndpoint(p, 0);
+    // The used end leaves the table and the new ends join it: the map's picks follow them.
+    refreshMap(p);
+}
 void browseFromFirstObject(Program& p) { browsePlacedObjects(p, 0); }
 void modifyEndpointAskingWhich(Program& p) { modifyEndpoint(p, 0); }
 void measureDistanceAskingEndpoints(Program& p) { measureEndpointDistance(p, 0); }

@@ -1,4 +1,4 @@
-// The designer changes open ends through the Endpoints menu: every command that changes the ends
+// The designer changes open ends through the menus: every command that changes the ends
 // leaves the map drawn as they stand, so that the next click on a drawn end takes that end.
 
 #include "session_fixture.h"
@@ -24,7 +24,7 @@ protected:
     }
 };
 
-TEST_F(EndpointMenuSession, ModifyExportAndAttachFromTheMenuRedrawTheEnds) {
+TEST_F(EndpointMenuSession, ModifyExportAndAttachFromTheMenusRedrawTheEnds) {
     // Endpoints, Modify endpoint: the first end moves a minute north.
     press(CHOOSER, "Take this", 1);
     t.platform.answer(END_POINT, {{1002, " 050:06:00.0000"}}, BUTTON_OK);
@@ -48,6 +48,16 @@ TEST_F(EndpointMenuSession, ModifyExportAndAttachFromTheMenuRedrawTheEnds) {
     const int linesBefore = p.lines.lineCount;
     t.platform.chooseMenu(menu::ENDPOINTS, 1);
     ASSERT_EQ(p.lines.lineCount, linesBefore + 3);
+    expectDrawnEndsAsTheyStand();
+
+    // Railway/Mesh, Attach a rail: a double straight at the first end of the list.
+    press(CHOOSER, "Take this", 1);
+    press(125, "Straigth Rail");
+    press(127, "2100");
+    press(239, "Northern end 1");
+    t.platform.answer(131, {}, BUTTON_OK);
+    t.platform.chooseMenu(menu::RAILWAY, 2);
+    ASSERT_EQ(p.lines.lineCount, linesBefore + 6);
     expectDrawnEndsAsTheyStand();
 }
 

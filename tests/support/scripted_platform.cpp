@@ -63,6 +63,13 @@ void ScriptedPlatform::setBrowserAvailable(bool available) { browser_ = availabl
 
 void ScriptedPlatform::setCommandResult(int exitCode) { commandResult_ = exitCode; }
 
+void ScriptedPlatform::forgetScript() {
+    answers_.clear();
+    fileAnswers_.clear();
+    mouseQueue_.clear();
+    keyQueue_.clear();
+}
+
 std::vector<int> ScriptedPlatform::unusedAnswers() const {
     std::vector<int> ids;
     for (const auto& [id, queue] : answers_) {
@@ -292,6 +299,7 @@ MouseEvent ScriptedPlatform::waitForMouseEvent(int eventSet) {
         }
         if (item.event.event & eventSet) return item.event;
     }
+    if (mouseFallback_) return mouseFallback_(eventSet);
     throw ScriptError("waitForMouseEvent(event set " + std::to_string(eventSet) +
                       "): the mouse queue is empty");
 }
@@ -309,6 +317,10 @@ int ScriptedPlatform::runDialog(Dialog& dialog) {
     }
     const std::string name = dialogName(dialog);
     auto queue = answers_.find(dialog.id());
+    if ((queue == answers_.end() || queue->second.empty()) && fallback_) {
+        answers_[dialog.id()].push_back(fallback_(dialog));
+        queue = answers_.find(dialog.id());
+    }
     if (queue == answers_.end() || queue->second.empty()) {
         throw ScriptError(name + " was shown, but no answer is queued for it");
     }

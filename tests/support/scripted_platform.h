@@ -86,6 +86,13 @@ public:
     void setMapWindowExtent(std::optional<WindowExtent> extent); // default 1000 x 700
     void setBrowserAvailable(bool available);                  // default true
     void setCommandResult(int exitCode);                       // what runCommandLine gives, default 0
+    // Answers a dialog shown with no answer queued for it (instead of failing): the function gets
+    // the dialog as the program filled it. An empty function restores the failure.
+    void answerUnscripted(std::function<DialogAnswer(const Dialog&)> fallback) { fallback_ = std::move(fallback); }
+    // Gives the event for a mouse wait that finds the queue empty (instead of failing).
+    void answerUnscriptedMouse(std::function<MouseEvent(int eventSet)> fallback) { mouseFallback_ = std::move(fallback); }
+    // Drops every queued dialog answer, file-dialog answer, mouse event and key.
+    void forgetScript();
     // Dialogs still queued at the end of a test are a fault of the test; this lists them.
     std::vector<int> unusedAnswers() const;
 
@@ -163,6 +170,8 @@ protected:
 
 private:
     std::map<int, std::deque<DialogAnswer>> answers_;
+    std::function<DialogAnswer(const Dialog&)> fallback_;
+    std::function<MouseEvent(int)> mouseFallback_;
     std::deque<std::optional<std::string>> fileAnswers_;
     struct MouseItem {
         MouseEvent event;
