@@ -74,7 +74,8 @@ if [ "$mode" = test ]; then
             -DCMAKE_CXX_COMPILER=clang++ -DQUENDA_FUZZ=ON -DQUENDA_QT=OFF -DQUENDA_TESTS=OFF \
             -DQUENDA_BENCH=OFF
         cmake --build "$fuzz_build" -j "$jobs" --target railway_file_fuzzer railway_lines_fuzzer \
-            rail_catalogue_fuzzer include_file_fuzzer scenery_config_fuzzer compile_template_fuzzer
+            rail_catalogue_fuzzer include_file_fuzzer scenery_config_fuzzer compile_template_fuzzer \
+            command_sequence_fuzzer
         (cd "$fuzz_build" && "$source_dir/fuzz/run_fuzzers.sh" "$fuzz_build/fuzz" "$fuzz_seconds")
     fi
     # The test suite last, so that its summary closes the output.

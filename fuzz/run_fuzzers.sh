@@ -10,7 +10,7 @@ build=$(cd "$1" && pwd)
 seconds=${2:-20}
 shift
 [ $# -gt 0 ] && shift
-targets=${*:-"railway_file_fuzzer railway_lines_fuzzer rail_catalogue_fuzzer include_file_fuzzer scenery_config_fuzzer compile_template_fuzzer"}
+targets=${*:-"railway_file_fuzzer railway_lines_fuzzer rail_catalogue_fuzzer include_file_fuzzer scenery_config_fuzzer compile_template_fuzzer command_sequence_fuzzer"}
 here=$(cd "$(dirname "$0")" && pwd)
 resources="$here/../resources"
 artifacts="$PWD/"
@@ -27,6 +27,7 @@ for target in $targets; do
         include_file_fuzzer) cp "$resources/includes/"*.inc "$seeds/" ;;
         scenery_config_fuzzer) printf '[General]\r\nTitle=FS2000\r\n\r\n[Area.117]\r\nTitle=Default\r\nLocal=Scenery\\World\r\nLayer=117\r\n' > "$seeds/Scenery.cfg" ;;
         compile_template_fuzzer) cp "$resources/Program/Veltomaker.txt" "$seeds/" ;;
+        command_sequence_fuzzer) printf '\000\001\002\003\004\005\006\007\010\011\012\013\014\015\016\017' > "$seeds/commands" ;;
     esac
     (cd "$scratch/work-$target/Program" &&
         "$build/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=16384 \

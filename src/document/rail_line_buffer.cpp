@@ -85,6 +85,16 @@ void deleteLine(RailLineBuffer& lines, int n) {
     lines.lineCount = count - 1;
 }
 
+void deleteLinesWhere(Program& p, const std::function<bool(const SourceLine&)>& drop) {
+    std::vector<int> dropped;
+    for (int n = 1; n <= p.lines.lineCount; ++n)
+        if (drop(p.lines.line(n))) dropped.push_back(n);
+    deleteLinesWhere(p.lines, drop);
+    // As one by one, first to last: each line stands as many lines higher as were deleted before it.
+    for (std::size_t k = 0; k < dropped.size(); ++k)
+        followDeletedLine(p.endpoints, dropped[k] - static_cast<int>(k));
+}
+
 void deleteLinesWhere(RailLineBuffer& lines, const std::function<bool(const SourceLine&)>& drop) {
     const int count = lines.lineCount;
     // droppedBelow[v]: dropped lines numbered below v, for v = 1 .. count + 1 (and all of them past it).

@@ -70,6 +70,8 @@ void deleteLine(RailLineBuffer& lines, int n);
 // Removes every line for which `drop` holds, in one pass over the buffer, leaving the lines and the
 // stored line numbers exactly as deleting them one by one, first to last, with deleteLine would.
 void deleteLinesWhere(RailLineBuffer& lines, const std::function<bool(const SourceLine&)>& drop);
+// The same in the railway, with the endpoint table following the lines as deleteLine has it follow.
+void deleteLinesWhere(Program& p, const std::function<bool(const SourceLine&)>& drop);
 
 // ---- Directive texts -------------------------------------------------------------------------
 // Every directive begins ";Velto " (columns 1-7); its keyword starts in column 8.

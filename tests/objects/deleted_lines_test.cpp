@@ -1,8 +1,10 @@
-// The commands that delete single lines from the middle of the railway (a marker, the marks of one
-// colour, a trig point, a block in the line editor) leave the endpoint table as the lines give it.
+// The commands that delete lines from the middle of the railway (a marker, the marks of one colour,
+// a trig point, a block in the line editor, the earlier view line at a save) leave the endpoint
+// table as the lines give it.
 
 #include <gtest/gtest.h>
 
+#include "document/railway_save.h"
 #include "map/click_editors.h"
 #include "map/markers.h"
 #include "objects_fixture.h"
@@ -79,6 +81,21 @@ TEST_F(DeletedLinesTest, EveryLineDeletionKeepsTheEndpointTableInStep) {
         // The table names the open ends' own lines where they stand now.
         for (int i = 1; i <= p.endpoints.count; ++i) EXPECT_EQ(tag(p.endpoints.entry(i).ownLine), ";Velto AddEP");
     }
+}
+
+TEST_F(DeletedLinesTest, ASaveTakesTheEarlierViewLineOutAndTheTableFollows) {
+    // A railway saved once (its view line last), then a straight laid down after it: the next save
+    // takes the view line out of the middle, and the open ends move up a line.
+    text(";Velto Window=   1.000      0.00      0.00");
+    ep(EndpointKind::Add, 0.0, 0.0, 0, 1);
+    ep(EndpointKind::Add, 1.0, 180.0, 0, 2);
+    macro("Str100");
+    pass();
+    t.platform.answer(DIALOG_SAVE_FILE_NAME, {{save_dialog::FILE_NAME, "TWICE.SCM"}}, BUTTON_OK);
+    saveRailway(p, SAVE_ASK_NAME);
+    ASSERT_TRUE(p.lines.line(p.lines.lineCount).startsWith(";Velto Window="));
+    EXPECT_EQ(p.endpoints, tableOfTheLines());
+    for (int i = 1; i <= p.endpoints.count; ++i) EXPECT_EQ(tag(p.endpoints.entry(i).ownLine), ";Velto AddEP");
 }
 
 }  // namespace

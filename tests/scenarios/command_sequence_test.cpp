@@ -1,6 +1,6 @@
 // Random sequences of commands, as a designer uses them, keep the railway whole after every
 // command (the rules are listed in support/command_sequence.h). QUENDA_SEQUENCE_SEEDS runs more
-// seeds than the fixed set of the test command.
+// seeds than the fixed set of the test command, QUENDA_SEQUENCE_SEED one seed alone.
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,11 @@ TEST_P(CommandSequenceTest, EveryCommandKeepsTheRailwayWhole) {
     folder.writeShippedCatalogues();
     const int seeds = seedCount();
     int failed = 0;
-    for (int seed = 1 + GetParam(); seed <= seeds && failed < 3; seed += GROUPS) {
+    // QUENDA_SEQUENCE_SEED runs that one seed alone (in the first group).
+    const char* one = std::getenv("QUENDA_SEQUENCE_SEED");
+    const int first = one ? (GetParam() == 0 ? std::atoi(one) : seeds + 1) : 1 + GetParam();
+    const int last = one ? first : seeds;
+    for (int seed = first; seed <= last && failed < 3; seed += GROUPS) {
         ChoiceSource choices(static_cast<std::uint32_t>(seed));
         CommandSequence sequence(choices);
         if (!sequence.run(COMMANDS)) {

@@ -579,7 +579,22 @@ void CommandSequence::command() {
                 }
                 fault(what);
             }
-            if (!(p.endpoints == table)) fault("the railway saved and read back has another endpoint table");
+            if (!(p.endpoints == table)) {
+                std::string what = "the railway saved and read back has another endpoint table (" +
+                                   std::to_string(table.count) + " entries before, " +
+                                   std::to_string(p.endpoints.count) + " read)";
+                for (int i = 1; i <= std::min(table.count, p.endpoints.count); ++i) {
+                    const Endpoint& a = table.entry(i);
+                    const Endpoint& b = p.endpoints.entry(i);
+                    if (a == b) continue;
+                    what += "; first at entry " + std::to_string(i) + ": line " + std::to_string(a.ownLine) + " height " +
+                            std::to_string(a.height) + " heading " + std::to_string(a.heading) + ", read: line " +
+                            std::to_string(b.ownLine) + " height " + std::to_string(b.height) + " heading " +
+                            std::to_string(b.heading);
+                    break;
+                }
+                fault(what);
+            }
             break;
         }
         case Command::CleanupEndpoints: s.choose(menu::ENDPOINTS, 3); break;
@@ -611,7 +626,11 @@ void CommandSequence::check(const std::string& what) {
     for (int n = 1; n <= count; ++n) {
         const SourceLine& l = p.lines.line(n);
         if (!isEndpointLine(l)) continue;
-        const std::optional<long long> parent = readIntField(l, endpoint_columns::parentEndpointLine);
+        // A set-aside end (DelEP) keeps its parent reference as it stood when lines are deleted: nothing
+        // reads it again.
+        const std::optional<long long> parent = l.startsWith(directive_text::DEL_EP)
+                                                    ? std::optional<long long>(0)
+                                                    : readIntField(l, endpoint_columns::parentEndpointLine);
         if (parent && *parent != 0 &&
             (*parent < 1 || *parent >= n || !isEndpointLine(p.lines.line(static_cast<int>(*parent)))))
             broken("line " + std::to_string(n) + " names line " + std::to_string(*parent) +
