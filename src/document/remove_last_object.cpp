@@ -44,12 +44,24 @@ void passAndRedraw(Program& p) {
     refreshMap(p);
 }
 
+// The lines past the end are gone: a reference to one of them in columns 98-102 becomes 0, so no
+// end names an object that is no longer there (an end keeps it when it was turned round since).
+void clearReferencesPastTheEnd(Program& p) {
+    for (int n = 1; n <= p.lines.lineCount; ++n) {
+        SourceLine& line = p.lines.line(n);
+        if (!isEndpointLine(line)) continue;
+        std::optional<long long> attached = readIntField(line, endpoint_columns::attachedObjectLine);
+        if (attached && *attached > p.lines.lineCount) putIntField(line, endpoint_columns::attachedObjectLine, 0);
+    }
+}
+
 // A block from its opening line to its last line goes whole. An end line without an opening line
 // above it removes nothing: the lines above it belong to other objects.
 void removeBlock(Program& p, std::string_view start) {
     for (int k = p.lines.lineCount; k > HEADER_LINES; --k) {
         if (p.lines.line(k).startsWith(start)) {
             p.lines.lineCount = k - 1;
+            clearReferencesPastTheEnd(p);
             passAndRedraw(p);
             return;
         }
@@ -59,18 +71,16 @@ void removeBlock(Program& p, std::string_view start) {
 }
 
 // The last object goes with its own endpoint lines; the endpoint it was attached at is open again,
-// with nothing attached: its reference to the removed Macro line becomes 0.
+// with nothing attached.
 void removeObject(Program& p) {
     const int macroLine = p.lines.lineCount;
     const int first = macroLine - ownEndpointLineCount(p, macroLine);
     for (int k = macroLine - 1; k >= first; --k) {
-        const SourceLine& own = p.lines.line(k);
-        if (!reopenParentEndpoint(p, own, first)) continue;
-        const long long parent = readIntField(own, endpoint_columns::parentEndpointLine).value_or(0);
-        putIntField(p.lines.line(static_cast<int>(parent)), endpoint_columns::attachedObjectLine, 0);
-        if (p.switches.reportUnreadableNumbers) runNoticeDialog(p, DIALOG_ENDPOINT_RESTORED);
+        if (reopenParentEndpoint(p, p.lines.line(k), first) && p.switches.reportUnreadableNumbers)
+            runNoticeDialog(p, DIALOG_ENDPOINT_RESTORED);
     }
     p.lines.lineCount = first - 1;
+    clearReferencesPastTheEnd(p);
     passAndRedraw(p);
 }
 

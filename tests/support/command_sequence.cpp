@@ -204,12 +204,12 @@ struct CommandSequence::State {
             a.button = BUTTON_CANCEL;
         } else if (okMode) {
             a.button = hasOk ? BUTTON_OK : buttons.front();
-        } else if (hasOk && pick(3) == 0) {
+        } else if (hasOk && pick(3) != 0) {
             a.button = BUTTON_OK;
+        } else if (pick(8) == 0) {
+            a.button = BUTTON_CANCEL;   // the close box
         } else {
-            // Every enabled button, and the close box.
-            const int k = pick(static_cast<int>(buttons.size()) + 1);
-            a.button = k < static_cast<int>(buttons.size()) ? buttons[static_cast<std::size_t>(k)] : BUTTON_CANCEL;
+            a.button = buttons[static_cast<std::size_t>(pick(static_cast<int>(buttons.size())))];
         }
         return a;
     }
@@ -340,7 +340,40 @@ bool CommandSequence::step() {
 void CommandSequence::command() {
     State& s = *s_;
     Program& p = s.p();
-    const Command c = static_cast<Command>(s.pick(static_cast<int>(Command::Count)));
+    // The placing commands come more often, so that the railway grows while the others change it.
+    struct Weighted {
+        Command command;
+        int weight;
+    };
+    static constexpr Weighted MORE_OFTEN[] = {
+        {Command::LayDownAtClick, 3}, {Command::AttachByClick, 6}, {Command::AttachAgainWithName, 6}};
+    int total = static_cast<int>(Command::Count);
+    for (const Weighted& w : MORE_OFTEN) total += w.weight - 1;
+    int k = s.pick(total);
+    Command c = Command::Count;
+    for (const Weighted& w : MORE_OFTEN) {
+        if (k < w.weight) {
+            c = w.command;
+            break;
+        }
+        k -= w.weight;
+    }
+    // With no open end drawn, an attach becomes a lay-down: the railway needs its first rail.
+    if ((c == Command::AttachByClick || c == Command::AttachAgainWithName) && p.endpoints.count == 0)
+        c = Command::LayDownAtClick;
+    if (c == Command::Count) {
+        // The rest once each, in their order, leaving out the ones counted above.
+        for (int i = 0; i < static_cast<int>(Command::Count); ++i) {
+            const Command other = static_cast<Command>(i);
+            if (std::any_of(std::begin(MORE_OFTEN), std::end(MORE_OFTEN),
+                            [&](const Weighted& w) { return w.command == other; }))
+                continue;
+            if (k-- == 0) {
+                c = other;
+                break;
+            }
+        }
+    }
     std::string entry = commandName(c);
     auto note = [&](const std::string& more) { entry += " " + more; };
     log_.push_back(entry);
