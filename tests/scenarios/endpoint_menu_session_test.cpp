@@ -61,5 +61,15 @@ TEST_F(EndpointMenuSession, ModifyExportAndAttachFromTheMenusRedrawTheEnds) {
     expectDrawnEndsAsTheyStand();
 }
 
+TEST_F(EndpointMenuSession, MakingAnObjectInactiveInTheBrowserRedrawsTheEnds) {
+    // Railway/Mesh, Modify rails: the laid-down rail is shown first; Make inactive, then Cancel.
+    press(179, "Make inactive");
+    t.platform.answer(179, {}, BUTTON_CANCEL);
+    const EndpointTable before = p.endpoints;
+    t.platform.chooseMenu(menu::RAILWAY, 5);
+    ASSERT_FALSE(p.endpoints == before);
+    expectDrawnEndsAsTheyStand();
+}
+
 }  // namespace
 }  // namespace quenda::scenario_test

@@ -85,6 +85,8 @@ enum class Command {
     SaveAndReadBack,
     CleanupEndpoints,
     ReimportEndpoints,
+    ModifyFromTheMenu,
+    ExportFromTheMenu,
     Count
 };
 
@@ -119,6 +121,8 @@ const char* commandName(Command c) {
         case Command::SaveAndReadBack: return "save and read back";
         case Command::CleanupEndpoints: return "clean-up";
         case Command::ReimportEndpoints: return "reimport";
+        case Command::ModifyFromTheMenu: return "modify endpoint from the menu";
+        case Command::ExportFromTheMenu: return "export endpoint from the menu";
         case Command::Count: break;
     }
     return "?";
@@ -346,7 +350,8 @@ void CommandSequence::command() {
         int weight;
     };
     static constexpr Weighted MORE_OFTEN[] = {
-        {Command::LayDownAtClick, 3}, {Command::AttachByClick, 6}, {Command::AttachAgainWithName, 6}};
+        {Command::LayDownAtClick, 3}, {Command::AttachByClick, 6}, {Command::AttachAgainWithName, 6},
+        {Command::ExportAndImport, 2}};
     int total = static_cast<int>(Command::Count);
     for (const Weighted& w : MORE_OFTEN) total += w.weight - 1;
     int k = s.pick(total);
@@ -465,11 +470,15 @@ void CommandSequence::command() {
             break;
         case Command::RemoveLast: s.choose(menu::RAILWAY, 3); break;
         case Command::Browser: {
-            const int line = s.pick(std::max(1, p.lines.lineCount));
-            note(std::to_string(line));
+            // From the menu (from the first object), or by shift and a right click on a drawn object.
+            const int n = s.pick(2) == 0 ? s.drawnLine({line_text::MACRO}) : 0;
+            note(n == 0 ? "from the menu" : std::to_string(n));
             logged();
-            browsePlacedObjects(p, line);
-            refreshMap(p);
+            if (n == 0) {
+                s.choose(menu::RAILWAY, 5);
+            } else {
+                s.clickLine(n, map_click::SHIFT_RIGHT);
+            }
             break;
         }
         case Command::EndpointDialog: {
@@ -632,6 +641,8 @@ void CommandSequence::command() {
         }
         case Command::CleanupEndpoints: s.choose(menu::ENDPOINTS, 3); break;
         case Command::ReimportEndpoints: s.choose(menu::ENDPOINTS, 4); break;
+        case Command::ModifyFromTheMenu: s.choose(menu::ENDPOINTS, 1); break;
+        case Command::ExportFromTheMenu: s.choose(menu::ENDPOINTS, 2); break;
         case Command::Count: break;
     }
 }
