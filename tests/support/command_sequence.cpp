@@ -160,6 +160,21 @@ bool editorStillRewrites(const Program& p, const SourceLine& macro) {
     return false;
 }
 
+// The objects placed without the catalogue's ends, by their lines: the switch tower and the village
+// by their fixed paths, an airport macro by a path that the placing dialogs never write for the
+// record its name finds (or by a name the catalogue lacks).
+bool placedWithoutEndpoints(const Program& p, const SourceLine& line) {
+    if (line.startsWith(switch_tower_line::PATH) || line.startsWith(village_line::PATH)) return true;
+    if (!line.startsWith(line_text::MACRO)) return false;
+    std::optional<RailName> name = placedObjectName(line);
+    const int record = name ? findRailType(p, name->view()) : -1;
+    if (record < 1) return true;
+    const std::string path = padRight(
+        formatMacroPath(macroFolderForKind(p.catalogue.record(record).kind), trimRight(name->view())),
+        macro_columns::path.width());
+    return line.columns(macro_columns::path) != path;
+}
+
 }  // namespace
 
 bool okUnchangedIsChecked(const Program& p, int line, const std::vector<SourceLine>& before) {
@@ -468,7 +483,20 @@ void CommandSequence::command() {
             s.queueClicks(1, false);
             placeAirportMacroWithMouse(p);
             break;
-        case Command::RemoveLast: s.choose(menu::RAILWAY, 3); break;
+        case Command::RemoveLast: {
+            // A switch tower, a village or an airport macro wrote one line and no endpoint lines:
+            // taking it back takes that line alone (with the view and comment lines after it).
+            int last = p.lines.lineCount;
+            while (last > HEADER_LINES && (p.lines.line(last).startsWith(directive_text::WINDOW) ||
+                                           p.lines.line(last).startsWith(directive_text::COMMENT)))
+                --last;
+            const bool single = last > HEADER_LINES && placedWithoutEndpoints(p, p.lines.line(last));
+            if (!s.choose(menu::RAILWAY, 3)) break;
+            if (single && p.lines.lineCount != last - 1)
+                fault("remove last took " + std::to_string(last - p.lines.lineCount) +
+                      " lines for an object that wrote one line: " + lineText(p.lines.line(last)));
+            break;
+        }
         case Command::Browser: {
             // From the menu (from the first object), or by shift and a right click on a drawn object.
             const int n = s.pick(2) == 0 ? s.drawnLine({line_text::MACRO}) : 0;
