@@ -2,11 +2,13 @@
 // Random sequences of commands through the scripted platform, as a designer uses them, with the
 // railway checked after every command:
 // - the endpoint table equals the table a fresh parse of the lines builds;
-// - every reference in columns 68-72 of an endpoint line is 0 or names an endpoint line above it,
-//   every reference in columns 98-102 is 0 or names a Macro line (active or inactive);
+// - every reference in columns 68-72 of an endpoint line is 0 or names an endpoint line above it
+//   (a set-aside DelEP line keeps its reference as it stood: nothing reads it again), every
+//   reference in columns 98-102 is 0 or names a Macro line (active or inactive);
 // - the drawn open ends are those a fresh redraw draws (the next click takes the end drawn there);
 // - an editor closed with OK and nothing typed changed no byte;
-// - the lines saved and read back are the same lines and give the same table.
+// - the lines saved and read back are the same lines and give the same table;
+// - taking back a switch tower, a village or an airport macro takes its one line alone.
 //
 // The choices come from a `ChoiceSource`: a seeded generator for the test command, the fuzzer's bytes
 // for the fuzz target. Dialogs the driver does not script are answered by pressing one of their
