@@ -45,7 +45,8 @@ void passAndRedraw(Program& p) {
 }
 
 // The lines past the end are gone: a reference to one of them in columns 98-102 becomes 0, so no
-// end names an object that is no longer there (an end keeps it when it was turned round since).
+// end names an object that is no longer there, the reopened parent nor an end that was turned round
+// since the object was attached at it.
 void clearReferencesPastTheEnd(Program& p) {
     for (int n = 1; n <= p.lines.lineCount; ++n) {
         SourceLine& line = p.lines.line(n);
