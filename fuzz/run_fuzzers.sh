@@ -45,6 +45,7 @@ case $target in
     rail_catalogue_fuzzer) head -n 60 "$resources/Program/Rail.geo" > "$seeds/Rail.geo" ;;
     include_file_fuzzer) cp "$resources/includes/"*.inc "$seeds/" ;;
     scenery_config_fuzzer) printf '[General]\r\nTitle=FS2000\r\n\r\n[Area.117]\r\nTitle=Default\r\nLocal=Scenery\\World\r\nLayer=117\r\n' > "$seeds/Scenery.cfg" ;;
+    command_sequence_fuzzer) printf '\000\001\002\003\004\005\006\007\010\011\012\013\014\015\016\017' > "$seeds/commands" ;;
     compile_template_fuzzer | compile_procedure_fuzzer) cp "$resources/Program/Veltomaker.txt" "$seeds/" ;;
     # The kinds to import (all six) in the first byte, then a railway with every kind of line.
     import_fuzzer) { printf '\077'; cat "$here/corpus/every_line_kind.scm"; } > "$seeds/import.scm" ;;

@@ -7,6 +7,7 @@
 
 #include "app/program.h"
 #include "help/message_dialogs.h"
+#include "track/endpoint_table.h"
 
 namespace quenda {
 
@@ -44,7 +45,12 @@ bool appendLine(Program& p, const SourceLine& line) {
 
 bool appendLine(Program& p, std::string_view text) { return appendLine(p, SourceLine(text)); }
 
-void deleteLine(Program& p, int n) { deleteLine(p.lines, n); }
+void deleteLine(Program& p, int n) {
+    if (n < 1 || n > p.lines.lineCount) return;
+    deleteLine(p.lines, n);
+    // The open ends stay reachable through the table between two passes.
+    followDeletedLine(p.endpoints, n);
+}
 
 void deleteLine(RailLineBuffer& lines, int n) {
     const int count = lines.lineCount;
@@ -77,6 +83,16 @@ void deleteLine(RailLineBuffer& lines, int n) {
 
     lines.line(count).clear();
     lines.lineCount = count - 1;
+}
+
+void deleteLinesWhere(Program& p, const std::function<bool(const SourceLine&)>& drop) {
+    std::vector<int> dropped;
+    for (int n = 1; n <= p.lines.lineCount; ++n)
+        if (drop(p.lines.line(n))) dropped.push_back(n);
+    deleteLinesWhere(p.lines, drop);
+    // As one by one, first to last: each line stands as many lines higher as were deleted before it.
+    for (std::size_t k = 0; k < dropped.size(); ++k)
+        followDeletedLine(p.endpoints, dropped[k] - static_cast<int>(k));
 }
 
 void deleteLinesWhere(RailLineBuffer& lines, const std::function<bool(const SourceLine&)>& drop) {

@@ -62,13 +62,16 @@ bool appendLine(Program& p, std::string_view text);
 // Removes line n and keeps the line numbers stored in endpoint lines in step: references to lines
 // after n in columns 98-102 drop by one and references to n become 0; the lines that move up have
 // their references above n in columns 68-72 lowered by one. The vacated last line is blanked.
-// A line number below 1 or above lineCount does nothing.
+// A line number below 1 or above lineCount does nothing. The endpoint table follows the lines
+// (followDeletedLine), so that it is what a pass would build from them.
 void deleteLine(Program& p, int n);
-// The same on a buffer alone.
+// The same on a buffer alone; no table is touched.
 void deleteLine(RailLineBuffer& lines, int n);
 // Removes every line for which `drop` holds, in one pass over the buffer, leaving the lines and the
 // stored line numbers exactly as deleting them one by one, first to last, with deleteLine would.
 void deleteLinesWhere(RailLineBuffer& lines, const std::function<bool(const SourceLine&)>& drop);
+// The same in the railway, with the endpoint table following the lines as deleteLine has it follow.
+void deleteLinesWhere(Program& p, const std::function<bool(const SourceLine&)>& drop);
 
 // ---- Directive texts -------------------------------------------------------------------------
 // Every directive begins ";Velto " (columns 1-7); its keyword starts in column 8.

@@ -79,7 +79,9 @@ bool refuseNameThatIsNoFile(Program& p, const std::string& name) {
 
 // The one view line, for the view shown now, at the end of the buffer; earlier view lines go.
 void replaceViewLines(Program& p) {
-    deleteLinesWhere(p.lines, [](const SourceLine& line) { return line.startsWith(directive_text::WINDOW); });
+    // An earlier view line may stand in the middle (saved before more was placed): the open ends
+    // after it move up, and the table with them.
+    deleteLinesWhere(p, [](const SourceLine& line) { return line.startsWith(directive_text::WINDOW); });
     if (p.lines.lineCount >= MAX_LINES) return;   // no room: the view is not saved, silently
     SourceLine view(directive_text::WINDOW);
     putFixedField(view, window_columns::zoom, p.transform.zoom, window_columns::ZOOM_DECIMALS);

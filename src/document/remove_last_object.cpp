@@ -44,12 +44,25 @@ void passAndRedraw(Program& p) {
     refreshMap(p);
 }
 
+// The lines past the end are gone: a reference to one of them in columns 98-102 becomes 0, so no
+// end names an object that is no longer there, the reopened parent nor an end that was turned round
+// since the object was attached at it.
+void clearReferencesPastTheEnd(Program& p) {
+    for (int n = 1; n <= p.lines.lineCount; ++n) {
+        SourceLine& line = p.lines.line(n);
+        if (!isEndpointLine(line)) continue;
+        std::optional<long long> attached = readIntField(line, endpoint_columns::attachedObjectLine);
+        if (attached && *attached > p.lines.lineCount) putIntField(line, endpoint_columns::attachedObjectLine, 0);
+    }
+}
+
 // A block from its opening line to its last line goes whole. An end line without an opening line
 // above it removes nothing: the lines above it belong to other objects.
 void removeBlock(Program& p, std::string_view start) {
     for (int k = p.lines.lineCount; k > HEADER_LINES; --k) {
         if (p.lines.line(k).startsWith(start)) {
             p.lines.lineCount = k - 1;
+            clearReferencesPastTheEnd(p);
             passAndRedraw(p);
             return;
         }
@@ -58,7 +71,8 @@ void removeBlock(Program& p, std::string_view start) {
                                 showsGerman(p.platform) ? NO_BLOCK_START_GERMAN : NO_BLOCK_START_ENGLISH);
 }
 
-// The last object goes with its own endpoint lines; the endpoint it was attached at is open again.
+// The last object goes with its own endpoint lines; the endpoint it was attached at is open again,
+// with nothing attached.
 void removeObject(Program& p) {
     const int macroLine = p.lines.lineCount;
     const int first = macroLine - ownEndpointLineCount(p, macroLine);
@@ -67,6 +81,7 @@ void removeObject(Program& p) {
             runNoticeDialog(p, DIALOG_ENDPOINT_RESTORED);
     }
     p.lines.lineCount = first - 1;
+    clearReferencesPastTheEnd(p);
     passAndRedraw(p);
 }
 

@@ -3,12 +3,12 @@
 // elevation, appended as an elevation block whose points are absolute angle texts.
 
 #include "map/area_blocks.h"
+#include "map/click_editors.h"   // DIALOG_ELEVATION: the elevation dialog its editor shows too
 
 namespace quenda {
 
 struct Program;
 
-inline constexpr int DIALOG_ELEVATION = 307;
 inline constexpr int CONTROL_ELEVATION = 1002;
 
 // The lines of one elevation area: "Area16N", the elevation, one line per point, " )", "End16".

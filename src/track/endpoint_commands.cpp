@@ -224,17 +224,14 @@ void modifyEndpoint(Program& p, int index) {
 
     switch (button) {
         case c::ATTACH: attachRailAtEndpoint(p, index); break;
-        case c::EXPORT:
-            exportEndpoint(p, index);
-            refreshMap(p);
-            break;
-        case c::DELETE:
-            removeEndpoint(p, index);
-            refreshMap(p);
-            break;
+        case c::EXPORT: exportEndpoint(p, index); break;
+        case c::DELETE: removeEndpoint(p, index); break;
         case c::DISTANCE: measureEndpointDistance(p, index); break;
         default: break;
     }
+    // The line was written and the ends may have changed: the map and its picks follow them, so
+    // that the next click on a drawn end takes the end drawn there.
+    refreshMap(p);
 }
 
 void openEndpointDialog(Program& p, int index) { modifyEndpoint(p, index); }

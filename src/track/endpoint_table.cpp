@@ -58,6 +58,26 @@ void pointerWrong(Program& p, int index, int ownLine, bool showLine, std::string
 
 }  // namespace
 
+void followDeletedLine(EndpointTable& table, int n) {
+    int kept = 0;
+    for (int i = 1; i <= table.count; ++i) {
+        Endpoint e = table.entry(i);
+        if (e.ownLine == n) continue;
+        if (e.attachedObjectLine > n) {
+            --e.attachedObjectLine;
+        } else if (e.attachedObjectLine == n) {
+            e.attachedObjectLine = 0;
+        }
+        if (e.ownLine > n) {
+            --e.ownLine;
+            if (e.parentEndpointLine > n) --e.parentEndpointLine;
+        }
+        table.entry(++kept) = e;
+    }
+    table.count = kept;
+    table.clearUnused();
+}
+
 bool endpointMatchesLine(Program& p, int index, bool showLine, std::string_view advice) {
     const int own = p.endpoints.entry(index).ownLine;
     if (p.lines.holds(own) && p.lines.line(own).startsWith(directive_text::ADD_EP)) return true;

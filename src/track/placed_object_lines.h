@@ -49,8 +49,10 @@ std::optional<RailName> placedObjectName(const SourceLine& line, int lastSlashCo
 
 // The number of the object's own endpoint lines: the consecutive endpoint lines (any tag) directly
 // above the Macro line `macroLine` whose object end is 1 to 4, at most the end count of the
-// object's catalogue record. An object without a record has none; a hand-made endpoint (end 0)
-// or any other line above ends them. Never reaches into the header.
+// object's catalogue record. An object without a record has none, and so has one that writes no
+// endpoint lines (the switch tower, the village, an airport macro: a path other than the one the
+// placing dialogs write for the record); a hand-made endpoint (end 0) or any other line above
+// ends them. Never reaches into the header.
 int ownEndpointLineCount(const Program& p, int macroLine);
 
 // The endpoint line that the object owning `own` was attached at is opened again: when columns

@@ -75,10 +75,13 @@ void browsePlacedObjects(Program& p, int line) {
     int j = line > 0 ? line : line + 1;
     bool forward = true;
     // Lines changed by "Make inactive" or "Activate endpoints" that the endpoint table does not
-    // follow yet: the browser never ends with a stale table.
+    // follow yet: the browser never ends with a stale table, nor with a map that draws the ends
+    // where they were (the next click on a drawn end takes the end drawn there).
     bool tableBehind = false;
     auto end = [&]() {
-        if (tableBehind) temporaryPass(p);
+        if (!tableBehind) return;
+        temporaryPass(p);
+        refreshMap(p);
     };
     for (;;) {
         while (p.lines.holds(j) && !isObjectMacroLine(p.lines.line(j))) {
@@ -102,6 +105,7 @@ void browsePlacedObjects(Program& p, int line) {
                 break;
             case browser_button::GO_BACK:
                 temporaryPass(p);
+                if (tableBehind) refreshMap(p);
                 return;
             case browser_button::HELP:
                 runNoticeDialog(p, DIALOG_OBJECT_BROWSER_HELP);

@@ -10,6 +10,8 @@
 
 #include "catalogue_fixture.h"
 #include "track/chooser_object_names.h"
+#include "track/placed_object_lines.h"
+#include "track/property_dialogs.h"
 #include "track/rail_catalogue.h"
 #include "track/rail_catalogue_editor.h"
 
@@ -213,6 +215,32 @@ TEST_F(ShippedCatalogue, TheRecordsThatCommandsSingleOutHoldTheirObjects) {
     EXPECT_EQ(findRailType(p, "Village1"), 1598);
     EXPECT_EQ(findRailType(p, "HANGAR10"), 1612);
     EXPECT_EQ(c.record(226).kind, 11);
+}
+
+// Every object a chooser places writes its Macro line with the path of its record's kind, and so
+// owns the endpoint lines written directly above it, one per end.
+TEST_F(ShippedCatalogue, EveryObjectTheChoosersPlaceOwnsItsEndpointLines) {
+    for (int n = 1; n <= 9; ++n) p.lines.line(n).assign("; header");
+    for (const std::string& name : chooserLookupNames()) {
+        const int record = findRailType(p, name);
+        if (record <= 0) continue;
+        const RailType& type = p.catalogue.record(record);
+        p.lines.lineCount = 9;
+        for (int e = 1; e <= std::min(type.endCount, MAX_RAIL_ENDS); ++e) {
+            EndpointLineValues end;
+            end.kind = EndpointKind::Add;
+            end.lat.assign(" 050:00:00.0000");
+            end.lon.assign("-015:00:00.0000");
+            end.objectEnd = e;
+            ASSERT_TRUE(appendLine(p, formatEndpointLine(end)));
+        }
+        PlacementValues v;
+        v.name.assign(name);
+        v.record = record;
+        v.kind = type.kind;
+        ASSERT_TRUE(appendLine(p, composeMacroLine(v, MacroTailLayout::A)));
+        EXPECT_EQ(ownEndpointLineCount(p, p.lines.lineCount), std::min(type.endCount, MAX_RAIL_ENDS)) << name;
+    }
 }
 
 }  // namespace

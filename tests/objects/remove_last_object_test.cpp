@@ -5,6 +5,7 @@
 #include "app/menus.h"
 #include "document/remove_last_object.h"
 #include "objects_fixture.h"
+#include "track/placed_objects.h"
 
 namespace quenda::objects_test {
 namespace {
@@ -62,8 +63,11 @@ TEST_F(RemoveLastObjectTest, TheEndpointTheObjectWasAttachedAtIsOpenAgain) {
         removeLastObject(p);
         EXPECT_EQ(p.lines.lineCount, parent) << report;
         EXPECT_EQ(tag(parent), ";Velto AddEP");
+        // Nothing is attached there any more: no reference to the removed Macro line is left.
+        EXPECT_EQ(field(parent, endpoint_columns::attachedObjectLine), 0);
         ASSERT_EQ(p.endpoints.count, 1);
         EXPECT_EQ(p.endpoints.entry(1).ownLine, parent);
+        EXPECT_EQ(p.endpoints.entry(1).attachedObjectLine, 0);
         EXPECT_EQ(t.platform.shownDialogIds(), report ? std::vector<int>{165} : std::vector<int>{});
     }
 }
@@ -99,6 +103,23 @@ TEST_F(RemoveLastObjectTest, OnlyTheObjectsOwnEndpointLinesGo) {
     removeLastObject(p);
     EXPECT_EQ(p.lines.lineCount, handMade);
     EXPECT_EQ(p.lines.line(first).view().substr(0, 6), "Macro(");
+}
+
+TEST_F(RemoveLastObjectTest, NoEndpointLineNamesTheRemovedObjectAfterwards) {
+    // A straight laid down, a second one attached at its end 2, then the first made inactive: the
+    // used end turned round is an open end of the second one's now. Removing the second one leaves
+    // no line naming its Macro line, although its parent is no used end any more.
+    ep(EndpointKind::Add, 0.0, 0.0, 0, 1);
+    const int end2 = ep(EndpointKind::Add, 1.0, 180.0, 0, 2);
+    const int first = macro("Str100");
+    attachedStraight(end2);
+    makeObjectInactive(p, first);
+    ASSERT_EQ(tag(end2), ";Velto AddEP");
+    pass();
+    removeLastObject(p);
+    EXPECT_EQ(p.lines.lineCount, first);
+    EXPECT_EQ(field(end2, endpoint_columns::attachedObjectLine), 0);
+    EXPECT_EQ(p.endpoints, tableOfTheLines());
 }
 
 TEST_F(RemoveLastObjectTest, ABumpReopensItsParentThroughItsOwnUsedEnd) {

@@ -233,7 +233,8 @@ TEST_F(EditingSession, RemovingTheLastObjectsBringsBackTheRailwayAfterTheSwitch)
     EXPECT_EQ(columns(17, endpoint_columns::tag), ";Velto AddEP");
     expected[17 - 1] = line(17);
     EXPECT_EQ(lines(), expected);
-    EXPECT_EQ(columns(17, endpoint_columns::attachedObjectLine), formatInt(RAIL_1100, 5));
+    // Nothing is attached there now: no reference to the removed rail's Macro line is left.
+    EXPECT_EQ(columns(17, endpoint_columns::attachedObjectLine), formatInt(0, 5));
     ASSERT_EQ(p.endpoints.count, endpointsAfterSwitch.count);
     for (int i = 1; i <= p.endpoints.count; ++i) {
         SCOPED_TRACE(i);

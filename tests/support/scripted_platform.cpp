@@ -66,6 +66,13 @@ void ScriptedPlatform::setCommandOutput(std::vector<std::string> lines) { comman
 void ScriptedPlatform::setCommandEffect(std::function<void()> effect) { commandEffect_ = std::move(effect); }
 void ScriptedPlatform::setCommandCodePage(int codePage) { codePage_ = codePage; }
 
+void ScriptedPlatform::forgetScript() {
+    answers_.clear();
+    fileAnswers_.clear();
+    mouseQueue_.clear();
+    keyQueue_.clear();
+}
+
 std::vector<int> ScriptedPlatform::unusedAnswers() const {
     std::vector<int> ids;
     for (const auto& [id, queue] : answers_) {
@@ -298,6 +305,7 @@ MouseEvent ScriptedPlatform::waitForMouseEvent(int eventSet) {
         if (item.event.event & eventSet) return item.event;
     }
     if (closed_) throw Shutdown{};
+    if (mouseFallback_) return mouseFallback_(eventSet);
     throw ScriptError("waitForMouseEvent(event set " + std::to_string(eventSet) +
                       "): the mouse queue is empty");
 }
@@ -328,6 +336,10 @@ int ScriptedPlatform::runDialog(Dialog& dialog) {
     }
     const std::string name = dialogName(dialog);
     auto queue = answers_.find(dialog.id());
+    if ((queue == answers_.end() || queue->second.empty()) && fallback_) {
+        answers_[dialog.id()].push_back(fallback_(dialog));
+        queue = answers_.find(dialog.id());
+    }
     if (queue == answers_.end() || queue->second.empty()) {
         throw ScriptError(name + " was shown, but no answer is queued for it");
     }

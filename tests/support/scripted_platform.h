@@ -90,6 +90,13 @@ public:
     void setCommandOutput(std::vector<std::string> lines);
     void setCommandEffect(std::function<void()> effect);
     void setCommandCodePage(int codePage);                     // default 437
+    // Answers a dialog shown with no answer queued for it (instead of failing): the function gets
+    // the dialog as the program filled it. An empty function restores the failure.
+    void answerUnscripted(std::function<DialogAnswer(const Dialog&)> fallback) { fallback_ = std::move(fallback); }
+    // Gives the event for a mouse wait that finds the queue empty (instead of failing).
+    void answerUnscriptedMouse(std::function<MouseEvent(int eventSet)> fallback) { mouseFallback_ = std::move(fallback); }
+    // Drops every queued dialog answer, file-dialog answer, mouse event and key.
+    void forgetScript();
     // Dialogs still queued at the end of a test are a fault of the test; this lists them.
     std::vector<int> unusedAnswers() const;
 
@@ -173,6 +180,8 @@ protected:
 
 private:
     std::map<int, std::deque<DialogAnswer>> answers_;
+    std::function<DialogAnswer(const Dialog&)> fallback_;
+    std::function<MouseEvent(int)> mouseFallback_;
     std::deque<std::optional<std::string>> fileAnswers_;
     struct MouseItem {
         MouseEvent event;

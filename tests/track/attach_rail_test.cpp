@@ -434,6 +434,15 @@ TEST_F(AttachTest, AFullRailwayIsRefusedBeforeAnythingChanges) {
     EXPECT_EQ(p.lines.line(10), used);
     EXPECT_EQ(p.endpoints.count, 1);
 
+    // 49,997 lines: the three lines exactly fill the buffer, and the object is placed.
+    p.lines.lineCount = MAX_LINES - 3;
+    answerEnd(239, 1);
+    answerProperties();
+    attachRailAtEndpoint(p, 1);
+    EXPECT_EQ(p.lines.lineCount, MAX_LINES);
+    EXPECT_TRUE(p.lines.line(MAX_LINES).startsWith("Macro("));
+    EXPECT_TRUE(p.lines.line(10).startsWith(";Velto MidEP"));
+
     // 199 endpoints: a four-ended object attached by end 1 would open 201.
     p.lines.lineCount = 9;
     p.endpoints.count = 0;
