@@ -136,30 +136,6 @@ MouseEvent pressAt(int x, int y, int keyState) {
 
 std::string lineText(const SourceLine& l) { return trimRight(l.view()); }
 
-// The exclusion list of the check "OK unchanged changed no byte", for the object editor only: it
-// still rewrites the lines of moving objects (their ends' slots, trains and heights) and writes its
-// own texts into the columns of the parameters that the object's dialog does not show (the airport
-// macro's " v2= ", "  0.0" over a "    0" in columns 116-120 of a village, a switch tower or a
-// laid-down detail). Both are mended in the object editor elsewhere; until then the check is off for
-// exactly these objects.
-bool editorStillRewrites(const Program& p, const SourceLine& macro) {
-    if (!SKIP_OK_CHECK_WHERE_THE_OBJECT_EDITOR_STILL_REWRITES) return false;
-    std::optional<RailName> name = placedObjectName(macro);
-    const int record = name ? findRailType(p, name->view()) : -1;
-    if (record < 1) return false;
-    const RailType& type = p.catalogue.record(record);
-    if (isMovingKind(type.kind)) return true;
-    const DialogResource* dialog = findDialogResource(
-        choosePropertyDialog(type.kind, type.endCount, record, name->view(), type.endRails[0]));
-    if (!dialog) return true;
-    for (const MacroLineControl& c : MACRO_LINE_CONTROLS) {
-        const bool shown = std::any_of(dialog->controls.begin(), dialog->controls.end(),
-                                       [&](const ControlResource& r) { return r.id == c.control; });
-        if (!shown) return true;
-    }
-    return false;
-}
-
 // The objects placed without the catalogue's ends, by their lines: the switch tower and the village
 // by their fixed paths, an airport macro by a path that the placing dialogs never write for the
 // record its name finds (or by a name the catalogue lacks).
@@ -176,12 +152,6 @@ bool placedWithoutEndpoints(const Program& p, const SourceLine& line) {
 }
 
 }  // namespace
-
-bool okUnchangedIsChecked(const Program& p, int line, const std::vector<SourceLine>& before) {
-    if (line < 1 || line > static_cast<int>(before.size())) return true;
-    const SourceLine& l = before[static_cast<std::size_t>(line - 1)];
-    return !(l.startsWith(line_text::MACRO) && editorStillRewrites(p, l));
-}
 
 // ---- choices ------------------------------------------------------------------------------------
 
@@ -578,7 +548,6 @@ void CommandSequence::command() {
             s.okMode = true;
             s.clickLine(n, keys);
             s.okMode = false;
-            if (!okUnchangedIsChecked(p, n, before)) break;
             const std::vector<SourceLine> after(p.lines.data(), p.lines.data() + p.lines.lineCount);
             if (after != before) {
                 std::string what = "OK unchanged in the editor of line " + std::to_string(n) + " changed the lines:";

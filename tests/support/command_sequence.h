@@ -49,12 +49,6 @@ private:
     std::size_t next_ = 0;
 };
 
-// The objects whose editor closed with OK unchanged still rewrites their lines today (moving
-// objects, and objects whose dialog lacks a parameter's control: the airport macro, the village, the
-// switch tower, laid-down details): the check "OK changed no byte" is switched off for them (see
-// editorStillRewrites in the source). To be removed when the object editor keeps them.
-inline constexpr bool SKIP_OK_CHECK_WHERE_THE_OBJECT_EDITOR_STILL_REWRITES = true;
-
 class CommandSequence {
 public:
     // A fresh program on its own scripted platform, started as main() starts it in the current
@@ -88,10 +82,6 @@ private:
     void check(const std::string& what);
     void fault(const std::string& what) { faults_.push_back(what); }
 };
-
-// False when the check "OK changed no byte" is off for the line `line` of the lines `before` an
-// editor was opened on it (SKIP_OK_CHECK_WHERE_THE_OBJECT_EDITOR_STILL_REWRITES).
-bool okUnchangedIsChecked(const Program& p, int line, const std::vector<SourceLine>& before);
 
 // The catalogue files the program reads at start-up, written into the current directory from the
 // source tree at `sourceDir`; false when they could not be copied.
