@@ -416,8 +416,8 @@ std::optional<BmpSize> readBmpSize(std::string_view header) {
     long long height = littleEndian32(header, BMP_HEIGHT_OFFSET);
     if (height < 0) height = -height;   // a top-down picture
     if (width <= 0 || height <= 0) return std::nullopt;
-    // A side beyond what a 16-bit field holds is no picture the map takes: the drawing extents and
-    // the clip window around them (five times a side) stay well inside the int range.
+    // A side beyond what a signed 16-bit size holds is no picture the map takes: the drawing
+    // extents and the clip window around them (five times a side) stay well inside the int range.
     if (width > LARGEST_BMP_SIDE || height > LARGEST_BMP_SIDE) return std::nullopt;
     return BmpSize{width, height};
 }
