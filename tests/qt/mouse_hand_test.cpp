@@ -126,6 +126,33 @@ TEST_F(MouseHandTest, APolyRoadAndTheAreasTakeOnePointAClick) {
     }
 }
 
+// Corners clicked in quick succession: Qt reports the second press of each pair as a double
+// click, which no tool asks for; it is still a press and sets its corner.
+TEST_F(MouseHandTest, AQuickSecondClickSetsItsPointToo) {
+    const std::vector<QPoint> corners = {{300, 200}, {303, 202}, {620, 480}, {623, 482}};
+    std::vector<HandStep> steps = gestures({jitteryClick(corners[0]), quickSecondClick(corners[1]),
+                                            jitteryClick(corners[2]), quickSecondClick(corners[3]),
+                                            jitteryClick({100, 100}, Qt::RightButton)});
+    runTool(drawPolygonWithMouse, steps);
+    // The four corners and the point of the right click that ends the polygon.
+    EXPECT_EQ(linesBeginning("DrawToPt(").size(), 5u);
+
+    // The bitmap mode: a double click sets two marks.
+    Program& p = *program;
+    headerOnlyRailway(p);
+    p.trigPoints.altitudeChosen = false;
+    folder.write("scan.bmp", makeBmp(200, -150, [](int, int) { return 0x808080u; }));
+    appendLine(p, ";Velto Bitmap  045:10:00 045:00:00 008:00:00 008:10:00    0    0scan.bmp");
+    const int before = p.lines.lineCount;
+    MouseHand hand(platform, map,
+                   gestures({jitteryClick({50, 40}), quickSecondClick({50, 40}), jitteryClick({60, 60}, Qt::RightButton)}));
+    DialogAnswerer answers;
+    loadBackgroundBitmap(p);
+    processEventsUntil([&] { return hand.done() || hand.gaveUp(); });
+    EXPECT_FALSE(hand.gaveUp());
+    EXPECT_EQ(p.lines.lineCount, before + 2);
+}
+
 TEST_F(MouseHandTest, AFlattenAreaHasTheFourCornersClicked) {
     const std::vector<QPoint> corners = {{200, 150}, {700, 160}, {720, 560}, {210, 540}};
     std::vector<HandStep> steps;

@@ -474,8 +474,14 @@ void QtPlatform::clearMouseHandler(int window, int) {
     mouseHandlerEvents_ = 0;
 }
 
-void QtPlatform::mouseInMap(const MouseEvent& event) {
+void QtPlatform::mouseInMap(MouseEvent event) {
     if (closed_ || commandWaits_ > 0) return;   // a click during a command run is no command
+    // Qt gives the second press of a quick double click as a double click. Whoever takes the
+    // mouse without asking for double clicks takes it as the press it also is, or that click
+    // would be lost (a polygon's corner clicked soon after the one before).
+    const int asked = mouseWaits_.empty() ? mouseHandlerEvents_ : mouseWaits_.back()->eventSet;
+    if (event.event == EVENT_LEFT_DOUBLE && !(asked & EVENT_LEFT_DOUBLE)) event.event = EVENT_LEFT_PRESS;
+    if (event.event == EVENT_RIGHT_DOUBLE && !(asked & EVENT_RIGHT_DOUBLE)) event.event = EVENT_RIGHT_PRESS;
     if (!mouseWaits_.empty()) {
         // The innermost wait owns the mouse; what it does not ask for is dropped.
         MouseWait* wait = mouseWaits_.back();

@@ -96,7 +96,7 @@ public:
     int systemLanguage() override;
 
     // --- from the widgets ---
-    void mouseInMap(const MouseEvent& event);
+    void mouseInMap(MouseEvent event);
     void keyTyped(int qtKey, const QString& text);
     // The frame is being closed by the user: true when it may close (the close question, if any,
     // said so); then frameClosing follows.
