@@ -301,5 +301,43 @@ TEST_F(MouseHandTest, TheMapHandlerOpensOneEditorForAJitteryRightClick) {
     EXPECT_EQ(line(10), ";Velto Marker  045:05:00.0000  008:05:00.0000  1");
 }
 
+// The map mouse handler's gestures with a key held: control + right drags a marker to where the
+// right button is let go (control may be let go first), and shift + left opens the endpoint
+// chooser once, however the hand moves.
+TEST_F(MouseHandTest, TheMapHandlerDragsWithControlRightAndAsksForAnEndpointWithShiftLeft) {
+    Program& p = *program;
+    appendLine(p, ";Velto Marker  045:05:00.0000  008:05:00.0000  1");
+    refreshMap(p);
+    processPendingEvents();
+    const QPoint mark(static_cast<int>(p.picks.objectX[10]), static_cast<int>(p.picks.objectY[10]));
+    const QPoint to = mark + QPoint(80, 40);
+    const std::string expected = ";Velto Marker " + latLon(to) + "  1";
+    {
+        DialogAnswerer answers([](const QString&) { return BUTTON_CANCEL; });
+        MouseHand hand(platform, map,
+                       {pointerMove(mark - QPoint(20, 0)),
+                        {QEvent::MouseButtonPress, mark, Qt::RightButton, Qt::RightButton, Qt::ControlModifier},
+                        {QEvent::MouseMove, mark + QPoint(1, 0), Qt::NoButton, Qt::RightButton, Qt::ControlModifier},
+                        {QEvent::MouseMove, mark + QPoint(40, 20), Qt::NoButton, Qt::RightButton, Qt::NoModifier},
+                        {QEvent::MouseMove, to, Qt::NoButton, Qt::RightButton, Qt::NoModifier},
+                        {QEvent::MouseButtonRelease, to, Qt::RightButton, Qt::NoButton, Qt::NoModifier},
+                        pointerMove(to + QPoint(30, 30))},
+                       MouseHand::Receiver::MapHandler);
+        ASSERT_TRUE(processEventsUntil([&] { return hand.done() || hand.gaveUp(); }));
+        processEventsUntil([] { return false; }, 200);
+        EXPECT_TRUE(answers.captions().isEmpty()) << answers.captions().join(",").toStdString();
+        EXPECT_EQ(line(10), expected);
+    }
+    {
+        DialogAnswerer answers([](const QString&) { return BUTTON_CANCEL; });
+        MouseHand hand(platform, map, gestures({jitteryClick({100, 600}, Qt::LeftButton, Qt::ShiftModifier)}),
+                       MouseHand::Receiver::MapHandler);
+        ASSERT_TRUE(processEventsUntil([&] { return hand.done() || hand.gaveUp(); }));
+        processEventsUntil([] { return false; }, 300);
+        EXPECT_EQ(answers.captions().size(), 1) << answers.captions().join(",").toStdString();
+    }
+}
+
+
 }  // namespace
 }  // namespace quenda
