@@ -301,6 +301,36 @@ TEST_F(MouseHandTest, TheMapHandlerOpensOneEditorForAJitteryRightClick) {
     EXPECT_EQ(line(10), ";Velto Marker  045:05:00.0000  008:05:00.0000  1");
 }
 
+// Events that come together, as the window system hands over what queued up while the program was
+// busy: a move of the hand just before the press must not hide the press from the tool waiting for
+// it, nor from the map mouse handler.
+TEST_F(MouseHandTest, APressQueuedBehindAMoveIsStillTaken) {
+    Program& p = *program;
+    const QPoint click(400, 300);
+    auto postTogether = [this](const std::vector<HandStep>& steps) {
+        for (const HandStep& s : steps)
+            QCoreApplication::postEvent(map, new QMouseEvent(s.type, QPointF(s.at), map->mapToGlobal(QPointF(s.at)),
+                                                             s.button, s.held, s.keys));
+    };
+    QTimer::singleShot(50, [&] { postTogether(gestures({{pointerMove(click - QPoint(2, 1))}, jitteryClick(click)})); });
+    // Should the press be lost, a right click a while later ends the wait.
+    QTimer::singleShot(1000, [&] { sendHandStep(map, {QEvent::MouseButtonPress, {10, 10}, Qt::RightButton, Qt::RightButton}); });
+    putMarkWithMouse(p);
+    ASSERT_EQ(p.lines.lineCount, 10);
+    EXPECT_EQ(line(10), ";Velto Marker " + latLon(click) + "  2");
+
+    // The map mouse handler: a right click on the marker opens its editor.
+    refreshMap(p);
+    processPendingEvents();
+    const QPoint mark(static_cast<int>(p.picks.objectX[10]), static_cast<int>(p.picks.objectY[10]));
+    sendHandStep(map, pointerMove(mark - QPoint(30, 0)));   // the handler's loop begins
+    processPendingEvents();
+    DialogAnswerer answers([](const QString&) { return 1004; });   // Cancel
+    postTogether(gestures({{pointerMove(mark - QPoint(1, 0))}, jitteryClick(mark, Qt::RightButton)}));
+    processEventsUntil([&] { return !answers.captions().isEmpty(); }, 1000);
+    EXPECT_EQ(answers.captions(), QStringList({"Marker Properties"}));
+}
+
 // The map mouse handler's gestures with a key held: control + right drags a marker to where the
 // right button is let go (control may be let go first), and shift + left opens the endpoint
 // chooser once, however the hand moves.

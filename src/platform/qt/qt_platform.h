@@ -161,6 +161,7 @@ private:
     MouseHandler mouseHandler_;
     int mouseHandlerEvents_ = 0;
     bool mouseHandlerCallPending_ = false;
+    MouseEvent handlerEvent_;   // the event the pending handler call gets
     std::vector<MouseWait*> mouseWaits_;
 
     KeyHandler keyHandler_;
