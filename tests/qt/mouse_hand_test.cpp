@@ -312,9 +312,19 @@ TEST_F(MouseHandTest, APressQueuedBehindAMoveIsStillTaken) {
             QCoreApplication::postEvent(map, new QMouseEvent(s.type, QPointF(s.at), map->mapToGlobal(QPointF(s.at)),
                                                              s.button, s.held, s.keys));
     };
-    QTimer::singleShot(50, [&] { postTogether(gestures({{pointerMove(click - QPoint(2, 1))}, jitteryClick(click)})); });
+    QTimer hand;
+    hand.setSingleShot(true);
+    QObject::connect(&hand, &QTimer::timeout,
+                     [&] { postTogether(gestures({{pointerMove(click - QPoint(2, 1))}, jitteryClick(click)})); });
+    hand.start(50);
     // Should the press be lost, a right click a while later ends the wait.
-    QTimer::singleShot(1000, [&] { sendHandStep(map, {QEvent::MouseButtonPress, {10, 10}, Qt::RightButton, Qt::RightButton}); });
+    QTimer bound;
+    bound.setSingleShot(true);
+    QObject::connect(&bound, &QTimer::timeout, [&] {
+        if (platform.waitsForMouse())
+            sendHandStep(map, {QEvent::MouseButtonPress, {10, 10}, Qt::RightButton, Qt::RightButton});
+    });
+    bound.start(1000);
     putMarkWithMouse(p);
     ASSERT_EQ(p.lines.lineCount, 10);
     EXPECT_EQ(line(10), ";Velto Marker " + latLon(click) + "  2");
