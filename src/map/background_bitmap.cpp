@@ -20,7 +20,7 @@ namespace {
 constexpr ToolHint BITMAP_CLICK_HINT{
     "Bitmap: left click sets a mark (a trig point once an altitude is chosen); shift + left removes the last, "
     "control + left moves it here; right click ends.",
-    "Hintergrundbild: Linksklick setzt eine Marke (nach gew\xe4hlter H\xf6he einen Trig-Punkt); Umschalt + links "
+    "Hintergrundbild: Linksklick setzt eine Marke (nach gew\xe4hlter H\xf6he einen trig. Punkt); Umschalt + links "
     "entfernt den letzten, Strg + links versetzt ihn; Rechtsklick beendet."};
 
 namespace control = bitmap_control;

@@ -259,7 +259,7 @@ TEST_F(BackgroundBitmapTest, TheClickLoopSaysWhatAClickDoes) {
         loadBackgroundBitmap(p);
         EXPECT_EQ(during, language == LANGUAGE_ID_GERMAN
                               ? "Hintergrundbild: Linksklick setzt eine Marke (nach gew\xe4hlter H\xf6he einen "
-                                "Trig-Punkt); Umschalt + links entfernt den letzten, Strg + links versetzt ihn; "
+                                "trig. Punkt); Umschalt + links entfernt den letzten, Strg + links versetzt ihn; "
                                 "Rechtsklick beendet."
                               : "Bitmap: left click sets a mark (a trig point once an altitude is chosen); shift + "
                                 "left removes the last, control + left moves it here; right click ends.");
