@@ -78,8 +78,9 @@ std::optional<std::string> findIgnoringCase(const fs::path& folder, const std::s
     fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec);
     if (ec) return std::nullopt;
     std::vector<std::string> matches;
-    for (const fs::directory_entry& entry : it) {
-        std::string name = entry.path().filename().string();
+    // A listing that fails part-way ends the search with what it found, never with an exception.
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        std::string name = it->path().filename().string();
         if (equalsIgnoringCase(name, component)) matches.push_back(name);
     }
     if (matches.empty()) return std::nullopt;
@@ -145,7 +146,9 @@ void removeTemporariesOfEndedSaves(const fs::path& folder) {
     fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec);
     if (ec) return;
     const pid_t own = ::getpid();
-    for (const fs::directory_entry& entry : it) {
+    // A listing that fails part-way ends the clean-up; the save goes on without it.
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const fs::directory_entry& entry = *it;
         const std::string name = entry.path().filename().string();
         std::optional<pid_t> writer = writerOfTemporary(name);
         if (!writer) continue;
