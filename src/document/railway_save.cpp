@@ -149,7 +149,8 @@ void reportBatchNotWritten(Program& p, std::string_view batchName) {
 
 // The lines of the batch's output repeated with a failure report.
 constexpr std::size_t REPORTED_OUTPUT_LINES = 5;
-// The largest exit code that reaches the program whole; Wine passes on only the low eight bits.
+// The largest exit code that is said with its number: a larger one may have been cut on its way
+// (Wine passes on only the low eight bits), so it is said as a failure alone.
 constexpr int LARGEST_WHOLE_EXIT_CODE = 255;
 
 void say(Program& p, const std::string& english, const std::string& german) {
@@ -172,7 +173,7 @@ void reportBatchRun(Program& p, const BatchRun& run, const CompileNames& names) 
             "sind beendet.");
         return;
     }
-    if (run.result < 0) {
+    if (run.result < 0 && run.result != COMMAND_FAILED_WITHOUT_CODE) {
         say(p, "The railway was saved and " + batch + " was written, but it could not be run: the Windows "
             "command interpreter (wine cmd) is missing or could not be started.",
             "Die Bahn ist gespeichert und " + batch + " geschrieben, aber die Datei konnte nicht "
@@ -181,7 +182,7 @@ void reportBatchRun(Program& p, const BatchRun& run, const CompileNames& names) 
         return;
     }
     if (run.result == 0 && run.objectMade) return;
-    if (run.result > LARGEST_WHOLE_EXIT_CODE) {
+    if (run.result > LARGEST_WHOLE_EXIT_CODE || run.result == COMMAND_FAILED_WITHOUT_CODE) {
         say(p, batch + " failed.", batch + " ist fehlgeschlagen.");
     } else if (run.result != 0) {
         const std::string code = std::to_string(run.result);
@@ -218,7 +219,8 @@ void runCompileBatch(Program& p, const CompileNames& names, bool templateNamesOb
         run.lastLines.push_back(line);
         if (run.lastLines.size() > REPORTED_OUTPUT_LINES) run.lastLines.pop_front();
     });
-    if (run.result >= 0 && templateNamesObject) {
+    const bool batchRan = run.result >= 0 || run.result == COMMAND_FAILED_WITHOUT_CODE;
+    if (batchRan && templateNamesObject) {
         changeToStartDirectory(p);
         const std::optional<std::filesystem::file_time_type> written = fileWriteTime(names.object);
         run.objectExists = written.has_value();

@@ -67,6 +67,9 @@ struct WindowExtent {
 inline constexpr int COMMAND_NOT_STARTED = -1;      // the interpreter could not start, or broke off
 inline constexpr int COMMAND_NO_INTERPRETER = -2;   // no command interpreter is installed
 inline constexpr int COMMAND_STOPPED = -3;          // the user stopped the run
+// The command failed, but with no exit code that can be given: what arrived may have been cut
+// (Wine passes on only its low eight bits), or it was below 0.
+inline constexpr int COMMAND_FAILED_WITHOUT_CODE = -4;
 
 // The code page a command interpreter reads batch files in when it cannot be asked.
 inline constexpr int DEFAULT_COMMAND_CODE_PAGE = 437;
@@ -134,9 +137,9 @@ public:
     // painting meanwhile, the frame can be closed (the wait then throws Shutdown) and the user can
     // stop the run. The command's standard input is at its end, so a "Pause" goes on at once; each
     // line it writes to standard output or error is handed to outputLine as it comes, as program
-    // text without its line end. Gives the exit code, or one of the COMMAND_ results below. When
-    // the run ends early (stopped, or the frame closed), the command and every process it started
-    // are ended.
+    // text without its line end. Gives the exit code, whole (Wine itself passes on only its low
+    // eight bits), or one of the COMMAND_ results above. When the run ends early (stopped, or the
+    // frame closed), the command and every process it started are ended.
     virtual int runCommandLine(const std::string& command, const OutputLine& outputLine) = 0;
     // The code page in which the command interpreter reads a batch file (437, 850, ...).
     virtual int commandCodePage() = 0;

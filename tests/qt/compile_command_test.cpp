@@ -46,9 +46,26 @@
 namespace quenda {
 namespace {
 
+// The arguments that follow the command: after it cmd writes the command's whole exit code on a
+// line of its own, which the platform takes out of the output. Where cmd takes the command's outer
+// quotes off in any case, the code line's command follows within the command's own argument.
+const std::vector<std::string> EXIT_CODE_ARGUMENTS = {"&", "call", "echo", "quenda-exit-code:%^errorlevel%"};
+const std::string EXIT_CODE_COMMAND = "&call echo quenda-exit-code:%^errorlevel%";
+
+// What cmd does at the end of the command line for a command that ended with CODE, as a shell
+// script's last lines: it echoes the code line's last word with the code expanded in it, and Wine
+// passes on the low eight bits of the code.
+std::string interpreterEndsWith(int code) {
+    const std::string whole = std::to_string(code);
+    return "for argument in \"$@\"; do last=$argument; done\n"
+           "word=${last##* }\n"
+           "case $word in *'%^errorlevel%') printf '%s%s\\r\\n' \"${word%'%^errorlevel%'}\" " + whole + ";; esac\n"
+           "exit $((" + whole + " & 255))\n";
+}
+
 // The recording stand-in for the interpreter: FOLDER/wine, a shell script that appends one line
 // "argument ..." for each of its arguments and one line "folder ..." for the folder it runs in to
-// FOLDER/record.txt, then ends with the chosen exit code.
+// FOLDER/record.txt, then ends as cmd and Wine do for the chosen exit code.
 class InterpreterStandIn {
 public:
     explicit InterpreterStandIn(fs::path folder) : folder_(std::move(folder)) { fs::create_directories(folder_); }
@@ -59,8 +76,8 @@ public:
                   "[ \"$1\" = reg ] && exit 0\n"   // the code-page question: no answer, the default
                   "for argument in \"$@\"; do printf 'argument %s\\n' \"$argument\" >> '" + record().string() +
                       "'; done\n"
-                      "printf 'folder %s\\n' \"$(pwd -P)\" >> '" + record().string() + "'\n"
-                      "exit " + std::to_string(exitCode) + "\n",
+                      "printf 'folder %s\\n' \"$(pwd -P)\" >> '" + record().string() + "'\n" +
+                      interpreterEndsWith(exitCode),
                   EXECUTABLE);
     }
 
@@ -84,8 +101,19 @@ private:
     fs::path folder_;
 };
 
+// The record of "cmd /c" and the arguments after it.
+std::vector<std::string> expectedRecord(const std::vector<std::string>& arguments, const fs::path& folder) {
+    std::vector<std::string> record = {"argument cmd", "argument /c"};
+    for (const std::string& argument : arguments) record.push_back("argument " + argument);
+    record.push_back("folder " + fs::canonical(folder).string());
+    return record;
+}
+
+// The record of a command that stays an argument of its own, followed by the code line's.
 std::vector<std::string> expectedRecord(const std::string& command, const fs::path& folder) {
-    return {"argument cmd", "argument /c", "argument " + command, "folder " + fs::canonical(folder).string()};
+    std::vector<std::string> arguments = {command};
+    arguments.insert(arguments.end(), EXIT_CODE_ARGUMENTS.begin(), EXIT_CODE_ARGUMENTS.end());
+    return expectedRecord(arguments, folder);
 }
 
 class CommandLine : public ::testing::Test {
@@ -106,7 +134,7 @@ protected:
 
 TEST_F(CommandLine, RunsTheBatchThroughCmdInTheCurrentFolderAndGivesItsExitCode) {
     settings.putFirstOnPath(standIn.folder());
-    for (int exitCode : {0, 3, 125}) {
+    for (int exitCode : {0, 3, 125, 300}) {
         SCOPED_TRACE(exitCode);
         standIn.forget();
         standIn.install(exitCode);
@@ -115,18 +143,35 @@ TEST_F(CommandLine, RunsTheBatchThroughCmdInTheCurrentFolderAndGivesItsExitCode)
     }
 }
 
-TEST_F(CommandLine, TheCommandTextReachesTheInterpreterAsOneUnchangedArgument) {
+// The command text reaches the interpreter unchanged, with the code line's command after it: as an
+// argument of its own, or within the command's argument where cmd takes the outer quotes off in
+// any case (a quote, or a blank beside one of cmd's special characters: then no blank is added to
+// the command's last argument). A command that would swallow the code line (an open quote, a caret
+// at the end) is passed on alone.
+TEST_F(CommandLine, TheCommandTextReachesTheInterpreterUnchanged) {
     settings.putFirstOnPath(standIn.folder());
     standIn.install(0);
-    const std::pair<std::string, std::string> cases[] = {
-        {"my railway.bat", "my railway.bat"},
-        {"\"quoted name.bat\" 'and single'", "\"quoted name.bat\" 'and single'"},
-        {"Veltomaker.bat & touch AMPERSAND", "Veltomaker.bat & touch AMPERSAND"},
-        {"Veltomaker.bat; touch SEMICOLON", "Veltomaker.bat; touch SEMICOLON"},
-        {"$(touch SUBSTITUTED) `touch QUOTED` $HOME", "$(touch SUBSTITUTED) `touch QUOTED` $HOME"},
-        {"a | touch PIPED > redirected.txt", "a | touch PIPED > redirected.txt"},
-        {"%PATH% *.bat", "%PATH% *.bat"},
-        {"Gr\xfcn.bat", "Gr\u00fcn.bat"},   // Latin-1 in the program, the system's encoding outside
+    const auto alone = [](const std::string& argument) {
+        std::vector<std::string> arguments = {argument};
+        arguments.insert(arguments.end(), EXIT_CODE_ARGUMENTS.begin(), EXIT_CODE_ARGUMENTS.end());
+        return arguments;
+    };
+    const auto within = [](const std::string& argument) {
+        return std::vector<std::string>{argument + EXIT_CODE_COMMAND};
+    };
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"my railway.bat", alone("my railway.bat")},
+        {"\"quoted name.bat\" 'and single'", within("\"quoted name.bat\" 'and single'")},
+        {"Veltomaker.bat & touch AMPERSAND", within("Veltomaker.bat & touch AMPERSAND")},
+        {"Veltomaker.bat; touch SEMICOLON", alone("Veltomaker.bat; touch SEMICOLON")},
+        {"$(touch SUBSTITUTED) `touch QUOTED` $HOME", within("$(touch SUBSTITUTED) `touch QUOTED` $HOME")},
+        {"a | touch PIPED > redirected.txt", within("a | touch PIPED > redirected.txt")},
+        {"%PATH% *.bat", alone("%PATH% *.bat")},
+        {"Veltomaker.bat&echo", alone("Veltomaker.bat&echo")},
+        {"Gr\xfcn.bat", alone("Gr\u00fcn.bat")},   // Latin-1 in the program, the system's encoding outside
+        {"\"open quote.bat", {"\"open quote.bat"}},
+        {"a \"b\" \"c", {"a \"b\" \"c"}},
+        {"Veltomaker.bat ^", {"Veltomaker.bat ^"}},
     };
     for (const auto& [command, received] : cases) {
         SCOPED_TRACE(command);
@@ -149,8 +194,8 @@ TEST_F(CommandLine, OutputComesLineByLineAndTheInputIsAtItsEnd) {
               "printf 'Gr\\374n one\\r\\ntwo\\n'\n"
               "cat\n"   // ends only at the end of its input
               "echo 'after the input' >&2\n"
-              "printf 'no line end'\n"
-              "exit 4\n",
+              "printf 'no line end'\n" +
+                  interpreterEndsWith(4),
               EXECUTABLE);
     settings.putFirstOnPath(standIn.folder());
     std::vector<std::string> lines;
@@ -161,6 +206,41 @@ TEST_F(CommandLine, OutputComesLineByLineAndTheInputIsAtItsEnd) {
     EXPECT_EQ(platform.runCommandLine("Veltomaker.bat", [&lines](const std::string& line) { lines.push_back(line); }),
               4);
     EXPECT_EQ(lines, (std::vector<std::string>{"Gr\xfcn one", "two", "after the input", "no line end"}));
+}
+
+// The exit code is the one on the interpreter's last code line, whole; code lines never reach the
+// output. Without one the interpreter ended before it (an "exit" in a batch, or Wine could not run
+// the command): an end with 0 stays a success, any other code may have been cut and is a failure
+// without a number, as is a code below 0.
+TEST_F(CommandLine, TheWholeExitCodeComesFromTheLastCodeLineWhichIsNeverShown) {
+    struct Case {
+        const char* what;
+        std::string script;   // after the question for the code page
+        int result;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"a code above 255", "echo compiling\n" + interpreterEndsWith(300), 300, {"compiling"}},
+        {"256, which arrives as 0", "echo compiling\n" + interpreterEndsWith(256), 256, {"compiling"}},
+        {"the last code line counts",
+         "word=$(for a in \"$@\"; do :; done; echo \"${a##* }\")\n"
+         "printf '%s7\\r\\none\\n' \"${word%'%^errorlevel%'}\"\n" + interpreterEndsWith(9),
+         9, {"one"}},
+        {"a code line after output without a line end", "printf 'partial'\n" + interpreterEndsWith(2), 2,
+         {"partial"}},
+        {"a code below 0", interpreterEndsWith(-1073741819), COMMAND_FAILED_WITHOUT_CODE, {}},
+        {"no code line, Wine ends with 44", "echo 'ended early'\nexit 44\n", COMMAND_FAILED_WITHOUT_CODE,
+         {"ended early"}},
+        {"no code line, Wine ends with 0", "exit 0\n", 0, {}},
+    };
+    settings.putFirstOnPath(standIn.folder());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(standIn.folder() / "wine", "#!/bin/sh\n[ \"$1\" = reg ] && exit 0\n" + c.script, EXECUTABLE);
+        std::vector<std::string> lines;
+        const auto keep = [&lines](const std::string& line) { lines.push_back(line); };
+        EXPECT_EQ(platform.runCommandLine("Veltomaker.bat", keep), c.result);
+        EXPECT_EQ(lines, c.lines);
+    }
 }
 
 // Stop in the status bar ends the run and every process the command started; while it runs the

@@ -234,6 +234,8 @@ TEST_F(CompileRunTest, AFailedCompileIsReportedAsFailedWithTheLastLinesAndTheSta
         {"no compiler and no object at all", 49, false, false, {"failed", "exit code 49", "did not make RAILS.bgl"},
          {"older"}},
         {"a code that Wine would cut", 300, true, false, {"failed"}, {"300", "44", "did not make"}},
+        {"a failure whose code did not arrive whole", COMMAND_FAILED_WITHOUT_CODE, false, true,
+         {"failed", "did not make RAILS.bgl", "older"}, {"exit code", "could not be run"}},
         {"the object made, the batch ends with 2", 2, true, false, {"exit code 2"}, {"did not make"}},
     };
     for (const Case& c : cases) {

@@ -437,7 +437,7 @@ std::optional<std::string> ScriptedPlatform::chooseFileToOpen(const std::string&
 int ScriptedPlatform::runCommandLine(const std::string& command, const OutputLine& outputLine) {
     commands_.push_back(command);
     calls_.push_back("command " + command);
-    if (commandResult_ >= 0 || commandResult_ == COMMAND_STOPPED) {
+    if (commandResult_ >= 0 || commandResult_ == COMMAND_STOPPED || commandResult_ == COMMAND_FAILED_WITHOUT_CODE) {
         for (const std::string& line : commandOutput_) {
             if (outputLine) outputLine(line);
         }

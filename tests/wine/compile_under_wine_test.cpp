@@ -8,12 +8,14 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -40,12 +42,15 @@ constexpr int RUN_BOUND_MS = 90000;
 // Time for the ended processes to be gone from the process table.
 constexpr int PROCESSES_GONE_MS = 10000;
 
-bool wineInstalled() {
+// The installed Wine, or nothing.
+QString wineProgram() {
     QStringList folders = QString::fromLocal8Bit(qgetenv("PATH")).split(QLatin1Char(':'), Qt::SkipEmptyParts);
     folders << QStringLiteral("/usr/lib/wine");
-    return !QStandardPaths::findExecutable(QStringLiteral("wine"), folders).isEmpty() ||
-           !QStandardPaths::findExecutable(QStringLiteral("wine64"), folders).isEmpty();
+    const QString wine = QStandardPaths::findExecutable(QStringLiteral("wine"), folders);
+    return wine.isEmpty() ? QStandardPaths::findExecutable(QStringLiteral("wine64"), folders) : wine;
 }
+
+bool wineInstalled() { return !wineProgram().isEmpty(); }
 
 // A Linux path as Wine names it on its drive Z:.
 std::string windowsPath(const fs::path& path) {
@@ -225,6 +230,78 @@ TEST_F(CompileUnderWine, ACompilerThatFailsOrIsMissingIsReportedAndTheStaleObjec
         EXPECT_TRUE(said("the compiler did not make RAILS.bgl")) << messageText();
         EXPECT_TRUE(said("is older than this run")) << messageText();
         EXPECT_TRUE(said("The last lines of its output:")) << messageText();
+    }
+}
+
+// A batch that ends with the compiler's code: Wine passes on only its low eight bits (300 as 44, 256
+// as 0), so the platform learns the whole code from the interpreter. A code above 255 is said as a
+// failure without a number, 1 with its number; the interpreter's code line never shows.
+TEST_F(CompileUnderWine, ACodeAbove255IsSaidAsAFailureWithoutANumber) {
+    std::ofstream(program / "Veltomaker.txt", std::ios::binary | std::ios::trunc)
+        << "SCASM newrails.scm newrails.bgl\r\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {"300", "Veltomaker.bat failed."},
+        {"256", "Veltomaker.bat failed."},
+        {"1", "Veltomaker.bat failed: it ended with exit code 1."},
+    };
+    for (const auto& [code, failure] : cases) {
+        SCOPED_TRACE(code);
+        ::setenv("QUENDA_STAND_IN_EXIT", code.c_str(), 1);
+        platform->clearTextWindow(MESSAGE_WINDOW);
+
+        ASSERT_TRUE(saveAndCompile()) << "the run did not end by itself\n" << messageText();
+
+        const std::vector<std::string> lines = linesOf(messageText());
+        EXPECT_NE(std::find(lines.begin(), lines.end(), failure), lines.end()) << messageText();
+        EXPECT_FALSE(said("exit code 44")) << messageText();
+        EXPECT_FALSE(said("exit code 0")) << messageText();
+        EXPECT_TRUE(said("the compiler did not make RAILS.bgl")) << messageText();
+        // The code shows only where the stand-in says it.
+        for (const std::string& line : lines) {
+            if (line.find(code) == std::string::npos || line.find("exit code " + code) != std::string::npos) continue;
+            EXPECT_EQ(line.find("errorlevel"), std::string::npos) << line;
+            EXPECT_EQ(line.find("quenda-exit-code"), std::string::npos) << line;
+        }
+        EXPECT_EQ(messageText().find("quenda-exit-code"), std::string::npos) << messageText();
+    }
+}
+
+// A command runs under the interpreter as it does without the code line after it: the same output,
+// the command's quotes as Wine passes them on included.
+TEST_F(CompileUnderWine, ACommandRunsAsItDoesWithoutTheCodeLine) {
+    const std::string batch = "@echo off\r\necho args [%*]\r\nexit /b 5\r\n";
+    for (const char* name : {"a.bat", "my railway.bat", "q t.bat"}) {
+        std::ofstream(program / name, std::ios::binary) << batch;
+    }
+    const struct {
+        const char* command;
+        int result;
+    } cases[] = {
+        {"a.bat", 5},
+        {"my railway.bat", 5},                      // its quotes kept by cmd: the batch of that name
+        {"\"q t.bat\" x", 9009},                    // Wine passes the quotes on as \" : no such command
+        {"a.bat \"x\" & echo two", 5},              // echo leaves the code as it was
+        {"a.bat (x) ^& y", 5},
+        {"\"a.bat", COMMAND_FAILED_WITHOUT_CODE},   // an open quote: run alone, Wine's code cut
+        {"a.bat x^", 0},                            // a caret at the end: run alone
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        QProcess alone;
+        alone.setProcessChannelMode(QProcess::MergedChannels);
+        alone.setWorkingDirectory(QString::fromStdString(program.string()));
+        alone.start(wineProgram(), {QStringLiteral("cmd"), QStringLiteral("/c"), QString::fromLatin1(c.command)});
+        alone.closeWriteChannel();
+        ASSERT_TRUE(alone.waitForFinished(RUN_BOUND_MS));
+        std::vector<std::string> expected;
+        for (std::string line : linesOf(alone.readAll().toStdString())) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            expected.push_back(line);
+        }
+        std::vector<std::string> lines;
+        EXPECT_EQ(platform->runCommandLine(c.command, [&lines](const std::string& line) { lines.push_back(line); }),
+                  c.result);
+        EXPECT_EQ(lines, expected);
     }
 }
 

@@ -29,6 +29,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <limits>
+#include <optional>
 
 #include <langinfo.h>
 #include <signal.h>
@@ -629,11 +631,64 @@ void QtPlatform::setInterpreterFallbackFolders(const QStringList& folders) {
     codePage_.reset();
 }
 
+namespace {
+
+// After the command, cmd writes the command's exit code on a line of its own: Wine passes on only
+// the low eight bits of it (300 arrives as 44, 256 as 0). "call" expands the code as the line runs,
+// after the command; the caret keeps it from being expanded with the rest of the command line,
+// before the command has run.
+constexpr char EXIT_CODE_MARKER[] = "quenda-exit-code:";
+constexpr char EXIT_CODE_WORD[] = "quenda-exit-code:%^errorlevel%";
+
+// The interpreter's arguments for a command: "cmd /c COMMAND" with the exit code line after it.
+// Wine joins the arguments with blanks and quotes one that holds a blank, tab or quote; cmd takes
+// such outer quotes off again unless they enclose just the name of a program, which then runs. So
+// the command stays an argument of its own and that choice stays as it was. Where cmd takes the
+// quotes off in any case (the command holds a quote, or a blank and one of cmd's special
+// characters), the code line follows within the same argument, so that the blank Wine puts between
+// arguments is not added to the command's last word. A command that the code line could not follow
+// as a command of its own (an open quote, a caret at the end, a line break) runs alone.
+QStringList interpreterArguments(const QString& command) {
+    QStringList arguments = {QStringLiteral("cmd"), QStringLiteral("/c"), command};
+    if (command.count(QLatin1Char('"')) % 2 != 0 || command.endsWith(QLatin1Char('^')) ||
+        command.contains(QLatin1Char('\n')) || command.contains(QLatin1Char('\r'))) {
+        return arguments;
+    }
+    const auto holdsAnyOf = [&command](const char* characters) {
+        for (const char* c = characters; *c; ++c) {
+            if (command.contains(QLatin1Char(*c))) return true;
+        }
+        return false;
+    };
+    if (holdsAnyOf("\"") || (holdsAnyOf(" \t") && holdsAnyOf("&<>()@^|"))) {
+        arguments.back() += QStringLiteral("&call echo ") + QLatin1String(EXIT_CODE_WORD);
+    } else {
+        arguments << QStringLiteral("&") << QStringLiteral("call") << QStringLiteral("echo")
+                  << QLatin1String(EXIT_CODE_WORD);
+    }
+    return arguments;
+}
+
+// Takes an exit code line out of a line of output: the code, and the line with what stood before
+// the code line (output that had no line end of its own), or nothing when it is a line of output.
+std::optional<long long> takeExitCode(QByteArray& line) {
+    const qsizetype at = line.lastIndexOf(EXIT_CODE_MARKER);
+    if (at < 0) return std::nullopt;
+    bool ok = false;
+    const long long code = line.mid(at + qsizetype(std::strlen(EXIT_CODE_MARKER))).toLongLong(&ok);
+    if (!ok) return std::nullopt;
+    line.truncate(at);
+    return code;
+}
+
+}  // namespace
+
 // The interpreter runs in a process group of its own, so that ending the run ends every process
 // the batch started (Wine runs each Windows program as a Unix process of its own).
 struct QtPlatform::CommandRun {
     QProcess process;
     QByteArray pending;   // output after the last line end
+    std::optional<long long> exitCode;   // from the last exit code line
     bool stopped = false;
 };
 
@@ -669,22 +724,29 @@ int QtPlatform::runCommandLine(const std::string& command, const OutputLine& out
     if (wine.isEmpty()) return COMMAND_NO_INTERPRETER;
     CommandRun run;
     QEventLoop loop;
-    const auto deliverLines = [&run, &outputLine](bool all) {
+    const auto deliver = [&run, &outputLine](QByteArray line) {
+        if (std::optional<long long> code = takeExitCode(line)) {
+            run.exitCode = code;
+            if (line.isEmpty()) return;
+        }
+        if (outputLine) outputLine(line.toStdString());
+    };
+    const auto deliverLines = [&run, &deliver](bool all) {
         run.pending += run.process.readAll();
         for (qsizetype end = run.pending.indexOf('\n'); end >= 0; end = run.pending.indexOf('\n')) {
             QByteArray line = run.pending.left(end);
             run.pending.remove(0, end + 1);
             if (line.endsWith('\r')) line.chop(1);
-            if (outputLine) outputLine(line.toStdString());
+            deliver(line);
         }
         if ((all && !run.pending.isEmpty()) || run.pending.size() > MAX_OUTPUT_LINE) {
-            if (outputLine) outputLine(run.pending.toStdString());
+            deliver(run.pending);
             run.pending.clear();
         }
     };
     QObject::connect(&run.process, &QProcess::readyRead, &loop, [&deliverLines] { deliverLines(false); });
     QObject::connect(&run.process, &QProcess::finished, &loop, [&loop] { loop.exit(); });
-    startInterpreter(run, wine, {QStringLiteral("cmd"), QStringLiteral("/c"), fromLatin1(command)});
+    startInterpreter(run, wine, interpreterArguments(fromLatin1(command)));
     if (run.process.state() == QProcess::NotRunning) return COMMAND_NOT_STARTED;
 
     // While the command runs the windows paint and scroll, the frame can be closed and the run
@@ -713,7 +775,14 @@ int QtPlatform::runCommandLine(const std::string& command, const OutputLine& out
     deliverLines(true);
     if (run.stopped) return COMMAND_STOPPED;
     if (run.process.exitStatus() != QProcess::NormalExit) return COMMAND_NOT_STARTED;
-    return run.process.exitCode();
+    if (run.exitCode) {
+        return *run.exitCode >= 0 && *run.exitCode <= std::numeric_limits<int>::max() ? static_cast<int>(*run.exitCode)
+                                                                                     : COMMAND_FAILED_WITHOUT_CODE;
+    }
+    // Without a code line the interpreter ended before it (an "exit" in a batch file, or Wine could
+    // not run the command). What Wine passed on may then be cut: 0 is taken as a success (a code
+    // of 256 would look the same), any other code as a failure without a number.
+    return run.process.exitCode() == 0 ? 0 : COMMAND_FAILED_WITHOUT_CODE;
 }
 
 int QtPlatform::commandCodePage() {
