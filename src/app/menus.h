@@ -94,6 +94,11 @@ void buildMenus(Program& p);
 void enableMenusWithRailway(Program& p);
 // The reduced menu state of a program without a railway, or while a mouse tool runs.
 void grayMenusWithoutRailway(Program& p);
+// File, New Railway: the new railway from the header dialog, then its menus and a redraw.
+void startNewRailway(Program& p);
+// File, Read Railway (and the Edit railway dialog without a railway): a railway file read, then its
+// menus and a redraw.
+void openRailwayFile(Program& p);
 // The states once New Railway or Read Railway made a railway: the full state, then New Railway,
 // Read Railway and Modify Macro settings grey and Change Header enabled.
 void showMenusOfOpenedRailway(Program& p);
