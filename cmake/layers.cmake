@@ -73,8 +73,5 @@ set(QUENDA_LAYER_CLIMBS
   "document/remove_last_object.cpp>app/menus.h"
   "document/remove_last_object.cpp>track/placed_object_lines.h"
   "document/scenery_header.cpp>build/user_include.h"
-  "map/background_bitmap.cpp>app/map_mouse.h"
   "map/background_bitmap.cpp>app/menus.h"
-  "map/picking.cpp>app/map_mouse.h"
-  "map/view_commands.cpp>app/menus.h"
-  "track/attach_rail.cpp>app/map_mouse.h")
+  "map/view_commands.cpp>app/menus.h")

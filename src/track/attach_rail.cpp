@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "app/map_mouse.h"
 #include "app/program.h"
 #include "document/angle_text.h"
 #include "document/scenery_header.h"
