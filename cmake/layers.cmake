@@ -55,6 +55,7 @@ set(QUENDA_LAYER_FILES
   "state:track/single_objects.h"
   "formats:document/angle_text.*"
   "document:document/*"
+  "document:track/rail_catalogue.cpp"
   "commands:build/*"
   "commands:help/*"
   "commands:map/*"
