@@ -4,10 +4,13 @@
 # A layer may include its own headers and those of the layers it names; nothing else. From the
 # bottom up:
 #   platform  fixed fields, files, dialog resources, code pages, the canvas interface
-#   formats   the text formats of railway lines (angle texts)
+#   formats   the text formats of railway lines (angle texts; the bodies that report an unreadable
+#             text to the program are the document's)
 #   state     Program and the headers of the state it aggregates: every layer may include it
-#   document  the railway document: line edits, readers and writers, header, save and import
-#   commands  the commands of track, map, terrain, build and help
+#   document  the railway document: line edits, readers and writers, header, save, the catalogue's
+#             records and file format, the user include file
+#   commands  the commands of track, map, terrain, build and help, and those of the document's
+#             folder that work on the whole railway (global edits, import, remove last object)
 #   frame     the application frame: menus, map mouse handler, main routine
 #   qt        the Qt platform (Qt only here), which knows only the platform interface
 #   entry     the Qt program's main(), which joins the frame and the Qt platform
@@ -53,8 +56,12 @@ set(QUENDA_LAYER_FILES
   "state:track/property_dialogs.h"
   "state:track/rail_catalogue.h"
   "state:track/single_objects.h"
-  "formats:document/angle_text.*"
+  "formats:document/angle_text.h"
+  "commands:document/railway_edits.*"
+  "commands:document/railway_import.cpp"
+  "commands:document/remove_last_object.*"
   "document:document/*"
+  "document:build/user_include.*"
   "document:track/rail_catalogue.cpp"
   "commands:build/*"
   "commands:help/*"
@@ -66,13 +73,7 @@ set(QUENDA_LAYER_FILES
 # The includes that still climb against the arrows, each as "file>header": they are allowed until
 # they move, and the list only shrinks (a listed include that is gone fails the check too).
 set(QUENDA_LAYER_CLIMBS
-  "document/angle_text.cpp>help/message_dialogs.h"
-  "document/railway_edits.cpp>map/click_editors.h"
-  "document/railway_edits.cpp>map/renderer.h"
-  "document/railway_import.cpp>map/renderer.h"
   "document/railway_save.cpp>app/main_routine.h"
   "document/remove_last_object.cpp>app/menus.h"
-  "document/remove_last_object.cpp>track/placed_object_lines.h"
-  "document/scenery_header.cpp>build/user_include.h"
   "map/background_bitmap.cpp>app/menus.h"
   "map/view_commands.cpp>app/menus.h")
