@@ -73,7 +73,5 @@ set(QUENDA_LAYER_FILES
 # The includes that still climb against the arrows, each as "file>header": they are allowed until
 # they move, and the list only shrinks (a listed include that is gone fails the check too).
 set(QUENDA_LAYER_CLIMBS
-  "document/railway_save.cpp>app/main_routine.h"
-  "document/remove_last_object.cpp>app/menus.h"
   "map/background_bitmap.cpp>app/menus.h"
   "map/view_commands.cpp>app/menus.h")

@@ -44,6 +44,8 @@ namespace {
 
 using Command = void (*)(Program&);
 
+constexpr int CLEAR_WHOLE_WINDOW = 0;   // the clear mode of the canvas for the whole map window
+
 // ---- forwarding commands ----
 
 void showAboutBox(Program& p) { p.platform.showAbout(); }
@@ -286,6 +288,19 @@ void openRailwayFile(Program& p) {
     if (!readRailwayFile(p) || !p.switches.windowInterfaceOn) return;
     showMenusOfOpenedRailway(p);
     refreshMap(p);
+}
+
+void closeRailway(Program& p) {
+    p.lines.lineCount = 0;
+    p.endpoints.count = 0;
+    p.options.cycleLength = 0;
+    if (!p.switches.windowInterfaceOn) return;
+    grayMenusWithoutRailway(p);
+    p.platform.setMenuItemState(menu::FILE, file_item::NEW_RAILWAY, MENU_ENABLED);
+    p.platform.setMenuItemState(menu::FILE, file_item::READ_RAILWAY, MENU_ENABLED);
+    p.platform.setMenuItemState(menu::DIALOGS, dialogs_item::MACRO_SETTINGS, MENU_ENABLED);
+    p.platform.setMenuItemState(menu::DIALOGS, dialogs_item::CHANGE_HEADER, MENU_GREY);
+    p.platform.canvas().clearWindow(CLEAR_WHOLE_WINDOW);
 }
 
 void showMenusOfOpenedRailway(Program& p) {

@@ -99,6 +99,9 @@ void startNewRailway(Program& p);
 // File, Read Railway (and the Edit railway dialog without a railway): a railway file read, then its
 // menus and a redraw.
 void openRailwayFile(Program& p);
+// File, Close: the railway in memory is emptied, the menus go back to those of a program without a
+// railway and the map window is cleared.
+void closeRailway(Program& p);
 // The states once New Railway or Read Railway made a railway: the full state, then New Railway,
 // Read Railway and Modify Macro settings grey and Change Header enabled.
 void showMenusOfOpenedRailway(Program& p);
