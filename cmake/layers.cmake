@@ -6,7 +6,8 @@
 #   platform  fixed fields, files, dialog resources, code pages, the canvas interface
 #   formats   the text formats of railway lines (angle texts; the bodies that report an unreadable
 #             text to the program are the document's)
-#   state     Program and the headers of the state it aggregates: every layer may include it
+#   state     Program, the headers of the state it aggregates and the menu numbers: data that every
+#             layer may include
 #   document  the railway document: line edits, readers and writers, header, save, the catalogue's
 #             records and file format, the user include file
 #   commands  the commands of track, map, terrain, build and help, and those of the document's
@@ -25,8 +26,8 @@ set(QUENDA_LAYER_ARROWS
   "entry:platform,formats,state,document,commands,frame,qt")
 
 # Which layer a file of src/ belongs to: the first pattern that matches its path below src/.
-# The state headers are named one by one: they are those app/program.h includes, and only they
-# may be included from below the layer of their folder.
+# The state headers are named one by one: they are those app/program.h includes and the menu
+# numbers, and only they may be included from below the layer of their folder.
 set(QUENDA_LAYER_FILES
   "entry:platform/qt/main.cpp"
   "qt:platform/qt/*"
@@ -34,6 +35,7 @@ set(QUENDA_LAYER_FILES
   "state:app/program.h"
   "state:app/mouse_tool.h"
   "state:app/program_paths.h"
+  "state:app/menu_items.h"
   "state:build/macro_settings.h"
   "state:document/macro_defaults.h"
   "state:document/rail_line_buffer.h"
@@ -73,5 +75,4 @@ set(QUENDA_LAYER_FILES
 # The includes that still climb against the arrows, each as "file>header": they are allowed until
 # they move, and the list only shrinks (a listed include that is gone fails the check too).
 set(QUENDA_LAYER_CLIMBS
-  "map/background_bitmap.cpp>app/menus.h"
-  "map/view_commands.cpp>app/menus.h")
+  "map/background_bitmap.cpp>app/menus.h")
