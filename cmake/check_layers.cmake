@@ -1,4 +1,5 @@
-# Fails when a file of src/ includes a header of a layer it may not reach. The layers and the
+# Fails when a file of src/ includes a header of a layer it may not reach, or Qt outside the Qt
+# platform. The layers and the
 # arrows allowed between them stand in cmake/layers.cmake. Run as
 #   cmake -DSRC=<src folder> -P cmake/check_layers.cmake
 # Every file of src/ must belong to a layer, and every #include "..." must name a file of src/.
@@ -65,6 +66,15 @@ foreach(file ${files})
     message("${file}: belongs to no layer")
     math(EXPR faults "${faults} + 1")
     continue()
+  endif()
+  if(NOT layer IN_LIST QUENDA_QT_LAYERS)
+    list(JOIN QUENDA_QT_LAYERS ", " qt_layers)
+    file(STRINGS ${SRC}/${file} qt_includes REGEX "^[ \t]*#[ \t]*include[ \t]*<Q")
+    foreach(line ${qt_includes})
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*<([^>]*)>.*" "\\1" header "${line}")
+      message("${file} (${layer}): includes Qt's <${header}>, which only the layers ${qt_layers} may")
+      math(EXPR faults "${faults} + 1")
+    endforeach()
   endif()
   file(STRINGS ${SRC}/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
   foreach(line ${includes})

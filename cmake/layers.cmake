@@ -25,6 +25,9 @@ set(QUENDA_LAYER_ARROWS
   "qt:platform"
   "entry:platform,formats,state,document,commands,frame,qt")
 
+# The layers that may include Qt's headers (#include <Q...>): Qt stays in the Qt platform.
+set(QUENDA_QT_LAYERS qt entry)
+
 # Which layer a file of src/ belongs to: the first pattern that matches its path below src/.
 # The state headers are named one by one: they are those app/program.h includes and the menu
 # numbers, and only they may be included from below the layer of their folder.
