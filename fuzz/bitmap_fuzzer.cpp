@@ -1,9 +1,9 @@
 // Any bytes as the picture's header and the Bitmap line of the bitmap mode: the first 50 bytes are
 // columns 15-64 of a Bitmap line naming "fuzz.bmp" (edges, width and height), the rest is the
-// picture file. A size read from a header is positive and within a 16-bit field; the mode reads the
-// line and the header, draws the railway over the picture at the sizes it took (the quiet
-// platform's mouse wait then ends it as a closing frame does) and never leaves drawing extents
-// beyond what a picture or a Bitmap line can give.
+// picture file. A size read from a header is positive and within a signed 16-bit size; the mode
+// reads the line and the header, draws the railway over the picture at the sizes it took (the
+// quiet platform's mouse wait then ends it as a closing frame does) and never leaves drawing
+// extents beyond what a picture or a Bitmap line can give.
 
 #include <algorithm>
 #include <cstddef>
@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (std::optional<BmpSize> read = readBmpSize(header)) {
         require(read->width >= 1 && read->width <= LARGEST_BMP_SIDE && read->height >= 1 &&
                     read->height <= LARGEST_BMP_SIDE,
-                "a picture's size is positive and within a 16-bit field");
+                "a picture's size is positive and within a signed 16-bit size");
     }
 
     Program& p = bitmapper.restore();

@@ -74,7 +74,7 @@ struct UnmovedKind {
 constexpr UnmovedKind UNMOVED_KINDS[] = {
     {directive_text::MARKER, {"markers", "Marken"}},
     {directive_text::TRIG_POINT, {"trigonometrical points", "trigonometrische Punkte"}},
-    {directive_text::BITMAP, {"background bitmaps", "Hintergrundbitmaps"}},
+    {directive_text::BITMAP, {"background bitmaps", "Hintergrundbilder"}},
     {directive_text::FLATTEN, {"flatten areas", "Einebnungsfl\xe4" "chen"}},
     {click_lead::ELEVATION_START, {"elevation areas", "H\xf6henfl\xe4" "chen"}},
     {line_text::INACTIVE_MACRO_LEAD, {"inactive objects", "inaktive Objekte"}},
@@ -103,8 +103,10 @@ void sayGrounded(Program& p, int objects) {
     p.platform.writeMessageLine(
         MESSAGE_WINDOW,
         showsGerman(p.platform)
-            ? count + (one ? " Objekt steht jetzt auf H\xf6he 0.00; sp\xe4tere Hebungen lassen es dort."
-                           : " Objekte stehen jetzt auf H\xf6he 0.00; sp\xe4tere Hebungen lassen sie dort.")
+            ? count + (one ? " Objekt steht jetzt auf H\xf6he 0.00; sp\xe4teres Anheben oder Absenken "
+                             "l\xe4sst es dort."
+                           : " Objekte stehen jetzt auf H\xf6he 0.00; sp\xe4teres Anheben oder Absenken "
+                             "l\xe4sst sie dort.")
             : count + (one ? " object now stands at height 0.00; later lifts leave it there."
                            : " objects now stand at height 0.00; later lifts leave them there."));
 }

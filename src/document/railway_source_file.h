@@ -14,11 +14,11 @@
 
 namespace quenda {
 
-// The largest railway file: the count record and MAX_LINES lines of LINE_WIDTH columns, each with
-// its CRLF. A larger file is refused before it is read.
+// The largest railway file: the count record and MAX_LINES lines, each a record of LINE_WIDTH
+// columns with its CRLF (the reader takes the count record at LINE_WIDTH columns too, so blanks
+// after its count belong to it). A larger file is refused before it is read.
 inline constexpr std::uintmax_t LARGEST_RAILWAY_FILE_BYTES =
-    line_count_columns::RECORD_LENGTH + RECORD_END_BYTES +
-    std::uintmax_t{MAX_LINES} * (LINE_WIDTH + RECORD_END_BYTES);
+    (std::uintmax_t{MAX_LINES} + 1) * (LINE_WIDTH + RECORD_END_BYTES);
 
 // The line-count record: ";Velto nscs=" and the count as I6.
 std::string formatLineCountRecord(long long count);

@@ -19,7 +19,7 @@ namespace {
 constexpr ToolHint BITMAP_CLICK_HINT{
     "Bitmap: left click sets a mark (a trig point once an altitude is chosen); shift + left removes the last, "
     "control + left moves it here; right click ends.",
-    "Hintergrundbild: Linksklick setzt eine Marke (nach gew\xe4hlter H\xf6he einen Trig-Punkt); Umschalt + links "
+    "Hintergrundbild: Linksklick setzt eine Marke (nach gew\xe4hlter H\xf6he einen trig. Punkt); Umschalt + links "
     "entfernt den letzten, Strg + links versetzt ihn; Rechtsklick beendet."};
 
 namespace control = bitmap_control;
@@ -415,8 +415,8 @@ std::optional<BmpSize> readBmpSize(std::string_view header) {
     long long height = littleEndian32(header, BMP_HEIGHT_OFFSET);
     if (height < 0) height = -height;   // a top-down picture
     if (width <= 0 || height <= 0) return std::nullopt;
-    // A side beyond what a 16-bit field holds is no picture the map takes: the drawing extents and
-    // the clip window around them (five times a side) stay well inside the int range.
+    // A side beyond what a signed 16-bit size holds is no picture the map takes: the drawing
+    // extents and the clip window around them (five times a side) stay well inside the int range.
     if (width > LARGEST_BMP_SIDE || height > LARGEST_BMP_SIDE) return std::nullopt;
     return BmpSize{width, height};
 }

@@ -22,7 +22,10 @@ inline constexpr int BITMAP_LEFT = 1;              // the picture's top-left pix
 inline constexpr int BITMAP_TOP = 1;
 inline constexpr int BITMAP_FILE_NAME_WIDTH = 100;
 inline constexpr int BITMAP_HEADER_BYTES = 40;     // what is read of the picture file
-inline constexpr long long LARGEST_BMP_SIDE = 65535;  // pixels: the most a 16-bit size field holds
+// Pixels: the most a signed 16-bit size holds, as the drawing extents do. A side read from the
+// header's whole field above it is no picture the map takes (its low 16 bits would be negative or
+// another size).
+inline constexpr long long LARGEST_BMP_SIDE = 32767;
 // What the click loop listens to: left press, right press and move.
 inline constexpr int BITMAP_WAIT_EVENTS = 73;
 

@@ -78,8 +78,9 @@ std::optional<std::string> findIgnoringCase(const fs::path& folder, const std::s
     fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec);
     if (ec) return std::nullopt;
     std::vector<std::string> matches;
-    for (const fs::directory_entry& entry : it) {
-        std::string name = entry.path().filename().string();
+    // A listing that fails part-way ends the search with what it found, never with an exception.
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        std::string name = it->path().filename().string();
         if (equalsIgnoringCase(name, component)) matches.push_back(name);
     }
     if (matches.empty()) return std::nullopt;
@@ -136,20 +137,24 @@ std::optional<pid_t> writerOfTemporary(std::string_view name) {
 
 // A save that was killed leaves its temporary file behind. The next replacement in the folder
 // removes those whose writer no longer runs: regular files of the program's pattern, owned by this
-// user, of another process that does not exist any more (a process that exists under another user
-// counts as running).
+// user, of a process that does not exist any more (a process that exists under another user
+// counts as running). A file of this process's own id is left by an earlier process that had the
+// same id: this one writes one file at a time and has renamed or removed each before the next
+// replacement begins, and its next temporary file may take that very name.
 void removeTemporariesOfEndedSaves(const fs::path& folder) {
     std::error_code ec;
     fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec);
     if (ec) return;
     const pid_t own = ::getpid();
-    for (const fs::directory_entry& entry : it) {
+    // A listing that fails part-way ends the clean-up; the save goes on without it.
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const fs::directory_entry& entry = *it;
         const std::string name = entry.path().filename().string();
         std::optional<pid_t> writer = writerOfTemporary(name);
-        if (!writer || *writer == own) continue;
+        if (!writer) continue;
         struct stat file {};
         if (::lstat(entry.path().c_str(), &file) != 0 || !S_ISREG(file.st_mode) || file.st_uid != ::geteuid()) continue;
-        if (::kill(*writer, 0) == 0 || errno != ESRCH) continue;
+        if (*writer != own && (::kill(*writer, 0) == 0 || errno != ESRCH)) continue;
         ::unlink(entry.path().c_str());
     }
 }

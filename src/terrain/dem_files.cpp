@@ -82,13 +82,10 @@ void readDemFiles(Program& p) {
     const std::optional<std::string> infoFile = chooseFileWithDialog(p, DEM_INFO_FILE);
     if (!infoFile) return;
 
-    // Files larger than the largest grid and its description are refused before they are read.
-    for (const std::string* file : {&*infoFile, &*gridFile}) {
-        const std::uintmax_t largest = file == &*infoFile ? LARGEST_DEM_INFO_FILE_BYTES : LARGEST_DEM_GRID_FILE_BYTES;
-        if (fileLargerThan(*file, largest)) {
-            reportFileTooLarge(p, *file);
-            return;
-        }
+    // A description larger than its records can be is refused before it is read.
+    if (fileLargerThan(*infoFile, LARGEST_DEM_INFO_FILE_BYTES)) {
+        reportFileTooLarge(p, *infoFile);
+        return;
     }
     const std::optional<std::vector<std::string>> records = readTextRecords(*infoFile, LARGEST_DEM_INFO_FILE_BYTES);
     const std::optional<DemInfo> info = records ? readDemInfo(*records) : std::nullopt;
@@ -99,6 +96,11 @@ void readDemFiles(Program& p) {
     std::vector<std::int16_t> heights;
     // Only the sizes the grid files come in carry heights; for another size nothing is read.
     if (isDemFileSize(info->cells)) {
+        // A grid file larger than the largest grid is refused before it is read.
+        if (fileLargerThan(*gridFile, LARGEST_DEM_GRID_FILE_BYTES)) {
+            reportFileTooLarge(p, *gridFile);
+            return;
+        }
         const std::optional<std::string> bytes = readBinaryFile(*gridFile, LARGEST_DEM_GRID_FILE_BYTES);
         std::optional<std::vector<std::int16_t>> read =
             bytes ? decodeDemHeights(*bytes, info->cells) : std::nullopt;

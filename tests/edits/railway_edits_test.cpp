@@ -215,8 +215,16 @@ TEST_F(ShiftTest, AMessageLineNamesTheKindsThatStayWhereTheyAre) {
         {"markers and trig points", {MACRO, UNMOVED[0], UNMOVED[1]}, 0x409,
          "Not moved by the shift: the scenery limits, markers, trigonometrical points."},
         {"nothing of them", {MACRO, ADD_EP}, 0x409, "Not moved by the shift: the scenery limits."},
+        // The names the German dialogs give these kinds.
         {"German", {MACRO, UNMOVED[3], elevationArea}, LANGUAGE_ID_GERMAN,
          "Nicht verschoben: die Szeneriegrenzen, Einebnungsfl\xe4" "chen, H\xf6henfl\xe4" "chen."},
+        {"every kind, German", [] {
+             std::vector<std::string> b = shiftedBody();
+             b.push_back("Area16N 0 0 0 0");
+             return b;
+         }(), LANGUAGE_ID_GERMAN,
+         "Nicht verschoben: die Szeneriegrenzen, Marken, trigonometrische Punkte, Hintergrundbilder, "
+         "Einebnungsfl\xe4" "chen, H\xf6henfl\xe4" "chen, inaktive Objekte, einger\xfc" "ckte Objektbl\xf6" "cke."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -313,9 +321,9 @@ TEST_F(LiftTest, ObjectsBroughtDownToZeroAreCountedInAMessageLine) {
         {"one up to zero", {below, high}, false, 0x409,
          {"1 object now stands at height 0.00; later lifts leave it there."}},
         {"German", {low, low}, true, LANGUAGE_ID_GERMAN,
-         {"2 Objekte stehen jetzt auf H\xf6he 0.00; sp\xe4tere Hebungen lassen sie dort."}},
+         {"2 Objekte stehen jetzt auf H\xf6he 0.00; sp\xe4teres Anheben oder Absenken l\xe4sst sie dort."}},
         {"German, one", {below}, false, LANGUAGE_ID_GERMAN,
-         {"1 Objekt steht jetzt auf H\xf6he 0.00; sp\xe4tere Hebungen lassen es dort."}},
+         {"1 Objekt steht jetzt auf H\xf6he 0.00; sp\xe4teres Anheben oder Absenken l\xe4sst es dort."}},
         {"none reaches zero", {low, high}, false, 0x409, {}},
     };
     for (const Case& c : cases) {

@@ -107,11 +107,15 @@ TEST(BmpHeaderTest, SizesComeFromTheWholeFieldsAndOnlyABmpHeaderHasOne) {
     } cases[] = {
         {"bottom-up", bmpHeader(640, 480), true, 640, 480},
         {"top-down", bmpHeader(640, -480), true, 640, 480},
-        {"40,000 wide", bmpHeader(40000, 300), true, 40000, 300},
-        // Sizes beyond what a 16-bit field holds are no picture the map can take: five times the
-        // width would pass the int range of the clip window.
-        {"65,535 high", bmpHeader(300, 65535), true, 300, 65535},
+        // A side is a signed 16-bit size, as the drawing extents are: a larger one is no picture
+        // the map can take (read as 16 bits, it would be negative or another size).
+        {"32,767 high", bmpHeader(300, 32767), true, 300, 32767},
+        {"32,767 wide, top-down", bmpHeader(32767, -300), true, 32767, 300},
+        {"32,768 wide", bmpHeader(32768, 300), false, 0, 0},
+        {"40,000 wide", bmpHeader(40000, 300), false, 0, 0},
+        {"65,535 high", bmpHeader(300, 65535), false, 0, 0},
         {"65,536 wide", bmpHeader(65536, 300), false, 0, 0},
+        {"65,536 + 480 wide", bmpHeader(65536 + 480, 300), false, 0, 0},
         {"2^31 - 1 wide", bmpHeader(0x7FFFFFFF, 300), false, 0, 0},
         {"2^31 - 1 high, top-down", bmpHeader(300, -0x7FFFFFFF), false, 0, 0},
         {"39 bytes", bmpHeader(640, 480).substr(0, 39), false, 0, 0},
@@ -197,7 +201,7 @@ TEST_F(BackgroundBitmapTest, ABiggerPictureWarnsAndIsLoadedAnyway) {
         {"640 in 800", bmpHeader(640, 300), false, 640, " 640"},
         {"top-down", bmpHeader(640, -300), false, 640, " 640"},
         // Too wide for the line's four columns: the field keeps its 0 and the file gives it each time.
-        {"40,000 wide", bmpHeader(40000, 300), true, 40000, "   0"},
+        {"32,767 wide", bmpHeader(32767, 300), true, 32767, "   0"},
     };
     for (const Case& c : cases) {
         p.transform.windowMaxX = 800;
@@ -255,7 +259,7 @@ TEST_F(BackgroundBitmapTest, TheClickLoopSaysWhatAClickDoes) {
         loadBackgroundBitmap(p);
         EXPECT_EQ(during, language == LANGUAGE_ID_GERMAN
                               ? "Hintergrundbild: Linksklick setzt eine Marke (nach gew\xe4hlter H\xf6he einen "
-                                "Trig-Punkt); Umschalt + links entfernt den letzten, Strg + links versetzt ihn; "
+                                "trig. Punkt); Umschalt + links entfernt den letzten, Strg + links versetzt ihn; "
                                 "Rechtsklick beendet."
                               : "Bitmap: left click sets a mark (a trig point once an altitude is chosen); shift + "
                                 "left removes the last, control + left moves it here; right click ends.");

@@ -197,10 +197,12 @@ TEST(TextRecords, TemporaryFilesOfSavesThatDiedAreRemovedByTheNextSaveIntoTheirF
     const std::string alive = std::to_string(::getppid());   // the process that started the tests
     const std::string own = std::to_string(::getpid());
     folder.write("rails.scm", "old");
-    const std::vector<std::string> stale = {".rails.scm.tmp" + dead + "-0", ".Rail.geo.tmp" + dead + "-17"};
+    // A file of this process's id was left by an earlier process of the same id: no save of this
+    // one is under way, and its next temporary file may take that very name.
+    const std::vector<std::string> stale = {".rails.scm.tmp" + dead + "-0", ".Rail.geo.tmp" + dead + "-17",
+                                            ".rails.scm.tmp" + own + "-99"};
     const std::vector<std::string> kept = {
         ".rails.scm.tmp" + alive + "-3",    // its save may still be running
-        ".rails.scm.tmp" + own + "-99",     // this process's own
         ".rails.scm.tmp" + dead + "-1x",    // not the program's pattern
         ".rails.scm.tmp" + dead,
         ".rails.scm.tmpx" + dead + "-1",

@@ -126,6 +126,33 @@ TEST_F(MouseHandTest, APolyRoadAndTheAreasTakeOnePointAClick) {
     }
 }
 
+// Corners clicked in quick succession: Qt reports the second press of each pair as a double
+// click, which no tool asks for; it is still a press and sets its corner.
+TEST_F(MouseHandTest, AQuickSecondClickSetsItsPointToo) {
+    const std::vector<QPoint> corners = {{300, 200}, {303, 202}, {620, 480}, {623, 482}};
+    std::vector<HandStep> steps = gestures({jitteryClick(corners[0]), quickSecondClick(corners[1]),
+                                            jitteryClick(corners[2]), quickSecondClick(corners[3]),
+                                            jitteryClick({100, 100}, Qt::RightButton)});
+    runTool(drawPolygonWithMouse, steps);
+    // The four corners and the point of the right click that ends the polygon.
+    EXPECT_EQ(linesBeginning("DrawToPt(").size(), 5u);
+
+    // The bitmap mode: a double click sets two marks.
+    Program& p = *program;
+    headerOnlyRailway(p);
+    p.trigPoints.altitudeChosen = false;
+    folder.write("scan.bmp", makeBmp(200, -150, [](int, int) { return 0x808080u; }));
+    appendLine(p, ";Velto Bitmap  045:10:00 045:00:00 008:00:00 008:10:00    0    0scan.bmp");
+    const int before = p.lines.lineCount;
+    MouseHand hand(platform, map,
+                   gestures({jitteryClick({50, 40}), quickSecondClick({50, 40}), jitteryClick({60, 60}, Qt::RightButton)}));
+    DialogAnswerer answers;
+    loadBackgroundBitmap(p);
+    processEventsUntil([&] { return hand.done() || hand.gaveUp(); });
+    EXPECT_FALSE(hand.gaveUp());
+    EXPECT_EQ(p.lines.lineCount, before + 2);
+}
+
 TEST_F(MouseHandTest, AFlattenAreaHasTheFourCornersClicked) {
     const std::vector<QPoint> corners = {{200, 150}, {700, 160}, {720, 560}, {210, 540}};
     std::vector<HandStep> steps;
@@ -273,6 +300,84 @@ TEST_F(MouseHandTest, TheMapHandlerOpensOneEditorForAJitteryRightClick) {
     EXPECT_EQ(answers.captions(), QStringList({"Marker Properties"}));
     EXPECT_EQ(line(10), ";Velto Marker  045:05:00.0000  008:05:00.0000  1");
 }
+
+// Events that come together, as the window system hands over what queued up while the program was
+// busy: a move of the hand just before the press must not hide the press from the tool waiting for
+// it, nor from the map mouse handler.
+TEST_F(MouseHandTest, APressQueuedBehindAMoveIsStillTaken) {
+    Program& p = *program;
+    const QPoint click(400, 300);
+    auto postTogether = [this](const std::vector<HandStep>& steps) {
+        for (const HandStep& s : steps)
+            QCoreApplication::postEvent(map, new QMouseEvent(s.type, QPointF(s.at), map->mapToGlobal(QPointF(s.at)),
+                                                             s.button, s.held, s.keys));
+    };
+    QTimer hand;
+    hand.setSingleShot(true);
+    QObject::connect(&hand, &QTimer::timeout,
+                     [&] { postTogether(gestures({{pointerMove(click - QPoint(2, 1))}, jitteryClick(click)})); });
+    hand.start(50);
+    // Should the press be lost, a right click a while later ends the wait.
+    QTimer bound;
+    bound.setSingleShot(true);
+    QObject::connect(&bound, &QTimer::timeout, [&] {
+        if (platform.waitsForMouse())
+            sendHandStep(map, {QEvent::MouseButtonPress, {10, 10}, Qt::RightButton, Qt::RightButton});
+    });
+    bound.start(1000);
+    putMarkWithMouse(p);
+    ASSERT_EQ(p.lines.lineCount, 10);
+    EXPECT_EQ(line(10), ";Velto Marker " + latLon(click) + "  2");
+
+    // The map mouse handler: a right click on the marker opens its editor.
+    refreshMap(p);
+    processPendingEvents();
+    const QPoint mark(static_cast<int>(p.picks.objectX[10]), static_cast<int>(p.picks.objectY[10]));
+    sendHandStep(map, pointerMove(mark - QPoint(30, 0)));   // the handler's loop begins
+    processPendingEvents();
+    DialogAnswerer answers([](const QString&) { return 1004; });   // Cancel
+    postTogether(gestures({{pointerMove(mark - QPoint(1, 0))}, jitteryClick(mark, Qt::RightButton)}));
+    processEventsUntil([&] { return !answers.captions().isEmpty(); }, 1000);
+    EXPECT_EQ(answers.captions(), QStringList({"Marker Properties"}));
+}
+
+// The map mouse handler's gestures with a key held: control + right drags a marker to where the
+// right button is let go (control may be let go first), and shift + left opens the endpoint
+// chooser once, however the hand moves.
+TEST_F(MouseHandTest, TheMapHandlerDragsWithControlRightAndAsksForAnEndpointWithShiftLeft) {
+    Program& p = *program;
+    appendLine(p, ";Velto Marker  045:05:00.0000  008:05:00.0000  1");
+    refreshMap(p);
+    processPendingEvents();
+    const QPoint mark(static_cast<int>(p.picks.objectX[10]), static_cast<int>(p.picks.objectY[10]));
+    const QPoint to = mark + QPoint(80, 40);
+    const std::string expected = ";Velto Marker " + latLon(to) + "  1";
+    {
+        DialogAnswerer answers([](const QString&) { return BUTTON_CANCEL; });
+        MouseHand hand(platform, map,
+                       {pointerMove(mark - QPoint(20, 0)),
+                        {QEvent::MouseButtonPress, mark, Qt::RightButton, Qt::RightButton, Qt::ControlModifier},
+                        {QEvent::MouseMove, mark + QPoint(1, 0), Qt::NoButton, Qt::RightButton, Qt::ControlModifier},
+                        {QEvent::MouseMove, mark + QPoint(40, 20), Qt::NoButton, Qt::RightButton, Qt::NoModifier},
+                        {QEvent::MouseMove, to, Qt::NoButton, Qt::RightButton, Qt::NoModifier},
+                        {QEvent::MouseButtonRelease, to, Qt::RightButton, Qt::NoButton, Qt::NoModifier},
+                        pointerMove(to + QPoint(30, 30))},
+                       MouseHand::Receiver::MapHandler);
+        ASSERT_TRUE(processEventsUntil([&] { return hand.done() || hand.gaveUp(); }));
+        processEventsUntil([] { return false; }, 200);
+        EXPECT_TRUE(answers.captions().isEmpty()) << answers.captions().join(",").toStdString();
+        EXPECT_EQ(line(10), expected);
+    }
+    {
+        DialogAnswerer answers([](const QString&) { return BUTTON_CANCEL; });
+        MouseHand hand(platform, map, gestures({jitteryClick({100, 600}, Qt::LeftButton, Qt::ShiftModifier)}),
+                       MouseHand::Receiver::MapHandler);
+        ASSERT_TRUE(processEventsUntil([&] { return hand.done() || hand.gaveUp(); }));
+        processEventsUntil([] { return false; }, 300);
+        EXPECT_EQ(answers.captions().size(), 1) << answers.captions().join(",").toStdString();
+    }
+}
+
 
 }  // namespace
 }  // namespace quenda

@@ -162,6 +162,13 @@ inline std::vector<HandStep> jitteryClick(QPoint at, Qt::MouseButton button = Qt
             {QEvent::MouseButtonRelease, second, button, Qt::NoButton, keys}};
 }
 
+// The second click of a quick double click as the map widget receives it: Qt gives its press as a
+// double click, then the release.
+inline std::vector<HandStep> quickSecondClick(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+    return {{QEvent::MouseButtonDblClick, at, button, button},
+            {QEvent::MouseButtonRelease, at, button, Qt::NoButton}};
+}
+
 inline HandStep pointerMove(QPoint at, Qt::KeyboardModifiers keys = Qt::NoModifier) {
     return {QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton, keys};
 }
@@ -197,7 +204,7 @@ private:
         }
         const HandStep& step = steps_[next_];
         const bool ready = !QApplication::activeModalWidget() &&
-                           (step.type != QEvent::MouseButtonPress || receiver_ == Receiver::MapHandler ||
+                           (!isPress(step.type) || receiver_ == Receiver::MapHandler ||
                             platform_.waitsForMouse());
         if (!ready) {
             if (++idleTurns_ > GIVE_UP_TURNS) {
@@ -210,6 +217,10 @@ private:
         idleTurns_ = 0;
         ++next_;
         sendHandStep(map_, step);
+    }
+
+    static bool isPress(QEvent::Type type) {
+        return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
     }
 
     static constexpr int GIVE_UP_TURNS = 600;   // about three seconds

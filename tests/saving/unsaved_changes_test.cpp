@@ -63,7 +63,10 @@ TEST_F(SavingTest, ClosingWithChangesAsksWhetherToSaveThem) {
         int nameButton;    // in the save dialog, 0 when it does not show
         bool closes;
         bool saved;
+        bool writeFails = false;   // the name asked is in a folder that does not exist: message 234
     } cases[] = {
+        // First: a case after "Save" could give back the lines that were saved.
+        {"Save, and the file cannot be written", BUTTON_OK, BUTTON_OK, false, false, true},
         {"Save", BUTTON_OK, BUTTON_OK, true, true},
         {"Save, then Cancel in the name dialog", BUTTON_OK, BUTTON_CANCEL, false, false},
         {"Discard", BUTTON_DISCARD_CHANGES, 0, true, false},
@@ -74,7 +77,8 @@ TEST_F(SavingTest, ClosingWithChangesAsksWhetherToSaveThem) {
         std::filesystem::remove("RAIL.SCM");
         fillRailway(p, {MARKER});
         platform.answer(DIALOG_UNSAVED_CHANGES, {}, c.button);
-        if (c.nameButton) answerName("RAIL.SCM", false, c.nameButton);
+        if (c.nameButton) answerName(c.writeFails ? "NOFOLDER/RAIL.SCM" : "RAIL.SCM", false, c.nameButton);
+        if (c.writeFails) platform.answer(DIALOG_WRITE_ERROR, {}, BUTTON_OK);
         EXPECT_EQ(mayCloseFrame(p), c.closes);
         EXPECT_EQ(folder.exists("RAIL.SCM"), c.saved);
         EXPECT_EQ(trimRight(p.lines.line(10).view()), MARKER) << "the railway in memory stays";

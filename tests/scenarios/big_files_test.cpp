@@ -22,9 +22,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::uintmax_t SIXTY_FOUR_GB = std::uintmax_t{64} << 30;
-// A railway file of the largest size its format holds: the count record and 50,000 lines of 164
-// columns, each with CRLF.
-constexpr std::uintmax_t LARGEST_RAILWAY = 18 + 2 + std::uintmax_t{MAX_LINES} * (LINE_WIDTH + 2);
+// A railway file of the largest size its format holds: the count record and 50,000 lines, each a
+// record of 164 columns with CRLF (the reader takes the count record at 164 columns as well).
+constexpr std::uintmax_t LARGEST_RAILWAY = std::uintmax_t{MAX_LINES + 1} * (LINE_WIDTH + 2);
 
 const std::string TOO_LARGE_ENGLISH = " is larger than a file of its kind can be; it was not read.";
 
@@ -75,13 +75,24 @@ TEST_F(BigFilesTest, TheLargestRailwayItsFormatHoldsIsStillRead) {
     RailLineBuffer lines;
     lines.lineCount = MAX_LINES;
     for (int n = 1; n <= MAX_LINES; ++n) lines.line(n).assign(";");
-    const std::string bytes = formatRailwaySource(lines);
-    ASSERT_EQ(bytes.size(), LARGEST_RAILWAY);
-    folder.write("full.scm", bytes);
-    t.platform.answerFileDialog(path("full.scm"));
-    openRailwayFile(p);
-    EXPECT_EQ(p.lines.lineCount, MAX_LINES);
-    EXPECT_TRUE(t.platform.fileErrors().empty());
+    const std::string written = formatRailwaySource(lines);
+    // As the program writes it, and with its count record blank filled to 164 columns as every
+    // other record is.
+    const std::size_t countEnd = written.find("\r\n");
+    const std::string padded =
+        written.substr(0, countEnd) + std::string(LINE_WIDTH - countEnd, ' ') + written.substr(countEnd);
+    ASSERT_EQ(padded.size(), LARGEST_RAILWAY);
+    for (const std::string& bytes : {written, padded}) {
+        SCOPED_TRACE(bytes.size());
+        p.lines.lineCount = 0;
+        folder.write("full.scm", bytes);
+        t.platform.answerFileDialog(path("full.scm"));
+        openRailwayFile(p);
+        EXPECT_EQ(p.lines.lineCount, MAX_LINES);
+        EXPECT_TRUE(t.platform.fileErrors().empty());
+        EXPECT_TRUE(t.platform.shownDialogIds().empty());
+        t.platform.clearRecord();
+    }
 }
 
 TEST_F(BigFilesTest, AnImportFileLargerThanARailwayIsRefusedWithAMessage) {
@@ -144,6 +155,22 @@ TEST_F(BigFilesTest, TerrainFilesLargerThanTheLargestGridAreRefusedAndTheGridSta
         }
         t.platform.clearRecord();
     }
+}
+
+TEST_F(BigFilesTest, AGridOfASizeThatIsNotReadIsNeverRefusedForItsLength) {
+    // N = 2048 sets the edges and the size but reads no heights: the grid file, of any length, is
+    // not opened.
+    std::string info = infoFor64();
+    const std::string cells = "NumOfCellsPerLine =   64";
+    info.replace(info.find(cells), cells.size(), "NumOfCellsPerLine = 2048");
+    folder.write("big.inf", info);
+    sparse("big.dem", "", std::uintmax_t{2048} * 2048 * 2);
+    t.platform.answerFileDialog(path("big.dem"));
+    t.platform.answerFileDialog(path("big.inf"));
+    readDem(p);
+    EXPECT_EQ(p.dem.gridSize, 2048);
+    EXPECT_TRUE(p.dem.heights.empty());
+    EXPECT_TRUE(t.platform.fileErrors().empty());
 }
 
 TEST_F(BigFilesTest, CatalogueFilesLargerThanTheirRecordsAreDamagedCatalogues) {

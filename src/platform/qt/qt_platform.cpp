@@ -474,21 +474,39 @@ void QtPlatform::clearMouseHandler(int window, int) {
     mouseHandlerEvents_ = 0;
 }
 
-void QtPlatform::mouseInMap(const MouseEvent& event) {
+void QtPlatform::mouseInMap(MouseEvent event) {
     if (closed_ || commandWaits_ > 0) return;   // a click during a command run is no command
+    // Qt gives the second press of a quick double click as a double click. Whoever takes the
+    // mouse without asking for double clicks takes it as the press it also is, or that click
+    // would be lost (a polygon's corner clicked soon after the one before).
+    const int asked = mouseWaits_.empty() ? mouseHandlerEvents_ : mouseWaits_.back()->eventSet;
+    if (event.event == EVENT_LEFT_DOUBLE && !(asked & EVENT_LEFT_DOUBLE)) event.event = EVENT_LEFT_PRESS;
+    if (event.event == EVENT_RIGHT_DOUBLE && !(asked & EVENT_RIGHT_DOUBLE)) event.event = EVENT_RIGHT_PRESS;
+    // Events that queued up while the program was busy come in one go, before the program takes
+    // the first: a press or release that comes behind a move is taken in the move's place (the move
+    // only moved the pointer), or the click would be lost.
+    const auto supersedes = [](const MouseEvent& taken, const MouseEvent& later) {
+        return taken.event == EVENT_MOVE && later.event != EVENT_MOVE;
+    };
     if (!mouseWaits_.empty()) {
         // The innermost wait owns the mouse; what it does not ask for is dropped.
         MouseWait* wait = mouseWaits_.back();
-        if ((wait->eventSet & event.event) && !wait->event) {
+        if ((wait->eventSet & event.event) && (!wait->event || supersedes(*wait->event, event))) {
             wait->event = event;
             wait->loop->exit();
         }
         return;
     }
-    if (!mouseHandler_ || !(mouseHandlerEvents_ & event.event) || mouseHandlerCallPending_) return;
+    if (!mouseHandler_ || !(mouseHandlerEvents_ & event.event)) return;
+    if (mouseHandlerCallPending_) {
+        if (supersedes(handlerEvent_, event)) handlerEvent_ = event;
+        return;
+    }
     mouseHandlerCallPending_ = true;
-    QTimer::singleShot(0, frame_, [this, event] {
+    handlerEvent_ = event;
+    QTimer::singleShot(0, frame_, [this] {
         mouseHandlerCallPending_ = false;
+        const MouseEvent event = handlerEvent_;
         // A copy: the handler may take back its own registration while it runs.
         MouseHandler handler = mouseHandler_;
         if (handler && (mouseHandlerEvents_ & event.event)) {

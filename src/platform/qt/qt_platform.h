@@ -96,7 +96,7 @@ public:
     int systemLanguage() override;
 
     // --- from the widgets ---
-    void mouseInMap(const MouseEvent& event);
+    void mouseInMap(MouseEvent event);
     void keyTyped(int qtKey, const QString& text);
     // The frame is being closed by the user: true when it may close (the close question, if any,
     // said so); then frameClosing follows.
@@ -161,6 +161,7 @@ private:
     MouseHandler mouseHandler_;
     int mouseHandlerEvents_ = 0;
     bool mouseHandlerCallPending_ = false;
+    MouseEvent handlerEvent_;   // the event the pending handler call gets
     std::vector<MouseWait*> mouseWaits_;
 
     KeyHandler keyHandler_;
