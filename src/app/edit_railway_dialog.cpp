@@ -2,6 +2,7 @@
 
 #include "app/asking_commands.h"
 #include "app/main_routine.h"
+#include "app/menus.h"
 #include "app/program.h"
 #include "build/flatten_export.h"
 #include "document/comments.h"
@@ -114,7 +115,7 @@ void manageEndpoints(Program& p) {
 }  // namespace
 
 void runEditRailwayDialog(Program& p) {
-    if (p.lines.lineCount == 0) readRailwayFile(p);
+    if (p.lines.lineCount == 0) openRailwayFile(p);
     for (;;) {
         Dialog dialog = p.platform.loadDialog(DIALOG_EDIT_RAILWAY);
         setControlFlag(dialog, hub::REPORT_UNREADABLE_NUMBERS, p.switches.reportUnreadableNumbers);

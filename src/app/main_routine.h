@@ -18,7 +18,6 @@ inline constexpr std::string_view MAP_FONT = "t'arial'h11w6";
 inline constexpr int MAP_MOUSE_EVENTS = 73;
 
 inline constexpr int DIALOG_WARNING_SECURITY_OFF = 326;
-inline constexpr int DIALOG_INFO_NO_RAILWAY = 328;
 
 // Prepares the windows, the rail catalogue, the map mouse handler and the menu states, and then
 // hands every key typed in the program's windows to handleKey. It returns once the key handler is

@@ -65,14 +65,6 @@ void rightClick(Program& p, const MouseEvent& e, void (*action)(Program&, int)) 
 
 }  // namespace
 
-std::string pointerStatusText(const AngleText& lon, const AngleText& lat, std::optional<double> height) {
-    std::string text = lon.str() + " " + lat.str();
-    if (height) text += " " + formatFixed(*height, 7, 1);
-    return text + " in ";
-}
-
-std::string lineCountStatusText(int lineCount) { return "L:" + formatInt(lineCount, 5); }
-
 void handleMapMouse(Program& p, const MouseEvent& e) {
     // The first event in the map only starts the handler.
     if (!p.mouse.mouseLoopRunning) {

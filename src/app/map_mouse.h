@@ -1,11 +1,7 @@
 #pragma once
 // The map window's mouse handler.
 
-#include <optional>
-#include <string>
-
 #include "app/mouse_tool.h"
-#include "document/angle_text.h"
 #include "platform/platform.h"
 
 namespace quenda {
@@ -22,19 +18,9 @@ inline constexpr int SHIFT_RIGHT = KEY_STATE_SHIFT + KEY_STATE_RIGHT;        // 
 inline constexpr int CONTROL_RIGHT = KEY_STATE_CONTROL + KEY_STATE_RIGHT;    // move object
 }  // namespace map_click
 
-// Selector of attachRailAtEndpoint that attaches the previously attached object again.
-inline constexpr int ATTACH_AGAIN_SELECTOR = 100000;
-
 // One mouse event of the map window (left press, right press and move are registered). The first
 // event only starts the handler; from the next one on, a move without buttons shows the pointer's
 // position in the status bar and a press acts by its button and the shift and control keys.
 void handleMapMouse(Program& p, const MouseEvent& e);
-
-// The status-bar text of the pointer's position: longitude and latitude texts, the terrain height
-// (F7.1) when there is one, and " in ".
-std::string pointerStatusText(const AngleText& lon, const AngleText& lat,
-                              std::optional<double> height = std::nullopt);
-// The line-count text of the status bar: "L:" and the count in five columns.
-std::string lineCountStatusText(int lineCount);
 
 }  // namespace quenda

@@ -17,6 +17,7 @@
 #include "document/railway_save.h"
 #include "document/scenery_header.h"
 #include "help/help_pages.h"
+#include "help/message_dialogs.h"
 #include "map/background_bitmap.h"
 #include "map/elevation_areas.h"
 #include "map/flatten_areas.h"
@@ -24,6 +25,7 @@
 #include "map/markers.h"
 #include "map/picking.h"
 #include "map/roads.h"
+#include "map/map_transform.h"
 #include "map/view_commands.h"
 #include "platform/files.h"
 #include "terrain/dem_commands.h"
@@ -41,6 +43,8 @@ namespace quenda {
 namespace {
 
 using Command = void (*)(Program&);
+
+constexpr int CLEAR_WHOLE_WINDOW = 0;   // the clear mode of the canvas for the whole map window
 
 // ---- forwarding commands ----
 
@@ -73,8 +77,8 @@ constexpr int S = MENU_SEPARATOR;
 const std::vector<MenuTable>& menuTables() {
     static const std::vector<MenuTable> tables = {
         {menu::FILE, "&File", "&Datei", {
-            {"&New Railway", "&Neue Bahn", E, E, createNewRailway},
-            {"&Read Railway", "&Lese Bahn", E, E, readRailwayFile},
+            {"&New Railway", "&Neue Bahn", E, E, startNewRailway},
+            {"&Read Railway", "&Lese Bahn", E, E, openRailwayFile},
             {"&Save Railway", "&Speichere Bahn", G, G, saveRailwayAskingName},
             {"Save and &compile", "Speichern und &compilieren", G, G, saveAndCompileRailway},
             {"Import from Velto", "Import von Velto", G, G, importFromOlderRailway},
@@ -271,6 +275,33 @@ void buildMenus(Program& p) {
 void grayMenusWithoutRailway(Program& p) { setReducedState(p); }
 
 void enableMenusWithRailway(Program& p) { setFullState(p); }
+
+void startNewRailway(Program& p) {
+    if (!createNewRailway(p) || !p.switches.windowInterfaceOn) return;
+    showMenusOfOpenedRailway(p);
+    refreshMap(p);
+}
+
+void openRailwayFile(Program& p) {
+    // The read and the redraw after it give at most one line about damaged values.
+    CountUnreadableLines counting(p);
+    if (!readRailwayFile(p) || !p.switches.windowInterfaceOn) return;
+    showMenusOfOpenedRailway(p);
+    refreshMap(p);
+}
+
+void closeRailway(Program& p) {
+    p.lines.lineCount = 0;
+    p.endpoints.count = 0;
+    p.options.cycleLength = 0;
+    if (!p.switches.windowInterfaceOn) return;
+    grayMenusWithoutRailway(p);
+    p.platform.setMenuItemState(menu::FILE, file_item::NEW_RAILWAY, MENU_ENABLED);
+    p.platform.setMenuItemState(menu::FILE, file_item::READ_RAILWAY, MENU_ENABLED);
+    p.platform.setMenuItemState(menu::DIALOGS, dialogs_item::MACRO_SETTINGS, MENU_ENABLED);
+    p.platform.setMenuItemState(menu::DIALOGS, dialogs_item::CHANGE_HEADER, MENU_GREY);
+    p.platform.canvas().clearWindow(CLEAR_WHOLE_WINDOW);
+}
 
 void showMenusOfOpenedRailway(Program& p) {
     enableMenusWithRailway(p);

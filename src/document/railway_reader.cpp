@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "app/menus.h"
 #include "app/program.h"
 #include "document/angle_text.h"
 #include "map/map_transform.h"
@@ -232,30 +231,27 @@ bool loadRailway(Program& p, RailwaySourceFile& source, std::string_view path) {
     float version = parseRealField(versionText).value_or(0.0f);
     if (version < FIRST_VERSION_FOLLOWING_ENDPOINTS) p.switches.endpointsFollowRailEdits = false;
 
-    if (p.switches.windowInterfaceOn) {
-        showMenusOfOpenedRailway(p);
-        refreshMap(p);
-    }
     dropTrailingViewLines(p.lines);
     markRailwayUnchanged(p);
     return true;
 }
 
-void readRailwayFile(Program& p) {
+bool readRailwayFile(Program& p) {
     std::optional<std::string> chosen =
         p.platform.chooseFileToOpen(std::string(READ_DIALOG_TITLE), std::string(READ_DIALOG_FILTER), "");
     // Relative names are taken from the start directory, which the system dialog may have left.
     std::string start = trimRight(p.paths.startDirectory);
     if (!start.empty()) changeDirectory(start);
-    if (!chosen) return;
+    if (!chosen) return false;
     std::string path = trimRight(*chosen);
-    // The read and the redraws it makes give at most one line about damaged values.
+    // The read gives at most one line about damaged values (together with the frame's redraw after
+    // it, which counts into the same line).
     CountUnreadableLines counting(p);
-    if (path.empty()) return;
+    if (path.empty()) return false;
     // A file larger than 50,000 lines is no railway file: refused as one, before it is read.
     if (fileLargerThan(path, LARGEST_RAILWAY_FILE_BYTES)) {
         showDialog(p, DIALOG_INVALID_FORMAT);
-        return;
+        return false;
     }
 
     std::optional<RailwaySourceFile> source = RailwaySourceFile::open(path);
@@ -264,9 +260,9 @@ void readRailwayFile(Program& p) {
         const bool german = showsGerman(p.platform);
         p.platform.showFileError(german ? "Die Datei " + path + " der Bahn kann nicht ge\xf6" "ffnet werden."
                                         : "The railway file " + path + " cannot be opened.");
-        return;
+        return false;
     }
-    loadRailway(p, *source, path);
+    return loadRailway(p, *source, path);
 }
 
 bool writeTempRailwayFile(Program& p) {

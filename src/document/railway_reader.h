@@ -86,11 +86,12 @@ ParseResult readRailwayRecords(RailwaySourceFile& source, RailLineBuffer& lines)
 ParseResult parseRailway(RailwayTables& tables, std::span<const SourceLine> lines, ParseMode mode);
 
 // Reads the records of a chosen railway and, only when they all parse, makes them the railway in
-// memory with its tables, paths, menus and view. A failure shows dialog 121 and changes nothing.
+// memory with its tables, paths and view; true then. A failure shows dialog 121 and changes nothing.
+// The menus and the redraw of the railway read are the frame's (openRailwayFile).
 bool loadRailway(Program& p, RailwaySourceFile& source, std::string_view path);
 
-// File, Read Railway (and the Edit railway dialog without a railway): asks for a file and reads it.
-void readRailwayFile(Program& p);
+// Asks for a railway file and reads it; true when it became the railway in memory.
+bool readRailwayFile(Program& p);
 
 // The temporary-file pass, run after every edit of the whole buffer: writeTempRailwayFile and then
 // reloadTempRailwayFile, usually followed by refreshMap.

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/main_routine.h"
 #include "app/program.h"
 #include "build/macro_settings.h"
 #include "document/railway_reader.h"

@@ -14,6 +14,7 @@ struct Program;
 inline constexpr int DIALOG_SAVE_FILE_NAME = 120;       // "Please enter filename"
 inline constexpr int DIALOG_FILE_EXISTS = 297;          // "A file with this name exists already."
 inline constexpr int DIALOG_NO_SWITCH_TOWER = 325;      // moving trains without a switch tower
+inline constexpr int DIALOG_INFO_NO_RAILWAY = 328;      // no railway to save, or to work on
 
 // Controls of the save dialog.
 namespace save_dialog {

@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "app/menus.h"
 #include "app/program.h"
 #include "document/railway_reader.h"
 #include "document/scenery_header.h"
@@ -15,7 +14,6 @@ namespace quenda {
 namespace {
 
 inline constexpr int DIALOG_ENDPOINT_RESTORED = 165;   // "An intermediate end point could be restored"
-inline constexpr int CLEAR_WHOLE_WINDOW = 0;
 
 // Lines whose kind the removal looks at, each from column 1.
 inline constexpr std::string_view AREA_BLOCK_END = "EndA";
@@ -103,19 +101,6 @@ void removeLastObject(Program& p) {
     } else if (lastLineBegins(p, line_text::MACRO)) {
         removeObject(p);
     }
-}
-
-void closeRailway(Program& p) {
-    p.lines.lineCount = 0;
-    p.endpoints.count = 0;
-    p.options.cycleLength = 0;
-    if (!p.switches.windowInterfaceOn) return;
-    grayMenusWithoutRailway(p);
-    p.platform.setMenuItemState(menu::FILE, file_item::NEW_RAILWAY, MENU_ENABLED);
-    p.platform.setMenuItemState(menu::FILE, file_item::READ_RAILWAY, MENU_ENABLED);
-    p.platform.setMenuItemState(menu::DIALOGS, dialogs_item::MACRO_SETTINGS, MENU_ENABLED);
-    p.platform.setMenuItemState(menu::DIALOGS, dialogs_item::CHANGE_HEADER, MENU_GREY);
-    p.platform.canvas().clearWindow(CLEAR_WHOLE_WINDOW);
 }
 
 }  // namespace quenda

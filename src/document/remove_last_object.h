@@ -1,11 +1,10 @@
 #pragma once
-// Taking back the last placed object, and closing the railway.
+// Taking back the last placed object.
 
 namespace quenda {
 
 struct Program;
 
 void removeLastObject(Program& p);
-void closeRailway(Program& p);
 
 }  // namespace quenda

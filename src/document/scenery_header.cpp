@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/menus.h"
 #include "app/program.h"
 #include "build/user_include.h"
 #include "document/rail_line_buffer.h"
@@ -258,13 +257,13 @@ CycleLengthAnswer askCycleLength(Program& p) {
 
 }  // namespace
 
-void createNewRailway(Program& p) {
+bool createNewRailway(Program& p) {
     p.paths.doNotAskFileName = false;
     RailLineBuffer& lines = p.lines;
     // A closed railway keeps its text, so line 1 still tells that one was there.
     if (lines.lineCount > 0 || lines.line(header_lines::BANNER_TOP).column(1) == ';') {
         Dialog dialog = p.platform.loadDialog(DIALOG_OVERWRITE_RAILWAY);
-        if (p.platform.runDialog(dialog) != BUTTON_OK) return;
+        if (p.platform.runDialog(dialog) != BUTTON_OK) return false;
     }
     // The new railway has no file yet: its first save must not take the previous railway's file
     // for its own and overwrite it without asking.
@@ -286,7 +285,7 @@ void createNewRailway(Program& p) {
     bool movingTrains = false;
     if (!enterNewSceneryHeader(p, movingTrains)) {
         lines.lineCount = 0;
-        return;
+        return false;
     }
 
     if (movingTrains) {
@@ -294,17 +293,14 @@ void createNewRailway(Program& p) {
             std::optional<int> slots = readSlotCountFromInclude(p);
             if (slots) p.options.cycleLength = *slots;
         }
-        if (askCycleLength(p) != CycleLengthAnswer::Taken) return;
+        if (askCycleLength(p) != CycleLengthAnswer::Taken) return false;
         SourceLine nslot(directive_text::NSLOT);
         putIntField(nslot, nslot_columns::written, p.options.cycleLength);
         lines.line(NSLOT_LINE) = nslot;
         lines.lineCount = NSLOT_LINE;
     }
 
-    if (p.switches.windowInterfaceOn) {
-        showMenusOfOpenedRailway(p);
-        refreshMap(p);
-    }
+    return true;
 }
 
 void changeSceneryHeader(Program& p) {

@@ -85,9 +85,10 @@ inline constexpr Field genExclEast2{89, 98};
 inline constexpr Field genExclWest2{100, 109};
 }  // namespace header_columns
 
-// File, New Railway: asks before replacing a railway in memory, writes the header from the header
-// dialog and, with moving trains, the cycle-length line; then the full menu state and a redraw.
-void createNewRailway(Program& p);
+// Asks before replacing a railway in memory, writes the header from the header dialog and, with
+// moving trains, the cycle-length line; true when the new railway was made. The menus and the
+// redraw are the frame's (startNewRailway).
+bool createNewRailway(Program& p);
 // Dialogs, Change Header: the same dialog on the current limits and options; lines 4-9 rewritten in
 // place, then a redraw.
 void changeSceneryHeader(Program& p);

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "app/map_mouse.h"
 #include "app/menus.h"
 #include "app/program.h"
 #include "build/macro_settings.h"

@@ -1,9 +1,9 @@
 #include "map/picking.h"
 
-#include "app/map_mouse.h"
 #include "app/program.h"
 #include "map/click_editors.h"
 #include "map/map_transform.h"
+#include "platform/fixed_field.h"
 #include "track/endpoint_commands.h"
 
 namespace quenda {
@@ -15,6 +15,14 @@ constexpr ToolHint USE_MAP_HINT{
     "Karte benutzen: den Endpunkt anklicken; ein Klick fern von allen Endpunkten w\xe4hlt keinen."};
 
 }  // namespace
+
+std::string pointerStatusText(const AngleText& lon, const AngleText& lat, std::optional<double> height) {
+    std::string text = lon.str() + " " + lat.str();
+    if (height) text += " " + formatFixed(*height, 7, 1);
+    return text + " in ";
+}
+
+std::string lineCountStatusText(int lineCount) { return "L:" + formatInt(lineCount, 5); }
 
 int findNearestEndpoint(Program& p, int x, int y) {
     double best = PICK_RADIUS_SQUARED;

@@ -3,6 +3,10 @@
 // by the screen positions the last redraw stored in PickTables; and the click wait of the one-click
 // map commands.
 
+#include <optional>
+#include <string>
+
+#include "document/angle_text.h"
 #include "platform/platform.h"
 
 namespace quenda {
@@ -22,6 +26,13 @@ int findNearestEndpoint(Program& p, int x, int y);
 // of the railway takes part; one the last redraw did not draw stands at pixel (0, 0). Writes every
 // line's squared distance into PickTables.objectDist2.
 int findNearestObjectLine(Program& p, double x, double y);
+
+// The status-bar text of the pointer's position: longitude and latitude texts, the terrain height
+// (F7.1) when there is one, and " in ".
+std::string pointerStatusText(const AngleText& lon, const AngleText& lat,
+                              std::optional<double> height = std::nullopt);
+// The line-count text of the status bar: "L:" and the count in five columns.
+std::string lineCountStatusText(int lineCount);
 
 // Shows the longitude and latitude of the pointer of `e` in the status bar's mouse slot, as every
 // mouse wait does while it waits; nothing while no pixel stands for a place.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/menus.h"
+#include "app/menu_items.h"
 #include "app/mouse_tool.h"
 #include "app/program.h"
 #include "map/map_transform.h"

@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "app/map_mouse.h"
 #include "app/program.h"
 #include "document/angle_text.h"
 #include "document/scenery_header.h"
@@ -15,6 +14,7 @@
 #include "track/new_ends.h"
 #include "track/object_chooser.h"
 #include "track/property_dialogs.h"
+#include "track/rail_catalogue_editor.h"
 
 namespace quenda {
 

@@ -5,6 +5,9 @@ namespace quenda {
 
 struct Program;
 
+// Selector of attachRailAtEndpoint that attaches the previously attached object again.
+inline constexpr int ATTACH_AGAIN_SELECTOR = 100000;
+
 // selector: the endpoint index, 0 asks for it, ATTACH_AGAIN_SELECTOR (alone: at the last endpoint)
 // + index attaches the previous object again at that endpoint, once an attach has been done.
 // Does not redraw.

@@ -18,6 +18,7 @@
 #include "track/new_ends.h"
 #include "track/object_chooser.h"
 #include "track/property_dialogs.h"
+#include "track/rail_catalogue_editor.h"
 
 namespace quenda {
 

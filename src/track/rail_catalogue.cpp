@@ -4,7 +4,6 @@
 
 #include "app/program.h"
 #include "platform/files.h"
-#include "track/rail_catalogue_editor.h"
 
 namespace quenda {
 
@@ -259,19 +258,6 @@ std::optional<RailName> macroObjectName(std::string_view line) {
         if (name.column(i) == '.') name.put({i, RAIL_NAME_WIDTH}, "");
     }
     return name;
-}
-
-int findRailTypeOrAsk(Program& p, std::string_view name8) {
-    RailName name(name8);
-    for (;;) {
-        int found = findRailType(p, name.view());
-        if (found != -1) return found;
-        Dialog d = p.platform.loadDialog(DIALOG_UNKNOWN_RAIL);
-        setControlText(d, UNKNOWN_RAIL_NAME_FIELD, name.view());
-        if (p.platform.runDialog(d) != UNKNOWN_RAIL_ENTER_NOW) return -1;
-        editRailCatalogueRecords(p);
-        writeRailCatalogue(p);
-    }
 }
 
 namespace {

@@ -182,8 +182,5 @@ int findRailType(const Program& p, std::string_view name8);
 // columns 14-19, cut at a point in characters 5 to 8 (the rest blanks); nothing when the path holds
 // no backslash there.
 std::optional<RailName> macroObjectName(std::string_view line);
-// The same, but a name that is not found leads through dialog 128 to the record editor: "Enter
-// now" edits, writes and searches again; "Ignore" gives -1.
-int findRailTypeOrAsk(Program& p, std::string_view name8);
 
 }  // namespace quenda

@@ -251,4 +251,17 @@ void editRailCatalogue(Program& p) {
     writeRailCatalogue(p);
 }
 
+int findRailTypeOrAsk(Program& p, std::string_view name8) {
+    RailName name(name8);
+    for (;;) {
+        int found = findRailType(p, name.view());
+        if (found != -1) return found;
+        Dialog d = p.platform.loadDialog(DIALOG_UNKNOWN_RAIL);
+        setControlText(d, UNKNOWN_RAIL_NAME_FIELD, name.view());
+        if (p.platform.runDialog(d) != UNKNOWN_RAIL_ENTER_NOW) return -1;
+        editRailCatalogueRecords(p);
+        writeRailCatalogue(p);
+    }
+}
+
 }  // namespace quenda

@@ -3,6 +3,8 @@
 // or changes an object's name, kind, ends and time-slot durations. Writing the files is the
 // caller's affair.
 
+#include <string_view>
+
 namespace quenda {
 
 struct Program;
@@ -23,5 +25,9 @@ void editRailCatalogueRecords(Program& p);
 // "Modify rail parameters": reads the catalogue, runs the editor and writes the catalogue. A read
 // that did not come through cleanly ends the command before anything could be written over.
 void editRailCatalogue(Program& p);
+// The record number of the rail named `name8` as findRailType gives it, but a name that is not found
+// leads through dialog 128 to the record editor: "Enter now" edits, writes and searches again;
+// "Ignore" gives -1.
+int findRailTypeOrAsk(Program& p, std::string_view name8);
 
 }  // namespace quenda

@@ -12,6 +12,7 @@
 #include "app/menus.h"
 #include "app/program.h"
 #include "map/map_transform.h"
+#include "map/picking.h"
 #include "support/test_program.h"
 
 namespace quenda {

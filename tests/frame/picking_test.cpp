@@ -192,7 +192,7 @@ TEST_F(PickingTest, EscapeDuringAToolsWaitLetsTheToolAct) {
 TEST_F(PickingTest, AMouseZoomDoesNotChangeTheViewOfARailwayMadeDuringItsWait) {
     t.platform.answer(118, {}, BUTTON_OK);   // replace the railway in memory
     t.platform.answer(119, {{1002, "45"}, {1013, "45:10"}, {1014, "8"}, {1015, "8:10"}}, BUTTON_OK);
-    t.platform.queueDuringWait([this] { createNewRailway(p); });
+    t.platform.queueDuringWait([this] { startNewRailway(p); });
     t.platform.queueMouse(press(250, 300));
     zoomInAtMouse(p);
     EXPECT_EQ(p.transform.zoom, 1.0);

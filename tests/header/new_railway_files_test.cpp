@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/menus.h"
 #include "app/program.h"
 #include "document/railway_reader.h"
 #include "document/railway_save.h"
@@ -35,7 +36,7 @@ TEST(NewRailwayFile, SavedHeaderReadsBackToTheSameLimitsAndOptions) {
         p.options.cycleLength = 96;
         t.platform.answer(119, header(c.moving, c.is3D, c.exclude));
         if (c.moving) t.platform.answer(150, {{1002, "   32"}}, BUTTON_OK);
-        createNewRailway(p);
+        startNewRailway(p);
         t.platform.answer(120, {{1002, "RAILS.SCM"}}, BUTTON_OK);
         if (c.moving) t.platform.answer(325, {}, BUTTON_OK);   // no switch tower yet
         saveRailwayAskingName(p);
@@ -66,7 +67,7 @@ TEST(NewRailwayFile, ItsFirstSaveAsksBeforeOverwritingThePreviousRailwaysFile) {
     TestProgram t;
     Program& p = t.p();
     t.platform.answer(119, header(false, false, false));
-    createNewRailway(p);
+    startNewRailway(p);
     t.platform.answer(120, {{1002, "OLD.SCM"}}, BUTTON_OK);
     saveRailwayAskingName(p);
     std::string oldFile = folder.read("OLD.SCM");
@@ -74,7 +75,7 @@ TEST(NewRailwayFile, ItsFirstSaveAsksBeforeOverwritingThePreviousRailwaysFile) {
 
     t.platform.answer(118, {}, BUTTON_OK);
     t.platform.answer(119, {}, BUTTON_OK);
-    createNewRailway(p);
+    startNewRailway(p);
     t.platform.clearCalls();
     t.platform.answer(120, {{1002, "OLD.SCM"}}, BUTTON_OK);
     t.platform.answer(297, {}, BUTTON_CANCEL);

@@ -54,7 +54,7 @@ TEST(NewRailway, EachBoxCombinationGivesItsHeaderLines) {
         t.p().options.cycleLength = 56;   // set by an earlier railway: no include file is read
         t.platform.answer(119, headerAnswer(c.moving, c.is3D, c.exclude));
         if (c.moving) t.platform.answer(150, {{1002, "   20"}}, BUTTON_OK);
-        createNewRailway(t.p());
+        startNewRailway(t.p());
 
         const Program& p = t.p();
         expectLine(p, 1, BANNER);
@@ -91,7 +91,7 @@ TEST(NewRailway, SetsLimitsPositionPathsAndMenus) {
     p.position.heading = 45.0;
     p.endpoints.count = 3;
     t.platform.answer(119, headerAnswer(false, false, false));
-    createNewRailway(p);
+    startNewRailway(p);
 
     EXPECT_EQ(p.limits.south.str(), " 048:00:00");
     EXPECT_EQ(p.limits.north.str(), " 048:10:00");
@@ -123,7 +123,7 @@ TEST(NewRailway, DefaultLimitsDescribeOnePoint) {
         EXPECT_FALSE(getControlFlag(d, 1091));
         EXPECT_FALSE(getControlFlag(d, 1092));
     }));
-    createNewRailway(t.p());
+    startNewRailway(t.p());
     expectLine(t.p(), 4, "Header( 1  050:00:00  050:00:00 -015:00:00 -015:00:00 ) ");
     expectLine(t.p(), 5, "LatRange(  050:00:00  050:00:00 ) ");
 }
@@ -132,14 +132,14 @@ TEST(NewRailway, AsksBeforeReplacingARailwayAlsoAfterClose) {
     TestProgram t;
     Program& p = t.p();
     t.platform.answer(119, {}, BUTTON_OK);
-    createNewRailway(p);   // the first one after start-up asks nothing
+    startNewRailway(p);   // the first one after start-up asks nothing
     EXPECT_EQ(t.platform.shownDialogIds(), std::vector<int>({119}));
 
     // Cancel keeps the railway as it is.
     SourceLine before = p.lines.line(4);
     t.platform.answer(118, {}, BUTTON_CANCEL);
     p.endpoints.count = 2;
-    createNewRailway(p);
+    startNewRailway(p);
     EXPECT_EQ(p.lines.lineCount, 9);
     EXPECT_EQ(p.lines.line(4), before);
     EXPECT_EQ(p.endpoints.count, 2);
@@ -148,7 +148,7 @@ TEST(NewRailway, AsksBeforeReplacingARailwayAlsoAfterClose) {
     p.lines.lineCount = 0;
     t.platform.answer(118, {}, BUTTON_OK);
     t.platform.answer(119, headerAnswer(false, false, false));
-    createNewRailway(p);
+    startNewRailway(p);
     EXPECT_EQ(t.platform.shownDialogIds(), std::vector<int>({119, 118, 118, 119}));
     expectLine(p, 4, HEADER_LINE);
 }
@@ -164,7 +164,7 @@ TEST(NewRailway, InvalidLimitShowsTheMessageAndTheDialogAgain) {
         EXPECT_EQ(getControlText(d, 1013), "48:60.5");
         EXPECT_EQ(getControlText(d, 1014), "W11:30");
     }, {{1013, "N48:10"}}));
-    createNewRailway(t.p());
+    startNewRailway(t.p());
     EXPECT_EQ(t.platform.shownDialogIds(), std::vector<int>({119, 258, 119}));
     expectLine(t.p(), 4, HEADER_LINE);
 }
@@ -179,7 +179,7 @@ TEST(NewRailway, EveryTextThatIsNoReadableLimitIsRefused) {
         t.platform.answer(119, {{1015, typed}}, BUTTON_OK);
         t.platform.answer(258, {}, BUTTON_OK);
         t.platform.answer(119, {{1015, "-15"}}, BUTTON_OK);
-        createNewRailway(t.p());
+        startNewRailway(t.p());
         EXPECT_EQ(t.platform.shownDialogIds(), std::vector<int>({119, 258, 119}));
         EXPECT_EQ(t.p().limits.east.str(), "-015:00:00");
     }
@@ -188,7 +188,7 @@ TEST(NewRailway, EveryTextThatIsNoReadableLimitIsRefused) {
 TEST(NewRailway, ABlankLimitIsZeroDegreesAsItsColumnsRead) {
     TestProgram t;
     t.platform.answer(119, {{1015, ""}}, BUTTON_OK);
-    createNewRailway(t.p());
+    startNewRailway(t.p());
     EXPECT_EQ(t.platform.shownDialogIds(), std::vector<int>({119}));
     EXPECT_EQ(t.p().limits.east.str(), " 00 :00:00");
     AngleText east = angleFromLimit(t.p().limits.east);
@@ -218,7 +218,7 @@ TEST(NewRailway, ALimitWithABlankInsideItsDegreesIsRefusedByItsName) {
         t.platform.answer(258, inspected([&](const Dialog& d) { EXPECT_EQ(getControlText(d, 1002), c.named); }));
         t.platform.answer(119, inspected([&](const Dialog& d) { EXPECT_EQ(getControlText(d, c.control), c.typed); },
                                          {{c.control, "48"}}));
-        createNewRailway(t.p());
+        startNewRailway(t.p());
         EXPECT_EQ(t.platform.shownDialogIds(), std::vector<int>({119, 258, 119}));
     }
 }
@@ -230,7 +230,7 @@ TEST(NewRailway, HelpShowsItsPageAndKeepsTheTypedTexts) {
     t.platform.answer(119, inspected([](const Dialog& d) {
         EXPECT_EQ(getControlText(d, 1002), "47:30");
     }));
-    createNewRailway(t.p());
+    startNewRailway(t.p());
     EXPECT_EQ(t.platform.shownDialogIds(), std::vector<int>({119, 170, 119}));
     EXPECT_EQ(t.p().limits.south.str(), " 047:30:00");
 }
@@ -248,7 +248,7 @@ TEST(NewRailway, CycleLengthOutsideWhatTheLineHoldsIsAskedAgain) {
     t.platform.answer(150, {{1002, "  -20"}}, BUTTON_OK);
     t.platform.answer(204, {}, BUTTON_OK);
     t.platform.answer(150, {{1002, " 9999"}}, BUTTON_OK);
-    createNewRailway(t.p());
+    startNewRailway(t.p());
     EXPECT_EQ(t.platform.shownDialogIds(), std::vector<int>({119, 150, 204, 150, 204, 150, 204, 150}));
     expectLine(t.p(), 10, ";Velto nslot=9999");
     EXPECT_EQ(t.p().options.cycleLength, 9999);
@@ -272,7 +272,7 @@ TEST(NewRailway, ACycleLengthReadsAsTypedWhereverItStandsInTheField) {
         t.platform.answer(119, headerAnswer(true, false, false));
         t.platform.answer(150, {{1002, c.typed}}, BUTTON_OK);
         if (!c.nslotLine) t.platform.answer(204, {}, BUTTON_OK);
-        createNewRailway(t.p());
+        startNewRailway(t.p());
         if (c.nslotLine) {
             expectLine(t.p(), 10, c.nslotLine);
         } else {
@@ -289,7 +289,7 @@ TEST(NewRailway, UnreadableCycleLengthLeavesNineLinesAndTheMenus) {
     t.platform.answer(150, {{1002, "  2x0"}}, BUTTON_OK);
     t.platform.answer(204, {}, BUTTON_OK);
     t.platform.clearCalls();
-    createNewRailway(t.p());
+    startNewRailway(t.p());
     EXPECT_EQ(t.p().lines.lineCount, 9);
     EXPECT_EQ(t.p().options.cycleLength, 56);
     for (const std::string& c : t.platform.calls()) {
@@ -305,14 +305,14 @@ TEST(NewRailway, CycleLengthIsProposedFromTheIncludeFile) {
     t.platform.answer(150, inspected([](const Dialog& d) {
         EXPECT_EQ(getControlText(d, 1002), "   32");
     }));
-    createNewRailway(t.p());
+    startNewRailway(t.p());
     expectLine(t.p(), 10, ";Velto nslot=  32");
 }
 
 // A railway made by New Railway with the limits typed above, exclusion on.
 void makeRailway(TestProgram& t, bool exclude) {
     t.platform.answer(119, headerAnswer(false, false, exclude));
-    createNewRailway(t.p());
+    startNewRailway(t.p());
     t.platform.clearCalls();
 }
 

@@ -23,6 +23,7 @@
 #include "app/menus.h"
 #include "app/program.h"
 #include "map/map_transform.h"
+#include "map/picking.h"
 #include "platform/qt/qt_platform.h"
 #include "qt_test_support.h"
 #include "support/working_folder.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/menus.h"
 #include "reading_fixture.h"
 #include "track/endpoint_table.h"
 
@@ -165,7 +166,7 @@ TEST_F(EndpointTableTest, RemovingTurnsTheLineIntoMidEpAndMovesTheLaterEntriesDo
         for (int k = 1; k <= c.open; ++k) body.push_back(addEndpointText(k));
         folder.write("e.scm", railwayBytes(withHeader(body)));
         fresh.platform.answerFileDialog(folder.path("e.scm").string());
-        readRailwayFile(fresh.p());
+        openRailwayFile(fresh.p());
         EndpointTable before = fresh.p().endpoints;
 
         ASSERT_TRUE(removeEndpoint(fresh.p(), c.removed));

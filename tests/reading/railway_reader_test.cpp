@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/menus.h"
 #include "reading_fixture.h"
 
 namespace quenda::reading {
@@ -131,7 +132,7 @@ TEST_F(ReadingTest, AViewLineThatCannotBeReadIsPassedOverAndTheViewInForceStays)
         TestProgram fresh;
         folder.write("view.scm", railwayBytes(withHeader({";Velto Comment kept", c.viewLine})));
         fresh.platform.answerFileDialog(folder.path("view.scm").string());
-        readRailwayFile(fresh.p());
+        openRailwayFile(fresh.p());
         EXPECT_TRUE(fresh.platform.shownDialogIds().empty());
         EXPECT_EQ(fresh.p().lines.lineCount, 10);   // the trailing view line is dropped all the same
         EXPECT_EQ(fresh.p().transform.zoom, 1.0);
@@ -259,7 +260,7 @@ TEST_F(ReadingTest, OlderFilesSwitchEndpointFollowingOffAndNoReadSwitchesItOn) {
         TestProgram fresh;
         fresh.platform.answerFileDialog(folder.path("v.scm").string());
         folder.write("v.scm", railwayBytes(headerLines(false, false, c.version)));
-        readRailwayFile(fresh.p());
+        openRailwayFile(fresh.p());
         EXPECT_EQ(fresh.p().switches.endpointsFollowRailEdits, c.following) << c.version;
     }
     p().switches.endpointsFollowRailEdits = false;
@@ -323,7 +324,7 @@ TEST_F(FailedReadTest, EveryRefusedOrUnreadableFileShowsDialog121AndChangesNothi
 TEST_F(FailedReadTest, AFileThatCannotBeOpenedIsReportedAndChangesNothing) {
     ProgramSnapshot before(p());
     t.platform.answerFileDialog(folder.path("missing.scm").string());
-    readRailwayFile(p());
+    openRailwayFile(p());
     ASSERT_EQ(t.platform.fileErrors().size(), 1u);
     EXPECT_NE(t.platform.fileErrors()[0].find("missing.scm"), std::string::npos);
     expectUnchanged(before, p());
@@ -332,9 +333,9 @@ TEST_F(FailedReadTest, AFileThatCannotBeOpenedIsReportedAndChangesNothing) {
 TEST_F(FailedReadTest, CancelAndABlankNameChangeNothing) {
     ProgramSnapshot before(p());
     t.platform.answerFileDialog(std::nullopt);
-    readRailwayFile(p());
+    openRailwayFile(p());
     t.platform.answerFileDialog("   ");
-    readRailwayFile(p());
+    openRailwayFile(p());
     expectUnchanged(before, p());
     EXPECT_TRUE(t.platform.shownDialogIds().empty() || dialogsShown(DIALOG_INVALID_FORMAT) == 0);
     EXPECT_EQ(menuStateCalls(), 0);

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/menus.h"
 #include "document/railway_reader.h"
 #include "document/railway_source_file.h"
 #include "support/test_program.h"
@@ -106,7 +107,7 @@ protected:
     void readFile(std::string_view name, std::string_view bytes) {
         folder.write(name, bytes);
         t.platform.answerFileDialog(folder.path(name).string());
-        readRailwayFile(p());
+        openRailwayFile(p());
     }
     void readLines(const std::vector<std::string>& lines, std::string_view name = "rail.scm") {
         readFile(name, railwayBytes(lines));

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "app/menus.h"
 #include "platform/files.h"
 #include "reading_fixture.h"
 
@@ -50,7 +51,7 @@ TEST_F(TemporaryPassTest, LeavesTheLinesAsTheyAreAndTheTablesAsAFreshReadGivesTh
     writeRailwaySourceFile("saved.scm", p().lines);
     TestProgram fresh;
     fresh.platform.answerFileDialog(folder.path("saved.scm").string());
-    readRailwayFile(fresh.p());
+    openRailwayFile(fresh.p());
     RailwayTables mine = tablesOf(p());
     RailwayTables theirs = tablesOf(fresh.p());
     theirs.view = mine.view;   // the saved file has no view line

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "app/menus.h"
 #include "build/macro_settings.h"
 #include "build/scenery_registration.h"
 #include "build/user_include.h"
@@ -56,7 +57,7 @@ TEST_F(ShippedFilesTest, ANewRailwaySavedAndCompiledGetsTheBatchOfTheShippedTemp
     // As at start-up, the shipped catalogue loads without a word.
     EXPECT_EQ(readRailCatalogue(p), CatalogueRead::Complete);
     platform.answer(119, {}, BUTTON_OK);   // the proposed limits
-    createNewRailway(p);
+    startNewRailway(p);
     ASSERT_GE(p.lines.lineCount, 9);
 
     answerName("RAILS.SCM");

@@ -2,6 +2,7 @@
 // frame with changes asks whether to save them, also while a command waits.
 
 #include "app/close_question.h"
+#include "app/menus.h"
 #include "document/railway_changes.h"
 #include "document/railway_reader.h"
 #include "document/railway_save.h"
@@ -19,7 +20,7 @@ TEST_F(SavingTest, ARailwayIsUnchangedAfterItWasReadSavedOrMadeUntilALineChanges
     EXPECT_FALSE(railwayHasUnsavedChanges(p)) << "no railway yet";
 
     platform.answer(119, {}, BUTTON_OK);
-    createNewRailway(p);
+    startNewRailway(p);
     ASSERT_GE(p.lines.lineCount, 9);
     EXPECT_FALSE(railwayHasUnsavedChanges(p)) << "made";
     appendLine(p, MARKER);
@@ -39,7 +40,7 @@ TEST_F(SavingTest, ARailwayIsUnchangedAfterItWasReadSavedOrMadeUntilALineChanges
     EXPECT_TRUE(railwayHasUnsavedChanges(p)) << "a line deleted";
 
     platform.answerFileDialog("RAIL.SCM");
-    readRailwayFile(p);
+    openRailwayFile(p);
     EXPECT_EQ(trimRight(p.lines.line(10).view()), MARKER);
     EXPECT_FALSE(railwayHasUnsavedChanges(p)) << "read";
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/menus.h"
 #include "document/railway_import.h"
 #include "document/railway_reader.h"
 #include "document/railway_source_file.h"
@@ -63,7 +64,7 @@ TEST_F(BigFilesTest, ARailwayFileLargerThanFiftyThousandLinesIsRefusedWithDialog
         sparse("big.scm", railwayStart(), size);
         t.platform.answerFileDialog(path("big.scm"));
         t.platform.answer(DIALOG_INVALID_FORMAT, {}, BUTTON_OK);
-        readRailwayFile(p);
+        openRailwayFile(p);
         EXPECT_EQ(texts(), before);
         EXPECT_EQ(t.platform.shownDialogIds(), std::vector<int>{DIALOG_INVALID_FORMAT});
         t.platform.clearRecord();
@@ -86,7 +87,7 @@ TEST_F(BigFilesTest, TheLargestRailwayItsFormatHoldsIsStillRead) {
         p.lines.lineCount = 0;
         folder.write("full.scm", bytes);
         t.platform.answerFileDialog(path("full.scm"));
-        readRailwayFile(p);
+        openRailwayFile(p);
         EXPECT_EQ(p.lines.lineCount, MAX_LINES);
         EXPECT_TRUE(t.platform.fileErrors().empty());
         EXPECT_TRUE(t.platform.shownDialogIds().empty());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/menus.h"
 #include "document/railway_reader.h"
 #include "document/railway_save.h"
 #include "document/railway_source_file.h"
@@ -32,7 +33,7 @@ TEST(RailwayScenario, TwentyObjectsAttachedOneAfterTheOtherAreSavedAndReadBack) 
     header.texts = {{1002, "50"}, {1013, "50:10"}, {1014, "-15:10"}, {1015, "-15"}};
     header.flags = {{1012, false}, {1091, false}, {1092, false}};
     t.platform.answer(119, header);
-    createNewRailway(p);
+    startNewRailway(p);
     ASSERT_EQ(p.lines.lineCount, 9);
 
     // The first rail goes down where the header puts the position.

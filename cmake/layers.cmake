@@ -1,0 +1,86 @@
+# The layers of src/ and the include arrows allowed between them: the one table that
+# cmake/check_layers.cmake (the test "IncludeLayers") holds every #include "..." line of src/ to.
+#
+# A layer may include its own headers and those of the layers it names; nothing else. From the
+# bottom up:
+#   platform  fixed fields, files, dialog resources, code pages, the canvas interface
+#   formats   the text formats of railway lines (angle texts; the bodies that report an unreadable
+#             text to the program are the document's)
+#   state     Program, the headers of the state it aggregates and the menu numbers: data that every
+#             layer may include
+#   document  the railway document: line edits, readers and writers, header, save, the catalogue's
+#             records and file format, the user include file
+#   commands  the commands of track, map, terrain, build and help, and those of the document's
+#             folder that work on the whole railway (global edits, import, remove last object)
+#   frame     the application frame: menus, map mouse handler, main routine
+#   qt        the Qt platform (Qt only here), which knows only the platform interface
+#   entry     the Qt program's main(), which joins the frame and the Qt platform
+set(QUENDA_LAYER_ARROWS
+  "platform:"
+  "formats:platform"
+  "state:platform,formats"
+  "document:platform,formats,state"
+  "commands:platform,formats,state,document"
+  "frame:platform,formats,state,document,commands"
+  "qt:platform"
+  "entry:platform,formats,state,document,commands,frame,qt")
+
+# The layers that may include Qt's headers (#include <Q...>): Qt stays in the Qt platform.
+set(QUENDA_QT_LAYERS qt entry)
+
+# Which layer a file of src/ belongs to: the first pattern that matches its path below src/.
+# The state headers are named one by one: they are those app/program.h includes and the menu
+# numbers, and only they may be included from below the layer of their folder.
+# Not yet split: most of these headers declare, beside the data Program aggregates, functions of
+# their own area, which a lower layer then sees and may call. So app/mouse_tool.h declares the
+# frame's mouse-tool bracket (MouseToolGuard) that map, terrain and track commands use, and
+# map/map_transform.h declares refreshMap, which the header dialog of the document calls. Each is to
+# become a data header here and a header of its functions in its own layer.
+set(QUENDA_LAYER_FILES
+  "entry:platform/qt/main.cpp"
+  "qt:platform/qt/*"
+  "platform:platform/*"
+  "state:app/program.h"
+  "state:app/mouse_tool.h"
+  "state:app/program_paths.h"
+  "state:app/menu_items.h"
+  "state:build/macro_settings.h"
+  "state:document/macro_defaults.h"
+  "state:document/rail_line_buffer.h"
+  "state:document/railway_changes.h"
+  "state:document/railway_import.h"
+  "state:document/railway_options.h"
+  "state:document/railway_save.h"
+  "state:document/scenery_header.h"
+  "state:help/help_pages.h"
+  "state:help/message_dialogs.h"
+  "state:map/area_blocks.h"
+  "state:map/background_bitmap.h"
+  "state:map/map_options.h"
+  "state:map/map_transform.h"
+  "state:terrain/dem_grid.h"
+  "state:terrain/trig_points.h"
+  "state:track/curve_chooser.h"
+  "state:track/endpoint_table.h"
+  "state:track/placed_objects.h"
+  "state:track/property_dialogs.h"
+  "state:track/rail_catalogue.h"
+  "state:track/single_objects.h"
+  "formats:document/angle_text.h"
+  "commands:document/railway_edits.*"
+  "commands:document/railway_import.cpp"
+  "commands:document/remove_last_object.*"
+  "document:document/*"
+  "document:build/user_include.*"
+  "document:track/rail_catalogue.cpp"
+  "commands:build/*"
+  "commands:help/*"
+  "commands:map/*"
+  "commands:terrain/*"
+  "commands:track/*"
+  "frame:app/*")
+
+# The includes that still climb against the arrows, each as "file>header": they are allowed until
+# they move, and the list only shrinks (a listed include that is gone fails the check too).
+set(QUENDA_LAYER_CLIMBS
+  "map/background_bitmap.cpp>app/menus.h")

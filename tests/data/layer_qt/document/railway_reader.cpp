@@ -1,0 +1,2 @@
+// A document file that reaches for Qt: the layer check must refuse it.
+#include <QString>
