@@ -110,8 +110,7 @@ void sayGrounded(Program& p, int objects) {
 }
 
 void runPassAndRedraw(Program& p) {
-    writeTempRailwayFile(p);
-    reloadTempRailwayFile(p);
+    runTempRailwayPass(p);
     refreshMap(p);
 }
 
@@ -213,8 +212,7 @@ void liftRailway(Program& p, float step) {
             }
         }
     }
-    writeTempRailwayFile(p);
-    reloadTempRailwayFile(p);
+    runTempRailwayPass(p);
     sayGrounded(p, grounded);
 }
 

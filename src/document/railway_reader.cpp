@@ -277,7 +277,7 @@ bool writeTempRailwayFile(Program& p) {
     return false;
 }
 
-void reloadTempRailwayFile(Program& p) {
+bool reloadTempRailwayFile(Program& p) {
     // The buffer is what the temporary file was written from; parsing it directly gives the same
     // tables and can never bring back the file of an earlier pass when the last write failed.
     RailwayTables tables = tablesOf(p);
@@ -286,7 +286,15 @@ void reloadTempRailwayFile(Program& p) {
                                       ParseMode::TemporaryPass);
     // The lines stay the railway either way, so the tables follow them as far as they could be read.
     applyTables(p, tables);
-    if (!result.ok()) showDialog(p, DIALOG_INVALID_FORMAT);
+    if (result.ok()) return true;
+    showDialog(p, DIALOG_INVALID_FORMAT);
+    return false;
+}
+
+bool runTempRailwayPass(Program& p) {
+    const bool written = writeTempRailwayFile(p);
+    const bool read = reloadTempRailwayFile(p);
+    return written && read;
 }
 
 }  // namespace quenda

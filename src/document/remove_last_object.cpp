@@ -39,8 +39,7 @@ void dropTrailing(Program& p, std::string_view text) {
 }
 
 void passAndRedraw(Program& p) {
-    writeTempRailwayFile(p);
-    reloadTempRailwayFile(p);
+    runTempRailwayPass(p);
     refreshMap(p);
 }
 

@@ -50,8 +50,7 @@ void pointerWrong(Program& p, int index, int ownLine, bool showLine, std::string
         p.platform.writeMessageLine(MESSAGE_WINDOW, shown);
     }
     // The table is rebuilt from the lines, so that it matches the buffer again.
-    writeTempRailwayFile(p);
-    reloadTempRailwayFile(p);
+    runTempRailwayPass(p);
     p.platform.writeMessageLine(MESSAGE_WINDOW, std::string(advice));
     p.platform.activateWindow(MAP_WINDOW);
 }
@@ -197,8 +196,7 @@ void reimportEndpoints(Program& p) {
             ++open;
         }
     }
-    writeTempRailwayFile(p);
-    reloadTempRailwayFile(p);
+    runTempRailwayPass(p);
     if (p.lines.lineCount > REDRAW_AFTER_REIMPORT_ABOVE) refreshMap(p);
 }
 
