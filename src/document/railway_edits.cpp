@@ -217,8 +217,7 @@ void liftRailway(Program& p, float step) {
 }
 
 void applyGlobalChange(Program& p) {
-    Dialog dialog = p.platform.loadDialog(DIALOG_GLOBAL_CHANGE);
-    const int button = p.platform.runDialog(dialog);
+    const int button = runNoticeDialog(p, DIALOG_GLOBAL_CHANGE);
     GlobalChangeField field;
     if (button == global_change_dialog::TRAIN_NUMBER) {
         field = GlobalChangeField::TrainNumber;

@@ -7,6 +7,7 @@
 #include "app/menus.h"
 #include "app/program.h"
 #include "document/angle_text.h"
+#include "help/message_dialogs.h"
 #include "map/map_transform.h"
 #include "platform/files.h"
 
@@ -105,11 +106,6 @@ bool examineLine(RailwayTables& t, const SourceLine& line, int number, ParseMode
         t.options.cycleLength = static_cast<std::int32_t>(*slots);
     }
     return true;
-}
-
-void showDialog(Program& p, int id) {
-    Dialog dialog = p.platform.loadDialog(id);
-    p.platform.runDialog(dialog);
 }
 
 // Dropping the trailing view lines: they were applied by the read, and saving writes the view anew.
@@ -213,7 +209,7 @@ bool loadRailway(Program& p, RailwaySourceFile& source, std::string_view path) {
     startParse(tables);
     ParseResult result = readRecordsInto(source, staged, &tables);
     if (!result.ok()) {
-        showDialog(p, DIALOG_INVALID_FORMAT);
+        runNoticeDialog(p, DIALOG_INVALID_FORMAT);
         return false;
     }
 
@@ -254,7 +250,7 @@ void readRailwayFile(Program& p) {
     if (path.empty()) return;
     // A file larger than 50,000 lines is no railway file: refused as one, before it is read.
     if (fileLargerThan(path, LARGEST_RAILWAY_FILE_BYTES)) {
-        showDialog(p, DIALOG_INVALID_FORMAT);
+        runNoticeDialog(p, DIALOG_INVALID_FORMAT);
         return;
     }
 
@@ -273,7 +269,7 @@ bool writeTempRailwayFile(Program& p) {
     // The pass file is a working copy: the tables are rebuilt from the lines in memory, so it need not
     // wait for the disk.
     if (writeRailwaySourceFile(TEMP_RAILWAY_FILE, p.lines, Durability::Scratch)) return true;
-    showDialog(p, DIALOG_WRITE_ERROR);
+    runNoticeDialog(p, DIALOG_WRITE_ERROR);
     return false;
 }
 
@@ -287,7 +283,7 @@ bool reloadTempRailwayFile(Program& p) {
     // The lines stay the railway either way, so the tables follow them as far as they could be read.
     applyTables(p, tables);
     if (result.ok()) return true;
-    showDialog(p, DIALOG_INVALID_FORMAT);
+    runNoticeDialog(p, DIALOG_INVALID_FORMAT);
     return false;
 }
 

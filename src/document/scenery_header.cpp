@@ -263,8 +263,7 @@ void createNewRailway(Program& p) {
     RailLineBuffer& lines = p.lines;
     // A closed railway keeps its text, so line 1 still tells that one was there.
     if (lines.lineCount > 0 || lines.line(header_lines::BANNER_TOP).column(1) == ';') {
-        Dialog dialog = p.platform.loadDialog(DIALOG_OVERWRITE_RAILWAY);
-        if (p.platform.runDialog(dialog) != BUTTON_OK) return;
+        if (runNoticeDialog(p, DIALOG_OVERWRITE_RAILWAY) != BUTTON_OK) return;
     }
     // The new railway has no file yet: its first save must not take the previous railway's file
     // for its own and overwrite it without asking.

@@ -6,6 +6,7 @@
 #include "app/menus.h"
 #include "app/program.h"
 #include "build/macro_settings.h"
+#include "help/message_dialogs.h"
 #include "map/markers.h"
 #include "map/picking.h"
 #include "map/view_commands.h"
@@ -281,8 +282,7 @@ private:
         }
         MapTransform& t = p_.transform;
         if (size->width > t.viewMaxX || size->height > t.viewMaxY) {
-            Dialog warning = p_.platform.loadDialog(DIALOG_BITMAP_TOO_BIG);
-            p_.platform.runDialog(warning);
+            runNoticeDialog(p_, DIALOG_BITMAP_TOO_BIG);
         }
         if (!showPicture()) {
             reportUnshownPicture();

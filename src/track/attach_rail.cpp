@@ -241,8 +241,7 @@ void attachRailAtEndpoint(Program& p, int selector) {
         const std::size_t i = static_cast<std::size_t>(ec - 1);
 
         if (used.rails != type.endRails[i] && !(ec == 1 && isSixToFour(name))) {
-            Dialog d = p.platform.loadDialog(DIALOG_RAILS_MISMATCH);
-            if (p.platform.runDialog(d) != BUTTON_IGNORE_RAILS) return;
+            if (runNoticeDialog(p, DIALOG_RAILS_MISMATCH) != BUTTON_IGNORE_RAILS) return;
         }
         const GeoRadians at{parseAngleText(p, used.lat.view()), parseAngleText(p, used.lon.view())};
         reference = referenceFromEnd(at, type.endEast[i], type.endNorth[i], degreesToRadians(v.heading));

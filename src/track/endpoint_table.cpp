@@ -131,8 +131,7 @@ Endpoint endpointFromLine(const SourceLine& line, int lineNumber) {
 int addEndpoint(Program& p, NewEndpoint& end) {
     EndpointTable& table = p.endpoints;
     if (table.count >= MAX_ENDPOINTS) {
-        Dialog dialog = p.platform.loadDialog(DIALOG_ENDPOINTS_EXCEEDED);
-        p.platform.runDialog(dialog);
+        runNoticeDialog(p, DIALOG_ENDPOINTS_EXCEEDED);
         return ENDPOINT_REFUSED;
     }
     if (p.lines.lineCount >= MAX_LINES) {

@@ -168,8 +168,7 @@ bool roomForObject(Program& p, int ends, int chosenEnd, int extraLines) {
         peak = std::max(open + chosenEnd, open + ends - 1);
     }
     if (peak > MAX_ENDPOINTS) {
-        Dialog dialog = p.platform.loadDialog(DIALOG_ENDPOINTS_EXCEEDED);
-        p.platform.runDialog(dialog);
+        runNoticeDialog(p, DIALOG_ENDPOINTS_EXCEEDED);
         return false;
     }
     return true;

@@ -363,8 +363,7 @@ MiddleDuration askMiddleDuration(Program& p, int kind, int endEastOfEnd1) {
 }
 
 SwitchDirection askSwitchDirection(Program& p) {
-    Dialog d = p.platform.loadDialog(DIALOG_SWITCH_DIRECTION);
-    const int button = p.platform.runDialog(d);
+    const int button = runNoticeDialog(p, DIALOG_SWITCH_DIRECTION);
     if (button == BUTTON_SWITCH_RIGHT) return SwitchDirection::Right;
     if (button == BUTTON_SWITCH_LEFT) return SwitchDirection::Left;
     return SwitchDirection::Cancelled;
