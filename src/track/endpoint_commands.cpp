@@ -264,7 +264,7 @@ int createEndpointByHand(Program& p) {
     std::optional<long long> primaryTrain = typedInt(d, c::PRIMARY_TRAIN, NUMBER_WIDTH);
     std::optional<long long> secondaryTrain = typedInt(d, c::SECONDARY_TRAIN, NUMBER_WIDTH);
     // The rails are typed in five characters but written in three: more would be asterisks.
-    const bool railsFit = rails && formatInt(*rails, RAILS_WIDTH).front() != '*';
+    const bool railsFit = rails && fitsInt(*rails, RAILS_WIDTH);
     if (!lat || !lon || !heading || !height || !railsFit || !primary || !secondary || !primaryTrain ||
         !secondaryTrain) {
         adviseDecimalPointInEndPointDialog(p, d);

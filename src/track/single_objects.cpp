@@ -195,7 +195,7 @@ void insertVillage(Program& p, double longitude, double latitude) {
         std::optional<long long> size = readTypedInt(sizeText, VILLAGE_SIZE_WIDTH);
         // A heading or size that cannot be read adds nothing, and says nothing.
         if (!heading || !size) return;
-        if (formatFixed(*heading, HEADING_WIDTH, HEADING_DECIMALS).front() == '*') {
+        if (!fitsFixed(*heading, HEADING_WIDTH, HEADING_DECIMALS)) {
             reportRefusedNumber(p);
             continue;
         }
