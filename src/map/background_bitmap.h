@@ -23,8 +23,6 @@ inline constexpr int BITMAP_TOP = 1;
 inline constexpr int BITMAP_FILE_NAME_WIDTH = 100;
 inline constexpr int BITMAP_HEADER_BYTES = 40;     // what is read of the picture file
 inline constexpr long long LARGEST_BMP_SIDE = 65535;  // pixels: the most a 16-bit size field holds
-// What the click loop listens to: left press, right press and move.
-inline constexpr int BITMAP_WAIT_EVENTS = 73;
 
 inline constexpr int DIALOG_BACKGROUND_BITMAP = 313;
 inline constexpr int DIALOG_CHOOSE_BITMAP = 314;
