@@ -66,8 +66,6 @@ inline constexpr int SCALE_WIDTH = 5;
 inline constexpr int SCALE_DECIMALS = 3;
 inline constexpr int LAY_DOWN_SCALE_DECIMALS = 2;
 inline constexpr double QUARTER_TURN = 90.0;
-inline constexpr int PARTIAL_ROAD_NAME_LENGTH = 7;
-inline constexpr int PARTIAL_ROAD_LETTER_COLUMN = 8;
 
 std::string typedField(const Dialog& d, int control) { return getControlText(d, control); }
 
@@ -300,8 +298,7 @@ void layDownRail(Program& p) {
             refuseUnsafeName(p, name.view());
             return;
         }
-        if (trimRight(name.view()).size() == PARTIAL_ROAD_NAME_LENGTH && (name.startsWith("M2H") || name.startsWith("M2r")))
-            name.column(PARTIAL_ROAD_LETTER_COLUMN) = 'a';
+        if (isPartialRoad(name)) name.column(PARTIAL_ROAD_LETTER_COLUMN) = 'a';
         const int k = findRailTypeOrAsk(p, name.view());
         if (k <= 0) {
             runNoticeDialog(p, DIALOG_RAIL_UNKNOWN);
@@ -338,18 +335,9 @@ void layDownRail(Program& p) {
         v.headingText = formatFixed(point->heading, HEADING_WIDTH, HEADING_DECIMALS);
 
         if (movingFlag) {
-            v.d1 = type->slotDuration[0];
-            v.d2 = type->slotDuration[1];
-            v.d3 = type->slotDuration[2];
-            v.middleAsked = v.d2 == -1;
-            if (v.middleAsked) {
-                const MiddleDuration middle = askMiddleDuration(p, type->kind, type->endEast[0]);
-                if (middle.answer == MiddleDuration::Answer::Back) continue;
-                if (middle.answer != MiddleDuration::Answer::Slots) return;
-                v.d2 = middle.slots;
-                memory.previousMiddleDuration = middle.slots;
-            }
-            computeDurationAndOffset(v);
+            const SlotDurations durations = takeSlotDurations(p, *type, v, false);
+            if (durations == SlotDurations::Back) continue;
+            if (durations != SlotDurations::Taken) return;
         }
 
         PropertyReadRules rules;
@@ -378,18 +366,7 @@ void layDownRail(Program& p) {
     if (movingFlag) c.slots = newEndSlots(v, cycleLength);
     // Without an endpoint the static property dialog proposes the defaults.
     setEndHeightsOfPlacement(c, p.defaults.northHeight, p.defaults.southHeight);
-    EndTrains trains{static_cast<int>(v.parameters.p7), static_cast<int>(v.parameters.p14)};
-    const double h = degreesToRadians(v.heading);
-    for (int e = 1; e <= type->endCount; ++e) {
-        const std::size_t i = static_cast<std::size_t>(e - 1);
-        NewEndpoint n = newEndValues(c, e, trains);
-        GeoRadians at = endFromReference(reference, type->endEast[i], type->endNorth[i], h);
-        n.lat = formatAngleText(at.lat);
-        n.lon = formatAngleText(at.lon);
-        n.heading = endHeadingOf(*type, e, v.heading);
-        n.rails = type->endRails[i];
-        if (addEndpoint(p, n) != ENDPOINT_ADDED) return;
-    }
+    if (!addEndsOfObject(p, c, reference, 0)) return;
     if (!appendLine(p, composeMacroLine(v, MacroTailLayout::B))) return;
     p.position.lat = v.lat;
     p.position.lon = v.lon;
