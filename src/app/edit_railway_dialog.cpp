@@ -11,6 +11,7 @@
 #include "document/railway_reader.h"
 #include "document/railway_save.h"
 #include "document/remove_last_object.h"
+#include "help/message_dialogs.h"
 #include "map/map_transform.h"
 #include "track/attach_rail.h"
 #include "track/endpoint_commands.h"
@@ -71,8 +72,7 @@ Command commandFor(const HubCommand (&table)[N], int button) {
 bool hasRailway(const Program& p) { return p.lines.lineCount >= MIN_LINES_FOR_MAP; }
 
 void showNoRailway(Program& p) {
-    Dialog info = p.platform.loadDialog(DIALOG_INFO_NO_RAILWAY);
-    p.platform.runDialog(info);
+    runNoticeDialog(p, DIALOG_INFO_NO_RAILWAY);
 }
 
 // Runs a command of the hub, or says that there is no railway for it.
@@ -92,14 +92,12 @@ void showRailwayPicture(Program& p, Dialog& dialog) {
 }
 
 void showHubHelp(Program& p) {
-    Dialog help = p.platform.loadDialog(DIALOG_HUB_HELP);
-    const int button = p.platform.runDialog(help);
+    const int button = runNoticeDialog(p, DIALOG_HUB_HELP);
     const int next = button == hub_help_control::LAYING      ? DIALOG_HELP_LAYING
                      : button == hub_help_control::ATTACHING ? DIALOG_HELP_ATTACHING
                                                              : 0;
     if (next == 0) return;
-    Dialog page = p.platform.loadDialog(next);
-    p.platform.runDialog(page);
+    runNoticeDialog(p, next);
 }
 
 void manageEndpoints(Program& p) {

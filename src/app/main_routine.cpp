@@ -7,6 +7,7 @@
 #include "document/remove_last_object.h"
 #include "document/railway_save.h"
 #include "help/help_pages.h"
+#include "help/message_dialogs.h"
 #include "map/view_commands.h"
 #include "platform/files.h"
 #include "track/rail_catalogue.h"
@@ -96,13 +97,11 @@ void handleKey(Program& p, int code) {
         return;
     }
     if (p.lines.lineCount < MIN_LINES_FOR_KEYS) {
-        Dialog dialog = p.platform.loadDialog(DIALOG_INFO_NO_RAILWAY);
-        p.platform.runDialog(dialog);
+        runNoticeDialog(p, DIALOG_INFO_NO_RAILWAY);
         return;
     }
     if (code == KEY_ESCAPE && p.lines.lineCount > MIN_LINES_FOR_MAP) {
-        Dialog dialog = p.platform.loadDialog(DIALOG_WARNING_SECURITY_OFF);
-        if (p.platform.runDialog(dialog) == BUTTON_OK) enableMenusWithRailway(p);
+        if (runNoticeDialog(p, DIALOG_WARNING_SECURITY_OFF) == BUTTON_OK) enableMenusWithRailway(p);
         return;
     }
     if (p.mouse.mouseToolBusy) return;

@@ -5,6 +5,7 @@
 
 #include "app/program.h"
 #include "build/macro_settings.h"
+#include "help/message_dialogs.h"
 #include "platform/files.h"
 
 namespace quenda {
@@ -109,14 +110,12 @@ void exportFlattenSwitches(Program& p) {
     }
 
     if (!found) {
-        Dialog none = p.platform.loadDialog(DIALOG_NO_FLATTEN);
-        p.platform.runDialog(none);
+        runNoticeDialog(p, DIALOG_NO_FLATTEN);
         return;
     }
     changeToStartDirectory(p);
     if (writeTextRecords(FLATTEN_FILE, records, LineEnd::CrLf)) {
-        Dialog written = p.platform.loadDialog(DIALOG_FLATTEN_WRITTEN);
-        p.platform.runDialog(written);
+        runNoticeDialog(p, DIALOG_FLATTEN_WRITTEN);
     } else {
         reportCannotWrite(p);
     }

@@ -9,6 +9,7 @@
 #include "app/program.h"
 #include "build/macro_settings.h"
 #include "document/railway_save.h"
+#include "help/message_dialogs.h"
 #include "platform/files.h"
 
 namespace quenda {
@@ -131,8 +132,7 @@ void registerSceneryArea(Program& p) {
     changeToStartDirectory(p);
     const std::string simulator = trimRight(p.macroSettings.simulatorDir);
     if (!directoryExists(simulator + std::string(SCENERY_FOLDER))) {
-        Dialog dialog = p.platform.loadDialog(DIALOG_NO_SIMULATOR);
-        p.platform.runDialog(dialog);
+        runNoticeDialog(p, DIALOG_NO_SIMULATOR);
         return;
     }
 

@@ -42,14 +42,6 @@ constexpr int MacroDefaults::*PARAMETER_FIELDS[defaults_columns::PARAMETER_COUNT
     &MacroDefaults::embankment, &MacroDefaults::visibility,  &MacroDefaults::param11,
     &MacroDefaults::param12};
 
-bool fitsFixed(double value, Field field, int decimals) {
-    return formatFixed(value, field.width(), decimals).find('*') == std::string::npos;
-}
-
-bool fitsInt(long long value, Field field) {
-    return formatInt(value, field.width()).find('*') == std::string::npos;
-}
-
 // A field's text, written from the left of the 12-character edit text.
 void setField(Dialog& dialog, int control, const std::string& text) {
     setControlText(dialog, control, padRight(text, FIELD_TEXT_WIDTH));
@@ -86,18 +78,18 @@ std::optional<DefaultsEntry> readDialog(const Dialog& dialog) {
     MacroDefaults& d = entry.defaults;
 
     std::optional<float> height = readTypedReal(fieldOf(dialog, CONTROL_HEIGHT));
-    if (!height || !fitsFixed(*height, c::height, c::HEIGHT_DECIMALS)) return std::nullopt;
+    if (!height || !fitsFixed(*height, c::height.width(), c::HEIGHT_DECIMALS)) return std::nullopt;
     d.height = *height;
 
     std::optional<double> scale =
         readTypedFixed(fieldOf(dialog, CONTROL_SCALE), FIELD_TEXT_WIDTH, SCALE_READ_DECIMALS);
     if (!scale) return std::nullopt;
     d.scale = static_cast<float>(*scale);
-    if (!fitsFixed(d.scale, c::scale, c::SCALE_DECIMALS)) return std::nullopt;
+    if (!fitsFixed(d.scale, c::scale.width(), c::SCALE_DECIMALS)) return std::nullopt;
 
     for (int k = 0; k < c::PARAMETER_COUNT; ++k) {
         std::optional<long long> value = typedInteger(dialog, CONTROL_PARAMETERS[k]);
-        if (!value || !fitsInt(*value, c::parameters[k])) return std::nullopt;
+        if (!value || !fitsInt(*value, c::parameters[k].width())) return std::nullopt;
         d.*PARAMETER_FIELDS[k] = static_cast<int>(*value);
     }
 

@@ -193,13 +193,13 @@ void setEndpointKind(SourceLine& line, EndpointKind kind) { line.put(endpoint_co
 // ---- Endpoint line ----
 
 void putEndpointHeight(SourceLine& line, double height) {
-    std::string text = formatFixed(height, endpoint_columns::heightWritten.width(), endpoint_columns::HEIGHT_DECIMALS);
-    if (text.front() != '*') {
-        line.column(endpoint_columns::heightRead.first) = ' ';
-        line.put(endpoint_columns::heightWritten, text);
+    namespace c = endpoint_columns;
+    if (fitsFixed(height, c::heightWritten.width(), c::HEIGHT_DECIMALS)) {
+        line.column(c::heightRead.first) = ' ';
+        putFixedField(line, c::heightWritten, height, c::HEIGHT_DECIMALS);
     } else {
         // Too large for seven columns: the reader's eight columns still hold it.
-        putFixedField(line, endpoint_columns::heightRead, height, endpoint_columns::HEIGHT_DECIMALS);
+        putFixedField(line, c::heightRead, height, c::HEIGHT_DECIMALS);
     }
 }
 

@@ -112,8 +112,7 @@ void sayGrounded(Program& p, int objects) {
 }
 
 void runPassAndRedraw(Program& p) {
-    writeTempRailwayFile(p);
-    reloadTempRailwayFile(p);
+    runTempRailwayPass(p);
     refreshMap(p);
 }
 
@@ -215,14 +214,12 @@ void liftRailway(Program& p, float step) {
             }
         }
     }
-    writeTempRailwayFile(p);
-    reloadTempRailwayFile(p);
+    runTempRailwayPass(p);
     sayGrounded(p, grounded);
 }
 
 void applyGlobalChange(Program& p) {
-    Dialog dialog = p.platform.loadDialog(DIALOG_GLOBAL_CHANGE);
-    const int button = p.platform.runDialog(dialog);
+    const int button = runNoticeDialog(p, DIALOG_GLOBAL_CHANGE);
     GlobalChangeField field;
     if (button == global_change_dialog::TRAIN_NUMBER) {
         field = GlobalChangeField::TrainNumber;

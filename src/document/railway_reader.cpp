@@ -6,6 +6,7 @@
 
 #include "app/program.h"
 #include "document/angle_text.h"
+#include "help/message_dialogs.h"
 #include "map/map_transform.h"
 #include "platform/files.h"
 
@@ -104,11 +105,6 @@ bool examineLine(RailwayTables& t, const SourceLine& line, int number, ParseMode
         t.options.cycleLength = static_cast<std::int32_t>(*slots);
     }
     return true;
-}
-
-void showDialog(Program& p, int id) {
-    Dialog dialog = p.platform.loadDialog(id);
-    p.platform.runDialog(dialog);
 }
 
 // Dropping the trailing view lines: they were applied by the read, and saving writes the view anew.
@@ -212,7 +208,7 @@ bool loadRailway(Program& p, RailwaySourceFile& source, std::string_view path) {
     startParse(tables);
     ParseResult result = readRecordsInto(source, staged, &tables);
     if (!result.ok()) {
-        showDialog(p, DIALOG_INVALID_FORMAT);
+        runNoticeDialog(p, DIALOG_INVALID_FORMAT);
         return false;
     }
 
@@ -250,7 +246,7 @@ bool readRailwayFile(Program& p) {
     if (path.empty()) return false;
     // A file larger than 50,000 lines is no railway file: refused as one, before it is read.
     if (fileLargerThan(path, LARGEST_RAILWAY_FILE_BYTES)) {
-        showDialog(p, DIALOG_INVALID_FORMAT);
+        runNoticeDialog(p, DIALOG_INVALID_FORMAT);
         return false;
     }
 
@@ -269,11 +265,11 @@ bool writeTempRailwayFile(Program& p) {
     // The pass file is a working copy: the tables are rebuilt from the lines in memory, so it need not
     // wait for the disk.
     if (writeRailwaySourceFile(TEMP_RAILWAY_FILE, p.lines, Durability::Scratch)) return true;
-    showDialog(p, DIALOG_WRITE_ERROR);
+    runNoticeDialog(p, DIALOG_WRITE_ERROR);
     return false;
 }
 
-void reloadTempRailwayFile(Program& p) {
+bool reloadTempRailwayFile(Program& p) {
     // The buffer is what the temporary file was written from; parsing it directly gives the same
     // tables and can never bring back the file of an earlier pass when the last write failed.
     RailwayTables tables = tablesOf(p);
@@ -282,7 +278,15 @@ void reloadTempRailwayFile(Program& p) {
                                       ParseMode::TemporaryPass);
     // The lines stay the railway either way, so the tables follow them as far as they could be read.
     applyTables(p, tables);
-    if (!result.ok()) showDialog(p, DIALOG_INVALID_FORMAT);
+    if (result.ok()) return true;
+    runNoticeDialog(p, DIALOG_INVALID_FORMAT);
+    return false;
+}
+
+bool runTempRailwayPass(Program& p) {
+    const bool written = writeTempRailwayFile(p);
+    const bool read = reloadTempRailwayFile(p);
+    return written && read;
 }
 
 }  // namespace quenda

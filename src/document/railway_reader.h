@@ -94,12 +94,15 @@ bool loadRailway(Program& p, RailwaySourceFile& source, std::string_view path);
 bool readRailwayFile(Program& p);
 
 // The temporary-file pass, run after every edit of the whole buffer: writeTempRailwayFile and then
-// reloadTempRailwayFile, usually followed by refreshMap.
+// reloadTempRailwayFile, usually followed by refreshMap. runTempRailwayPass runs both; the tables are
+// rebuilt even when the write fails, and it is false when the write or the read failed (each has
+// shown its dialog).
+bool runTempRailwayPass(Program& p);
 // Writes the buffer to "Railtmp.tmp"; false (after dialog 234) when it could not be written.
 bool writeTempRailwayFile(Program& p);
 // Rebuilds the tables from the lines. The lines are taken from the buffer in memory, which holds
 // exactly what the temporary file was written from, so a failed write never brings back an older
-// file. The buffer itself is not changed.
-void reloadTempRailwayFile(Program& p);
+// file. The buffer itself is not changed. False (after dialog 121) when a line could not be read.
+bool reloadTempRailwayFile(Program& p);
 
 }  // namespace quenda

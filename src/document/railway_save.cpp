@@ -12,6 +12,7 @@
 #include "build/macro_settings.h"
 #include "document/railway_reader.h"
 #include "document/railway_source_file.h"
+#include "help/message_dialogs.h"
 #include "map/map_transform.h"
 #include "platform/code_page.h"
 #include "platform/files.h"
@@ -310,22 +311,19 @@ int saveRailway(Program& p, int mode) {
 
     // Saving under the name read or saved last never asks; any other existing file does.
     if (!isLastRailwayFile(p, name) && fileExists(name)) {
-        Dialog question = p.platform.loadDialog(DIALOG_FILE_EXISTS);
-        if (p.platform.runDialog(question) != BUTTON_OK) return SAVE_CANCELLED;
+        if (runNoticeDialog(p, DIALOG_FILE_EXISTS) != BUTTON_OK) return SAVE_CANCELLED;
     }
 
     replaceViewLines(p);
 
     if (!p.saving.towerWarningShown && preparedForMovingTrainsWithoutTower(p)) {
-        Dialog warning = p.platform.loadDialog(DIALOG_NO_SWITCH_TOWER);
-        if (p.platform.runDialog(warning) != BUTTON_OK) return SAVE_CANCELLED;
+        if (runNoticeDialog(p, DIALOG_NO_SWITCH_TOWER) != BUTTON_OK) return SAVE_CANCELLED;
         p.saving.towerWarningShown = true;
     }
 
     // The file is written beside the old one and renamed over it only when complete.
     if (name.empty() || !writeRailwaySourceFile(name, p.lines)) {
-        Dialog error = p.platform.loadDialog(DIALOG_WRITE_ERROR);
-        p.platform.runDialog(error);
+        runNoticeDialog(p, DIALOG_WRITE_ERROR);
         return SAVE_WRITE_FAILED;
     }
     p.paths.railwayPath = name;
@@ -392,8 +390,7 @@ bool writeCompileBatchFile(Program& p, std::string_view templateName, std::strin
 void saveAndCompileRailway(Program& p) {
     // Without a railway (also after Close) a save would put an empty railway over the last file.
     if (p.lines.lineCount < MIN_LINES_FOR_MAP) {
-        Dialog info = p.platform.loadDialog(DIALOG_INFO_NO_RAILWAY);
-        p.platform.runDialog(info);
+        runNoticeDialog(p, DIALOG_INFO_NO_RAILWAY);
         return;
     }
     if (saveRailway(p, SAVE_KEEP_NAME_CHOICE) != SAVE_DONE) return;

@@ -6,6 +6,7 @@
 #include "document/railway_reader.h"
 #include "document/scenery_header.h"
 #include "help/help_pages.h"
+#include "help/message_dialogs.h"
 #include "map/map_transform.h"
 #include "track/placed_object_lines.h"
 
@@ -37,8 +38,7 @@ void dropTrailing(Program& p, std::string_view text) {
 }
 
 void passAndRedraw(Program& p) {
-    writeTempRailwayFile(p);
-    reloadTempRailwayFile(p);
+    runTempRailwayPass(p);
     refreshMap(p);
 }
 

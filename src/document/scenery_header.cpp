@@ -230,40 +230,29 @@ bool enterNewSceneryHeader(Program& p, bool& movingTrains) {
     return true;
 }
 
-enum class CycleLengthAnswer { Taken, Unreadable, NotShown };
+}  // namespace
 
-// Asks for the cycle length until it is one the nslot= line can hold; a number outside that range
-// is reported as invalid before the question comes again. A text that is no number ends the
-// question.
-CycleLengthAnswer askCycleLength(Program& p) {
-    std::string text = formatInt(p.options.cycleLength, CYCLE_LENGTH_DIALOG_WIDTH);
+std::optional<long long> askCycleLength(Program& p, const CycleLengthQuestion& q) {
+    std::string text = q.proposal;
     for (;;) {
         Dialog dialog = p.platform.loadDialog(DIALOG_CYCLE_LENGTH);
         setControlText(dialog, CONTROL_CYCLE_LENGTH, text);
-        if (p.platform.runDialog(dialog) == DIALOG_NOT_SHOWN) return CycleLengthAnswer::NotShown;
+        const int button = p.platform.runDialog(dialog);
+        if (button == DIALOG_NOT_SHOWN || (q.onlyOkAnswers && button != BUTTON_OK)) return std::nullopt;
         text = getControlText(dialog, CONTROL_CYCLE_LENGTH);
-        std::optional<long long> value = readTypedInt(text, CYCLE_LENGTH_DIALOG_WIDTH);
-        if (!value) {
-            reportUnreadableNumber(p);
-            return CycleLengthAnswer::Unreadable;
-        }
-        if (*value >= MIN_CYCLE_LENGTH && *value <= MAX_CYCLE_LENGTH) {
-            p.options.cycleLength = static_cast<std::int32_t>(*value);
-            return CycleLengthAnswer::Taken;
-        }
-        reportUnreadableNumber(p);
+        std::optional<long long> value = readTypedInt(text, q.readWidth);
+        if (value && *value >= q.min && *value <= q.max) return value;
+        q.reportRefused(p);
+        if (!value && q.unreadableEnds) return std::nullopt;
     }
 }
-
-}  // namespace
 
 bool createNewRailway(Program& p) {
     p.paths.doNotAskFileName = false;
     RailLineBuffer& lines = p.lines;
     // A closed railway keeps its text, so line 1 still tells that one was there.
     if (lines.lineCount > 0 || lines.line(header_lines::BANNER_TOP).column(1) == ';') {
-        Dialog dialog = p.platform.loadDialog(DIALOG_OVERWRITE_RAILWAY);
-        if (p.platform.runDialog(dialog) != BUTTON_OK) return false;
+        if (runNoticeDialog(p, DIALOG_OVERWRITE_RAILWAY) != BUTTON_OK) return false;
     }
     // The new railway has no file yet: its first save must not take the previous railway's file
     // for its own and overwrite it without asking.
@@ -293,7 +282,17 @@ bool createNewRailway(Program& p) {
             std::optional<int> slots = readSlotCountFromInclude(p);
             if (slots) p.options.cycleLength = *slots;
         }
-        if (askCycleLength(p) != CycleLengthAnswer::Taken) return false;
+        // A number outside the range the nslot= line holds is asked again; a text that is no
+        // number ends the question.
+        std::optional<long long> cycle = askCycleLength(
+            p, {.proposal = formatInt(p.options.cycleLength, CYCLE_LENGTH_DIALOG_WIDTH),
+                .readWidth = CYCLE_LENGTH_DIALOG_WIDTH,
+                .min = MIN_CYCLE_LENGTH,
+                .max = MAX_CYCLE_LENGTH,
+                .unreadableEnds = true,
+                .reportRefused = reportUnreadableNumber});
+        if (!cycle) return false;
+        p.options.cycleLength = static_cast<std::int32_t>(*cycle);
         SourceLine nslot(directive_text::NSLOT);
         putIntField(nslot, nslot_columns::written, p.options.cycleLength);
         lines.line(NSLOT_LINE) = nslot;

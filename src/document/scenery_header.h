@@ -4,6 +4,9 @@
 // proposed for the next placement. New Railway writes them, Change Header rewrites them, and every
 // object placed outside the limits widens them.
 
+#include <optional>
+#include <string>
+
 #include "document/angle_text.h"
 #include "platform/fixed_field.h"
 
@@ -84,6 +87,21 @@ inline constexpr Field genExclSouth2{78, 87};
 inline constexpr Field genExclEast2{89, 98};
 inline constexpr Field genExclWest2{100, 109};
 }  // namespace header_columns
+
+// How a command asks for a cycle length with dialog 150. Its three users differ on purpose: each
+// names what it proposes, how many columns of the typed text it reads, the lengths it takes, which
+// closings end the question and how a refused length is reported.
+struct CycleLengthQuestion {
+    std::string proposal;        // the text the dialog opens with
+    int readWidth = 5;           // the typed text is read as a number of this many columns
+    long long min = 1;           // the lengths taken, both included
+    long long max = 9999;
+    bool onlyOkAnswers = false;  // closed otherwise than by OK ends the question (else only a dialog not shown does)
+    bool unreadableEnds = false; // a text that is no number ends the question, after its report
+    void (*reportRefused)(Program&) = nullptr;   // before the question comes again
+};
+// Dialog 150 until a length within the question's range is typed; nothing when the question ended.
+std::optional<long long> askCycleLength(Program& p, const CycleLengthQuestion& q);
 
 // Asks before replacing a railway in memory, writes the header from the header dialog and, with
 // moving trains, the cycle-length line; true when the new railway was made. The menus and the

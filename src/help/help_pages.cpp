@@ -1,6 +1,7 @@
 #include "help/help_pages.h"
 
 #include "app/program.h"
+#include "help/message_dialogs.h"
 #include "platform/files.h"
 #include "platform/fixed_field.h"
 
@@ -32,11 +33,6 @@ void showBrowserWarningOnce(Program& p) {
 }
 
 }  // namespace
-
-int runNoticeDialog(Program& p, int dialogId) {
-    Dialog dialog = p.platform.loadDialog(dialogId);
-    return p.platform.runDialog(dialog);
-}
 
 std::string helpPagePath(std::string_view currentDirectory, bool german, std::string_view page) {
     std::size_t last = currentDirectory.find_last_of("/\\");

@@ -33,8 +33,6 @@ void openDocumentation(Program& p);
 void openCatalogue(Program& p);
 // Help, Intro: the welcome dialog, with its "More on files" and documentation buttons.
 void showIntroduction(Program& p);
-// Loads, runs and releases a dialog that only shows its texts; the id of the closing button.
-int runNoticeDialog(Program& p, int dialogId);
 
 // The notice that one end of a rail takes only one train.
 void showOneTrainPerEnd(Program& p);

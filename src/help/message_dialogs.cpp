@@ -9,11 +9,6 @@ namespace quenda {
 
 namespace {
 
-void showMessage(Program& p, int dialogId) {
-    Dialog dialog = p.platform.loadDialog(dialogId);
-    p.platform.runDialog(dialog);
-}
-
 constexpr const char* REFUSED_NUMBER_ENGLISH = "The value typed cannot be read or does not fit its field. Please type it again.";
 constexpr const char* REFUSED_NUMBER_GERMAN =
     "Der eingegebene Wert ist nicht lesbar oder passt nicht in sein Feld. Bitte geben Sie ihn erneut ein.";
@@ -27,7 +22,12 @@ constexpr const char* KEPT_COMMA_GERMAN =
 
 }  // namespace
 
-void showBufferFull(Program& p) { showMessage(p, DIALOG_BUFFER_FULL); }
+int runNoticeDialog(Program& p, int dialogId) {
+    Dialog dialog = p.platform.loadDialog(dialogId);
+    return p.platform.runDialog(dialog);
+}
+
+void showBufferFull(Program& p) { runNoticeDialog(p, DIALOG_BUFFER_FULL); }
 
 void reportUnreadableNumber(Program& p) {
     UnreadableLines& u = p.unreadableLines;
@@ -40,7 +40,7 @@ void reportUnreadableNumber(Program& p) {
         }
         return;
     }
-    if (p.switches.reportUnreadableNumbers) showMessage(p, DIALOG_UNREADABLE_NUMBER);
+    if (p.switches.reportUnreadableNumbers) runNoticeDialog(p, DIALOG_UNREADABLE_NUMBER);
 }
 
 CountUnreadableLines::CountUnreadableLines(Program& p) : p_(p) {

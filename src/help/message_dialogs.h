@@ -40,6 +40,8 @@ private:
 // The line whose values are read next (for the count).
 void noteReadingLine(Program& p, int line);
 
+// Loads, runs and releases a dialog that only shows its texts; the id of the closing button.
+int runNoticeDialog(Program& p, int dialogId);
 // "Buffer full": no more line can be added to the railway.
 void showBufferFull(Program& p);
 // "Error message" for a typed number that cannot be read; shown only while the reporting of

@@ -89,8 +89,6 @@ GroundOffset groundOffset(double lonDifference, double latDifference, double cen
     return {static_cast<long long>(std::trunc(east)), static_cast<long long>(std::trunc(north))};
 }
 
-bool fitsIntField(long long value, int width) { return formatInt(value, width).front() != '*'; }
-
 void reportAreaTooLarge(Program& p) {
     const bool german = showsGerman(p.platform);
     p.platform.writeMessageLine(MESSAGE_WINDOW,
@@ -166,7 +164,7 @@ std::optional<std::vector<GroundOffset>> offsetsFromCentre(Program& p, int n, co
         const auto i = static_cast<std::size_t>(k);
         const GroundOffset o =
             groundOffset(points.pointLon[i] - centre.lon, points.pointLat[i] - centre.lat, centre.lat);
-        if (!fitsIntField(o.x, k == 1 ? firstEastWidth : eastWidth) || !fitsIntField(o.y, northWidth)) {
+        if (!fitsInt(o.x, k == 1 ? firstEastWidth : eastWidth) || !fitsInt(o.y, northWidth)) {
             reportAreaTooLarge(p);
             return std::nullopt;
         }

@@ -89,8 +89,6 @@ struct GroundOffset {
     long long y = 0;
 };
 GroundOffset groundOffset(double lonDifference, double latDifference, double centreLat);
-// True when the value fits an integer field of `width` columns.
-bool fitsIntField(long long value, int width);
 // The message of an area whose offsets do not fit their fields (more than some 25 km from its
 // centre): nothing is written.
 void reportAreaTooLarge(Program& p);

@@ -5,6 +5,7 @@
 #include "app/menus.h"
 #include "app/program.h"
 #include "build/macro_settings.h"
+#include "help/message_dialogs.h"
 #include "map/markers.h"
 #include "map/picking.h"
 #include "map/view_commands.h"
@@ -280,8 +281,7 @@ private:
         }
         MapTransform& t = p_.transform;
         if (size->width > t.viewMaxX || size->height > t.viewMaxY) {
-            Dialog warning = p_.platform.loadDialog(DIALOG_BITMAP_TOO_BIG);
-            p_.platform.runDialog(warning);
+            runNoticeDialog(p_, DIALOG_BITMAP_TOO_BIG);
         }
         if (!showPicture()) {
             reportUnshownPicture();
@@ -331,8 +331,6 @@ private:
     }
 
     Step clickLoop() {
-        constexpr int SHIFT_LEFT = KEY_STATE_SHIFT + KEY_STATE_LEFT;
-        constexpr int CONTROL_LEFT = KEY_STATE_CONTROL + KEY_STATE_LEFT;
         int pass = 0;
         bool reload = false;
         showMouseToolHint(p_, BITMAP_CLICK_HINT);
@@ -350,21 +348,18 @@ private:
 
             // Only a press sets or removes a point: the moves of a hand that clicks, with the
             // button still held, move the pointer.
-            MouseEvent e = p_.platform.waitForMouseEvent(BITMAP_WAIT_EVENTS);
-            while (isPointerMove(e) && !tool_.railwayReplaced()) {
-                showPointerInStatusBar(p_, e);
-                e = p_.platform.waitForMouseEvent(BITMAP_WAIT_EVENTS);
-            }
+            const MouseEvent e =
+                waitPastMoves(p_, CLICK_WAIT_EVENTS, [&](const MouseEvent&) { return !tool_.railwayReplaced(); });
             // New Railway or Read Railway, chosen during the wait, brought their own limits.
             if (tool_.railwayReplaced()) return Step::ExitB;
             p_.platform.setStatusText(STATUS_SLOT_RUNNING, lineCountStatusText(p_.lines.lineCount));
 
             const std::optional<GeoPoint> at = pixelToGeo(p_.transform, e.x, e.y);
             switch (e.keyState) {
-                case KEY_STATE_LEFT:
+                case map_click::LEFT:
                     if (at) placePoint(*at);
                     break;
-                case SHIFT_LEFT:
+                case map_click::SHIFT_LEFT:
                     if (p_.trigPoints.altitudeChosen) {
                         dropTrailingTrigPoint(p_);
                     } else {
@@ -372,7 +367,7 @@ private:
                     }
                     reload = true;
                     break;
-                case CONTROL_LEFT:
+                case map_click::CONTROL_LEFT:
                     if (p_.trigPoints.altitudeChosen) {
                         dropTrailingTrigPoint(p_);
                     } else {

@@ -26,8 +26,6 @@ inline constexpr int BITMAP_HEADER_BYTES = 40;     // what is read of the pictur
 // header's whole field above it is no picture the map takes (its low 16 bits would be negative or
 // another size).
 inline constexpr long long LARGEST_BMP_SIDE = 32767;
-// What the click loop listens to: left press, right press and move.
-inline constexpr int BITMAP_WAIT_EVENTS = 73;
 
 inline constexpr int DIALOG_BACKGROUND_BITMAP = 313;
 inline constexpr int DIALOG_CHOOSE_BITMAP = 314;

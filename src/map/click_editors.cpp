@@ -338,13 +338,10 @@ bool isGroundPolygonSurface(const Program& p, int n) {
 // there too: its release came before the wait began.
 template <typename WhileHeld>
 std::optional<MouseEvent> followRightDrag(Program& p, const MouseToolGuard& tool, WhileHeld whileHeld) {
-    MouseEvent e = p.platform.waitForMouseEvent(DRAG_WAIT_EVENTS);
-    while (isPointerMove(e) && (e.keyState & KEY_STATE_RIGHT)) {
-        if (tool.railwayReplaced()) return std::nullopt;
-        showPointerInStatusBar(p, e);
-        whileHeld(e);
-        e = p.platform.waitForMouseEvent(DRAG_WAIT_EVENTS);
-    }
+    const MouseEvent e = waitPastMoves(
+        p, DRAG_WAIT_EVENTS,
+        [&](const MouseEvent& move) { return (move.keyState & KEY_STATE_RIGHT) && !tool.railwayReplaced(); },
+        whileHeld);
     if (tool.railwayReplaced()) return std::nullopt;
     return e;
 }

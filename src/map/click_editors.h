@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "platform/fixed_field.h"
+#include "platform/platform.h"
 
 namespace quenda {
 
@@ -83,7 +84,7 @@ inline constexpr int FIRST_REF_POINT_SEARCH_LINE = 7;
 // The elevation line search goes no higher than this line.
 inline constexpr int FIRST_ELEVATION_SEARCH_LINE = 8;
 // What the move and drag waits listen to: right release and moves.
-inline constexpr int DRAG_WAIT_EVENTS = 80;
+inline constexpr int DRAG_WAIT_EVENTS = EVENT_RIGHT_RELEASE + EVENT_MOVE;
 
 // Right click: the editor of the object whose line is `line`.
 void editObjectPropertiesAtLine(Program& p, int line);

@@ -43,7 +43,7 @@ bool askElevation(Program& p) {
 
 std::optional<float> readTypedElevation(std::string_view typed) {
     std::optional<float> value = readTypedReal(typed);
-    if (!value || formatFixed(*value, ELEVATION_WIDTH, ELEVATION_DECIMALS).front() == '*') return std::nullopt;
+    if (!value || !fitsFixed(*value, ELEVATION_WIDTH, ELEVATION_DECIMALS)) return std::nullopt;
     return value;
 }
 

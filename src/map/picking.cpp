@@ -67,16 +67,24 @@ void showPointerInStatusBar(Program& p, const MouseEvent& e) {
 
 MouseEvent waitForMapClick(Program& p) { return waitForMapEvent(p, CLICK_WAIT_EVENTS); }
 
-MouseEvent waitForMapEvent(Program& p, int eventSet, MouseEvent* lastMove) {
+MouseEvent waitPastMoves(Program& p, int eventSet, const std::function<bool(const MouseEvent&)>& goesOn,
+                         const std::function<void(const MouseEvent&)>& onMove) {
     MouseEvent e = p.platform.waitForMouseEvent(eventSet);
-    if (lastMove) *lastMove = e;
-    // A move is a move whatever is held meanwhile: the hand that clicks moves the pointer by a
-    // pixel or two before it lets go, and a click is only where the button went down.
-    while (isPointerMove(e)) {
-        if (lastMove) *lastMove = e;
+    while (isPointerMove(e) && goesOn(e)) {
         showPointerInStatusBar(p, e);
+        if (onMove) onMove(e);
         e = p.platform.waitForMouseEvent(eventSet);
     }
+    return e;
+}
+
+MouseEvent waitForMapEvent(Program& p, int eventSet, MouseEvent* lastMove) {
+    // A move is a move whatever is held meanwhile: the hand that clicks moves the pointer by a
+    // pixel or two before it lets go, and a click is only where the button went down.
+    std::optional<MouseEvent> moved;
+    const MouseEvent e = waitPastMoves(p, eventSet, [](const MouseEvent&) { return true; },
+                                       [&](const MouseEvent& move) { moved = move; });
+    if (lastMove) *lastMove = moved ? *moved : e;
     return e;
 }
 

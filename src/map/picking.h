@@ -3,6 +3,7 @@
 // by the screen positions the last redraw stored in PickTables; and the click wait of the one-click
 // map commands.
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -10,6 +11,17 @@
 #include "platform/platform.h"
 
 namespace quenda {
+
+// Key states of the map's clicks (sums of the key state bits), as the map's mouse handler and the
+// click loops take them.
+namespace map_click {
+inline constexpr int LEFT = KEY_STATE_LEFT;                                  // attach or lay down
+inline constexpr int CONTROL_LEFT = KEY_STATE_CONTROL + KEY_STATE_LEFT;      // attach the last again
+inline constexpr int SHIFT_LEFT = KEY_STATE_SHIFT + KEY_STATE_LEFT;          // endpoint dialog
+inline constexpr int RIGHT = KEY_STATE_RIGHT;                                // object properties
+inline constexpr int SHIFT_RIGHT = KEY_STATE_SHIFT + KEY_STATE_RIGHT;        // edit object
+inline constexpr int CONTROL_RIGHT = KEY_STATE_CONTROL + KEY_STATE_RIGHT;    // move object
+}  // namespace map_click
 
 struct Program;
 
@@ -45,6 +57,11 @@ inline bool isPointerMove(const MouseEvent& e) { return e.event == EVENT_MOVE; }
 // keys), showing the pointer's position in the status bar on every move before it. Moves, also
 // with a button or key held, never end the wait. Run between beginMouseTool and endMouseTool.
 MouseEvent waitForMapClick(Program& p);
+// The wait of every mouse tool, over the given event set: each move that `goesOn` takes shows the
+// pointer's position in the status bar, then goes to `onMove`, and the wait goes on. The first event
+// that is no move, or a move that `goesOn` refuses, ends it and is returned.
+MouseEvent waitPastMoves(Program& p, int eventSet, const std::function<bool(const MouseEvent&)>& goesOn,
+                         const std::function<void(const MouseEvent&)>& onMove = {});
 // The same wait over the given event set: the first event of the set that is no move. When
 // `lastMove` is given it receives the last move before the event, or the event itself when that
 // came first.

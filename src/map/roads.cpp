@@ -113,7 +113,7 @@ void writeRoadOrRiver(Program& p, double startLon, double startLat, double endLo
     const double centreLon = (startLon + endLon) / 2;
     const double centreLat = (startLat + endLat) / 2;
     const GroundOffset start = groundOffset((startLon - endLon) / 2, (startLat - endLat) / 2, centreLat);
-    if (!fitsIntField(start.x, 6) || !fitsIntField(start.y, 6) || !fitsIntField(-start.x, 6) || !fitsIntField(-start.y, 6)) {
+    if (!fitsInt(start.x, 6) || !fitsInt(start.y, 6) || !fitsInt(-start.x, 6) || !fitsInt(-start.y, 6)) {
         reportAreaTooLarge(p);
         return;
     }

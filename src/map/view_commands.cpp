@@ -6,6 +6,7 @@
 #include "app/menu_items.h"
 #include "app/mouse_tool.h"
 #include "app/program.h"
+#include "help/message_dialogs.h"
 #include "map/map_transform.h"
 #include "map/picking.h"
 
@@ -154,8 +155,7 @@ void zoomInAtCentre(Program& p) {
 void zoomInToRegion(Program& p) {
     MapTransform& t = zoomable(p);
     if (aboveZoomMax(t.zoom)) return;
-    Dialog dialog = p.platform.loadDialog(DIALOG_ZOOM_WINDOW);
-    const int button = p.platform.runDialog(dialog);
+    const int button = runNoticeDialog(p, DIALOG_ZOOM_WINDOW);
     for (const RegionOffsets& region : REGIONS) {
         if (region.button != button) continue;
         t.zoom *= 2.0;

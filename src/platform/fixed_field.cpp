@@ -97,6 +97,12 @@ std::string formatFixed(double value, int width, int decimals) {
     return rightAligned(body, width);
 }
 
+bool fitsInt(long long value, int width) { return formatInt(value, width).find('*') == std::string::npos; }
+
+bool fitsFixed(double value, int width, int decimals) {
+    return formatFixed(value, width, decimals).find('*') == std::string::npos;
+}
+
 std::string formatText(std::string_view text, int width) { return padRight(text, width); }
 
 std::string blanks(int count) { return std::string(static_cast<std::size_t>(std::max(count, 0)), ' '); }

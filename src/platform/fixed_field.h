@@ -30,6 +30,9 @@ std::string formatInt(long long value, int width);
 std::string formatFixed(double value, int width, int decimals);   // F w.0 ends in its point: "   12."
 std::string formatText(std::string_view text, int width);
 std::string blanks(int count);
+// True when the value can be written in the field; one that cannot is written as asterisks.
+bool fitsInt(long long value, int width);
+bool fitsFixed(double value, int width, int decimals);
 
 // Iw and Fw.d over exactly `width` columns of `text` (columns past its end count as blanks).
 std::optional<long long> readInt(std::string_view text, int width);

@@ -41,7 +41,7 @@ constexpr const char* TOO_MANY_POINTS_GERMAN =
 std::optional<float> readTypedHeight(const Dialog& dialog) {
     std::optional<float> height = readTypedReal(getControlText(dialog, d::HEIGHT));
     if (height && getControlFlag(dialog, d::FEET)) *height *= METRES_PER_FOOT;
-    if (height && formatFixed(*height, EDITED_HEIGHT.width(), c::HEIGHT_DECIMALS).front() == '*') return std::nullopt;
+    if (height && !fitsFixed(*height, EDITED_HEIGHT.width(), c::HEIGHT_DECIMALS)) return std::nullopt;
     return height;
 }
 

@@ -136,12 +136,10 @@ AttachEnd chooseAttachEnd(Program& p, int record, int endpointIndex) {
 
         const int endHeight = t.endHeight[static_cast<std::size_t>(end - 1)];
         if (!p.options.is3D && endHeight > 0 && endHeight != e.height) {
-            Dialog warning = p.platform.loadDialog(DIALOG_HEIGHT_MISMATCH);
-            if (p.platform.runDialog(warning) != BUTTON_OK) return AttachEnd{};
+            if (runNoticeDialog(p, DIALOG_HEIGHT_MISMATCH) != BUTTON_OK) return AttachEnd{};
         }
         if (end > t.endCount) {
-            Dialog notEnough = p.platform.loadDialog(DIALOG_NOT_ENOUGH_ENDS);
-            p.platform.runDialog(notEnough);
+            runNoticeDialog(p, DIALOG_NOT_ENOUGH_ENDS);
             return AttachEnd{};
         }
         result.end = end;

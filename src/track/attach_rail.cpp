@@ -23,8 +23,6 @@ namespace {
 inline constexpr int DIALOG_NO_ENDPOINT = 132;
 inline constexpr int DIALOG_RAILS_MISMATCH = 136;
 inline constexpr int BUTTON_IGNORE_RAILS = 1003;
-inline constexpr int PARTIAL_ROAD_NAME_LENGTH = 7;
-inline constexpr int PARTIAL_ROAD_LETTER_COLUMN = 8;
 
 // Widths of the property dialog's proposals.
 inline constexpr int HEIGHT_WIDTH = 7;
@@ -65,10 +63,6 @@ PartialRoadFit partialRoadFit(const RailName& name, int rails) {
     // "M2r"
     if (std::optional<char> l = letterOf(rails, -1)) return {false, l};
     return {rails >= 0 || letterOf(rails, -2).has_value(), std::nullopt};
-}
-
-bool isPartialRoad(const RailName& name) {
-    return trimRight(name.view()).size() == PARTIAL_ROAD_NAME_LENGTH && (name.startsWith("M2H") || name.startsWith("M2r"));
 }
 
 std::string chosenObjectName(Program& p, int rails) {
@@ -146,20 +140,7 @@ void writeAttachedObject(Program& p, const RailType& type, PlacementValues& v, i
     if (c.moving) c.slots = newEndSlots(v, p.options.cycleLength);
     setEndHeightsOfPlacement(c, staticHeightProposal(p, used, ec, 1, height3D),
                              staticHeightProposal(p, used, ec, 2, height3D));
-    EndTrains trains{static_cast<int>(v.parameters.p7), static_cast<int>(v.parameters.p14)};
-    const double h = degreesToRadians(v.heading);
-    for (int e = 1; e <= type.endCount; ++e) {
-        const std::size_t i = static_cast<std::size_t>(e - 1);
-        NewEndpoint n = newEndValues(c, e, trains);
-        GeoRadians at = endFromReference(reference, type.endEast[i], type.endNorth[i], h);
-        n.lat = formatAngleText(at.lat);
-        n.lon = formatAngleText(at.lon);
-        n.heading = endHeadingOf(type, e, v.heading);
-        n.rails = type.endRails[i];
-        n.parentEndpointLine = used.ownLine;
-        if (addEndpoint(p, n) != ENDPOINT_ADDED) return;
-        if (e == ec) removeEndpoint(p, p.endpoints.count);
-    }
+    if (!addEndsOfObject(p, c, reference, used.ownLine)) return;
     if (!p.lines.holds(used.ownLine) || p.lines.freeLines() < 1) return;
     const int m = p.lines.lineCount + 1;
     putIntField(p.lines.line(used.ownLine), endpoint_columns::attachedObjectLine, m);
@@ -241,8 +222,7 @@ void attachRailAtEndpoint(Program& p, int selector) {
         const std::size_t i = static_cast<std::size_t>(ec - 1);
 
         if (used.rails != type.endRails[i] && !(ec == 1 && isSixToFour(name))) {
-            Dialog d = p.platform.loadDialog(DIALOG_RAILS_MISMATCH);
-            if (p.platform.runDialog(d) != BUTTON_IGNORE_RAILS) return;
+            if (runNoticeDialog(p, DIALOG_RAILS_MISMATCH) != BUTTON_IGNORE_RAILS) return;
         }
         const GeoRadians at{parseAngleText(p, used.lat.view()), parseAngleText(p, used.lon.view())};
         reference = referenceFromEnd(at, type.endEast[i], type.endNorth[i], degreesToRadians(v.heading));
@@ -253,22 +233,9 @@ void attachRailAtEndpoint(Program& p, int selector) {
 
         TimingProposal timing;
         if (moving) {
-            v.d1 = type.slotDuration[0];
-            v.d3 = type.slotDuration[2];
-            v.middleAsked = type.slotDuration[1] == -1;
-            v.d2 = type.slotDuration[1];
-            if (v.middleAsked) {
-                if (repeat) {
-                    v.d2 = memory.previousMiddleDuration;
-                } else {
-                    const MiddleDuration middle = askMiddleDuration(p, type.kind, type.endEast[0]);
-                    if (middle.answer == MiddleDuration::Answer::Back) continue;
-                    if (middle.answer != MiddleDuration::Answer::Slots) return;
-                    v.d2 = middle.slots;
-                    memory.previousMiddleDuration = middle.slots;
-                }
-            }
-            computeDurationAndOffset(v);
+            const SlotDurations durations = takeSlotDurations(p, type, v, repeat);
+            if (durations == SlotDurations::Back) continue;
+            if (durations != SlotDurations::Taken) return;
             SwitchDirection direction = SwitchDirection::Right;
             if (isOneTrainPerEndObject(k)) {
                 const bool secondary = used.secondaryStartSlot >= 1 || used.secondaryReturnSlot >= 1;

@@ -264,7 +264,7 @@ int createEndpointByHand(Program& p) {
     std::optional<long long> primaryTrain = typedInt(d, c::PRIMARY_TRAIN, NUMBER_WIDTH);
     std::optional<long long> secondaryTrain = typedInt(d, c::SECONDARY_TRAIN, NUMBER_WIDTH);
     // The rails are typed in five characters but written in three: more would be asterisks.
-    const bool railsFit = rails && formatInt(*rails, RAILS_WIDTH).front() != '*';
+    const bool railsFit = rails && fitsInt(*rails, RAILS_WIDTH);
     if (!lat || !lon || !heading || !height || !railsFit || !primary || !secondary || !primaryTrain ||
         !secondaryTrain) {
         adviseDecimalPointInEndPointDialog(p, d);
@@ -336,16 +336,15 @@ void measureEndpointDistance(Program& p, int first) {
         const double c = std::acos(std::clamp(dy / d, -1.0, 1.0));
         direction = dx >= 0.0 ? c : TWO_PI_APPROX - c;
     }
-    const std::string distanceText = formatInt(static_cast<long long>(d), DISTANCE_WIDTH);
-    const std::string directionText =
-        formatFixed(direction * 360.0 / TWO_PI_APPROX, DIRECTION_WIDTH, DIRECTION_DECIMALS);
-    if (distanceText.find('*') != std::string::npos || directionText.find('*') != std::string::npos) {
+    const long long distance = static_cast<long long>(d);
+    const double degrees = direction * 360.0 / TWO_PI_APPROX;
+    if (!fitsInt(distance, DISTANCE_WIDTH) || !fitsFixed(degrees, DIRECTION_WIDTH, DIRECTION_DECIMALS)) {
         reportUnreadableNumber(p);
         return;
     }
     Dialog dialog = p.platform.loadDialog(DIALOG_DISTANCE);
-    setControlText(dialog, DISTANCE_FIELD, distanceText);
-    setControlText(dialog, DIRECTION_FIELD, directionText);
+    setControlText(dialog, DISTANCE_FIELD, formatInt(distance, DISTANCE_WIDTH));
+    setControlText(dialog, DIRECTION_FIELD, formatFixed(degrees, DIRECTION_WIDTH, DIRECTION_DECIMALS));
     p.platform.runDialog(dialog);
 }
 

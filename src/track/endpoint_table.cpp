@@ -50,8 +50,7 @@ void pointerWrong(Program& p, int index, int ownLine, bool showLine, std::string
         p.platform.writeMessageLine(MESSAGE_WINDOW, shown);
     }
     // The table is rebuilt from the lines, so that it matches the buffer again.
-    writeTempRailwayFile(p);
-    reloadTempRailwayFile(p);
+    runTempRailwayPass(p);
     p.platform.writeMessageLine(MESSAGE_WINDOW, std::string(advice));
     p.platform.activateWindow(MAP_WINDOW);
 }
@@ -132,8 +131,7 @@ Endpoint endpointFromLine(const SourceLine& line, int lineNumber) {
 int addEndpoint(Program& p, NewEndpoint& end) {
     EndpointTable& table = p.endpoints;
     if (table.count >= MAX_ENDPOINTS) {
-        Dialog dialog = p.platform.loadDialog(DIALOG_ENDPOINTS_EXCEEDED);
-        p.platform.runDialog(dialog);
+        runNoticeDialog(p, DIALOG_ENDPOINTS_EXCEEDED);
         return ENDPOINT_REFUSED;
     }
     if (p.lines.lineCount >= MAX_LINES) {
@@ -197,8 +195,7 @@ void reimportEndpoints(Program& p) {
             ++open;
         }
     }
-    writeTempRailwayFile(p);
-    reloadTempRailwayFile(p);
+    runTempRailwayPass(p);
     if (p.lines.lineCount > REDRAW_AFTER_REIMPORT_ABOVE) refreshMap(p);
 }
 

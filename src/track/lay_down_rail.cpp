@@ -25,7 +25,6 @@ namespace quenda {
 namespace {
 
 inline constexpr int DIALOG_CENTRAL_POINT = 124;
-inline constexpr int DIALOG_CYCLE_LENGTH = 150;
 inline constexpr int DIALOG_RAIL_UNKNOWN = 147;
 inline constexpr int DIALOG_MOVING_OR_STATIC = 156;
 inline constexpr int DIALOG_START_TIMES = 151;
@@ -54,7 +53,6 @@ inline constexpr int PAIR_PROPOSAL = 5, PAIR_SECONDARY_PROPOSAL = 15;
 inline constexpr int BUTTON_HELP = 1003;
 }  // namespace start_times
 
-inline constexpr int CYCLE_LENGTH_FIELD = 1002;
 inline constexpr int CYCLE_LENGTH_WIDTH = 5;     // I5 in the dialog
 // The slots of a cycle are written as two digits in the timing texts.
 inline constexpr int MIN_LAY_DOWN_CYCLE = 1;
@@ -69,8 +67,6 @@ inline constexpr int SCALE_WIDTH = 5;
 inline constexpr int SCALE_DECIMALS = 3;
 inline constexpr int LAY_DOWN_SCALE_DECIMALS = 2;
 inline constexpr double QUARTER_TURN = 90.0;
-inline constexpr int PARTIAL_ROAD_NAME_LENGTH = 7;
-inline constexpr int PARTIAL_ROAD_LETTER_COLUMN = 8;
 
 std::string typedField(const Dialog& d, int control) { return getControlText(d, control); }
 
@@ -83,16 +79,15 @@ std::optional<int> readTypedSlot(const Dialog& d, int control) {
 // Dialog 150 until a cycle length of 1 to 99 is given; nothing when it is closed otherwise than by
 // OK (its close box) or could not be shown.
 std::optional<int> askLayDownCycleLength(Program& p) {
-    std::string text = formatInt(readSlotCountFromInclude(p).value_or(0), CYCLE_LENGTH_WIDTH);
-    for (;;) {
-        Dialog d = p.platform.loadDialog(DIALOG_CYCLE_LENGTH);
-        setControlText(d, CYCLE_LENGTH_FIELD, text);
-        if (p.platform.runDialog(d) != BUTTON_OK) return std::nullopt;
-        text = getControlText(d, CYCLE_LENGTH_FIELD);
-        std::optional<long long> value = readTypedInt(text, READ_WIDTH);
-        if (value && *value >= MIN_LAY_DOWN_CYCLE && *value <= MAX_LAY_DOWN_CYCLE) return static_cast<int>(*value);
-        reportUnreadableNumber(p);
-    }
+    std::optional<long long> cycle =
+        askCycleLength(p, {.proposal = formatInt(readSlotCountFromInclude(p).value_or(0), CYCLE_LENGTH_WIDTH),
+                           .readWidth = READ_WIDTH,
+                           .min = MIN_LAY_DOWN_CYCLE,
+                           .max = MAX_LAY_DOWN_CYCLE,
+                           .onlyOkAnswers = true,
+                           .reportRefused = reportUnreadableNumber});
+    if (!cycle) return std::nullopt;
+    return static_cast<int>(*cycle);
 }
 
 struct CentralPoint {
@@ -304,8 +299,7 @@ void layDownRail(Program& p) {
             refuseUnsafeName(p, name.view());
             return;
         }
-        if (trimRight(name.view()).size() == PARTIAL_ROAD_NAME_LENGTH && (name.startsWith("M2H") || name.startsWith("M2r")))
-            name.column(PARTIAL_ROAD_LETTER_COLUMN) = 'a';
+        if (isPartialRoad(name)) name.column(PARTIAL_ROAD_LETTER_COLUMN) = 'a';
         const int k = findRailTypeOrAsk(p, name.view());
         if (k <= 0) {
             runNoticeDialog(p, DIALOG_RAIL_UNKNOWN);
@@ -342,18 +336,9 @@ void layDownRail(Program& p) {
         v.headingText = formatFixed(point->heading, HEADING_WIDTH, HEADING_DECIMALS);
 
         if (movingFlag) {
-            v.d1 = type->slotDuration[0];
-            v.d2 = type->slotDuration[1];
-            v.d3 = type->slotDuration[2];
-            v.middleAsked = v.d2 == -1;
-            if (v.middleAsked) {
-                const MiddleDuration middle = askMiddleDuration(p, type->kind, type->endEast[0]);
-                if (middle.answer == MiddleDuration::Answer::Back) continue;
-                if (middle.answer != MiddleDuration::Answer::Slots) return;
-                v.d2 = middle.slots;
-                memory.previousMiddleDuration = middle.slots;
-            }
-            computeDurationAndOffset(v);
+            const SlotDurations durations = takeSlotDurations(p, *type, v, false);
+            if (durations == SlotDurations::Back) continue;
+            if (durations != SlotDurations::Taken) return;
         }
 
         PropertyReadRules rules;
@@ -382,18 +367,7 @@ void layDownRail(Program& p) {
     if (movingFlag) c.slots = newEndSlots(v, cycleLength);
     // Without an endpoint the static property dialog proposes the defaults.
     setEndHeightsOfPlacement(c, p.defaults.northHeight, p.defaults.southHeight);
-    EndTrains trains{static_cast<int>(v.parameters.p7), static_cast<int>(v.parameters.p14)};
-    const double h = degreesToRadians(v.heading);
-    for (int e = 1; e <= type->endCount; ++e) {
-        const std::size_t i = static_cast<std::size_t>(e - 1);
-        NewEndpoint n = newEndValues(c, e, trains);
-        GeoRadians at = endFromReference(reference, type->endEast[i], type->endNorth[i], h);
-        n.lat = formatAngleText(at.lat);
-        n.lon = formatAngleText(at.lon);
-        n.heading = endHeadingOf(*type, e, v.heading);
-        n.rails = type->endRails[i];
-        if (addEndpoint(p, n) != ENDPOINT_ADDED) return;
-    }
+    if (!addEndsOfObject(p, c, reference, 0)) return;
     if (!appendLine(p, composeMacroLine(v, MacroTailLayout::B))) return;
     p.position.lat = v.lat;
     p.position.lon = v.lon;

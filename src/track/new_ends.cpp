@@ -155,6 +155,50 @@ NewEndpoint newEndValuesInOrder(const NewEndsContext& c, int e) {
     return n;
 }
 
+bool addEndsOfObject(Program& p, const NewEndsContext& c, GeoRadians reference, int parentLine) {
+    const RailType& type = *c.type;
+    const PlacementValues& v = *c.values;
+    EndTrains trains{static_cast<int>(v.parameters.p7), static_cast<int>(v.parameters.p14)};
+    const double h = degreesToRadians(v.heading);
+    for (int e = 1; e <= type.endCount; ++e) {
+        const std::size_t i = static_cast<std::size_t>(e - 1);
+        NewEndpoint n = newEndValues(c, e, trains);
+        GeoRadians at = endFromReference(reference, type.endEast[i], type.endNorth[i], h);
+        n.lat = formatAngleText(at.lat);
+        n.lon = formatAngleText(at.lon);
+        n.heading = endHeadingOf(type, e, v.heading);
+        n.rails = type.endRails[i];
+        n.parentEndpointLine = parentLine;
+        if (addEndpoint(p, n) != ENDPOINT_ADDED) return false;
+        if (e == c.chosenEnd) removeEndpoint(p, p.endpoints.count);
+    }
+    return true;
+}
+
+bool isPartialRoad(const RailName& name) {
+    return trimRight(name.view()).size() == PARTIAL_ROAD_NAME_LENGTH && (name.startsWith("M2H") || name.startsWith("M2r"));
+}
+
+SlotDurations takeSlotDurations(Program& p, const RailType& type, PlacementValues& v, bool repeat) {
+    v.d1 = type.slotDuration[0];
+    v.d2 = type.slotDuration[1];
+    v.d3 = type.slotDuration[2];
+    v.middleAsked = v.d2 == -1;
+    if (v.middleAsked) {
+        if (repeat) {
+            v.d2 = p.placement.previousMiddleDuration;
+        } else {
+            const MiddleDuration middle = askMiddleDuration(p, type.kind, type.endEast[0]);
+            if (middle.answer == MiddleDuration::Answer::Back) return SlotDurations::Back;
+            if (middle.answer != MiddleDuration::Answer::Slots) return SlotDurations::Cancelled;
+            v.d2 = middle.slots;
+            p.placement.previousMiddleDuration = middle.slots;
+        }
+    }
+    computeDurationAndOffset(v);
+    return SlotDurations::Taken;
+}
+
 bool roomForObject(Program& p, int ends, int chosenEnd, int extraLines) {
     if (p.lines.lineCount + ends + 1 + extraLines > MAX_LINES) {
         showBufferFull(p);
@@ -168,8 +212,7 @@ bool roomForObject(Program& p, int ends, int chosenEnd, int extraLines) {
         peak = std::max(open + chosenEnd, open + ends - 1);
     }
     if (peak > MAX_ENDPOINTS) {
-        Dialog dialog = p.platform.loadDialog(DIALOG_ENDPOINTS_EXCEEDED);
-        p.platform.runDialog(dialog);
+        runNoticeDialog(p, DIALOG_ENDPOINTS_EXCEEDED);
         return false;
     }
     return true;

@@ -67,6 +67,25 @@ NewEndpoint newEndValues(const NewEndsContext& c, int e, EndTrains& trains);
 // the attach added them, so that their changes of the trains reach end `e`.
 NewEndpoint newEndValuesInOrder(const NewEndsContext& c, int e);
 
+// Writes an endpoint for every end of the object, from its reference point, with the trains %7 and
+// %14 handed on from end to end. At an attach (`c.chosenEnd` above 0) every new endpoint names the
+// used endpoint's line `parentLine` and the attached end is consumed as soon as it is added. False
+// when an endpoint could not be added; the ends before it stay.
+bool addEndsOfObject(Program& p, const NewEndsContext& c, GeoRadians reference, int parentLine);
+
+// A partial moving road: a seven-character name of the "M2H" or "M2r" roads, whose eighth column
+// takes the letter of its width.
+inline constexpr int PARTIAL_ROAD_NAME_LENGTH = 7;
+inline constexpr int PARTIAL_ROAD_LETTER_COLUMN = 8;
+bool isPartialRoad(const RailName& name);
+
+// How the slot durations of a moving object were taken.
+enum class SlotDurations { Taken, Back, Cancelled };
+// The slot durations of a moving object from its record, then its duration and offset. A middle
+// duration the record leaves open (-1) is asked, or at a repeated attach (`repeat`) taken from the
+// one asked last; an answer asked is kept for the next repeat.
+SlotDurations takeSlotDurations(Program& p, const RailType& type, PlacementValues& v, bool repeat);
+
 // Room for an object of `ends` ends and its Macro line (and `extraLines` lines more): the attach
 // consumes the used endpoint first and its attached end at once. Shows the buffer-full or the
 // endpoint dialog once and gives false when the railway cannot take it.

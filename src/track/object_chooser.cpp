@@ -4,6 +4,7 @@
 
 #include "app/program.h"
 #include "help/help_pages.h"
+#include "help/message_dialogs.h"
 #include "map/object_picture.h"
 #include "platform/fixed_field.h"
 #include "track/chooser_object_names.h"
@@ -69,8 +70,7 @@ std::optional<std::string> typedName(Program& p, const Dialog& dialog) {
 
 int chooseRailCount(Program& p, int rails) {
     if (rails >= 1 && rails <= 4) return RAIL_COUNT_BUTTON_BASE + rails;
-    Dialog dialog = p.platform.loadDialog(DIALOG_RAIL_COUNT);
-    return p.platform.runDialog(dialog);
+    return runNoticeDialog(p, DIALOG_RAIL_COUNT);
 }
 
 std::string chooseObjectType(Program& p, int rails) {

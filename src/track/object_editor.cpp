@@ -329,8 +329,7 @@ void editPlacedObject(Program& p, int line) {
             p.lines.line(line) = changed;
             if (p.switches.endpointsFollowRailEdits) endpointsFollow(p, line, before);
             closeMacroLine(p.lines.line(line));
-            writeTempRailwayFile(p);
-            reloadTempRailwayFile(p);
+            runTempRailwayPass(p);
             refreshMap(p);
             return;
         }

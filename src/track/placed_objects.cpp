@@ -7,6 +7,7 @@
 #include "document/railway_reader.h"
 #include "document/scenery_header.h"
 #include "help/help_pages.h"
+#include "help/message_dialogs.h"
 #include "map/map_transform.h"
 #include "platform/fixed_field.h"
 #include "track/endpoint_table.h"
@@ -56,11 +57,6 @@ void clearReferencesToRange(Program& p, int first, int last) {
     }
 }
 
-void temporaryPass(Program& p) {
-    writeTempRailwayFile(p);
-    reloadTempRailwayFile(p);
-}
-
 void fillBrowser(Program& p, Dialog& d, int line) {
     const SourceLine& l = p.lines.line(line);
     std::optional<RailName> name = placedObjectName(l);
@@ -80,7 +76,7 @@ void browsePlacedObjects(Program& p, int line) {
     bool tableBehind = false;
     auto end = [&]() {
         if (!tableBehind) return;
-        temporaryPass(p);
+        runTempRailwayPass(p);
         refreshMap(p);
     };
     for (;;) {
@@ -104,7 +100,7 @@ void browsePlacedObjects(Program& p, int line) {
                 if (j < p.lines.lineCount) ++j;
                 break;
             case browser_button::GO_BACK:
-                temporaryPass(p);
+                runTempRailwayPass(p);
                 if (tableBehind) refreshMap(p);
                 return;
             case browser_button::HELP:
@@ -138,7 +134,7 @@ void browsePlacedObjects(Program& p, int line) {
                 break;
             case browser_button::DELETE:
                 deleteObjectWithEndpoints(p, j);
-                temporaryPass(p);
+                runTempRailwayPass(p);
                 refreshMap(p);
                 return;
             default:

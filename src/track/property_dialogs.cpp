@@ -52,8 +52,6 @@ void setIfPresent(Dialog& d, int control, std::string_view text) {
     if (has(d, control)) setControlText(d, control, text);
 }
 
-bool fitsInt(long long value, int width) { return formatInt(value, width).front() != '*'; }
-
 // An integer field read with I12; nothing when unreadable or too wide for its column in the line.
 std::optional<long long> readParameter(const Dialog& d, int control, Field column) {
     if (!has(d, control)) return 0;
@@ -275,7 +273,7 @@ bool readPropertyDialog(const Dialog& d, const PropertyReadRules& rules, Placeme
         std::optional<double> tilt = has(d, pc::TILT)
                                          ? readTypedFixed(getControlText(d, pc::TILT), TILT_WIDTH, TILT_DECIMALS)
                                          : std::optional<double>(0.0);
-        if (!tilt || formatFixed(*tilt, TILT_WIDTH, TILT_DECIMALS).front() == '*') return false;
+        if (!tilt || !fitsFixed(*tilt, TILT_WIDTH, TILT_DECIMALS)) return false;
         m.p11 = *tilt;
     }
 
@@ -363,8 +361,7 @@ MiddleDuration askMiddleDuration(Program& p, int kind, int endEastOfEnd1) {
 }
 
 SwitchDirection askSwitchDirection(Program& p) {
-    Dialog d = p.platform.loadDialog(DIALOG_SWITCH_DIRECTION);
-    const int button = p.platform.runDialog(d);
+    const int button = runNoticeDialog(p, DIALOG_SWITCH_DIRECTION);
     if (button == BUTTON_SWITCH_RIGHT) return SwitchDirection::Right;
     if (button == BUTTON_SWITCH_LEFT) return SwitchDirection::Left;
     return SwitchDirection::Cancelled;

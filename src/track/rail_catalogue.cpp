@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "app/program.h"
+#include "help/message_dialogs.h"
 #include "platform/files.h"
 
 namespace quenda {
@@ -166,11 +167,6 @@ std::optional<std::vector<std::string>> openCatalogueFile(Program& p, std::strin
     return lines;
 }
 
-void showDialog(Program& p, int id) {
-    Dialog d = p.platform.loadDialog(id);
-    p.platform.runDialog(d);
-}
-
 // Reads `count` lines into the records from `first` on. A record that cannot be read or used is
 // left as it was, and so are the ones after it. Sets `renumbered` when a line's own number is not
 // its place (the caller decides whether that counts).
@@ -197,13 +193,13 @@ CatalogueRead readRailCatalogue(Program& p) {
     bool whole = readRecords(p, *shipped, 1, SHIPPED_RAIL_TYPES, renumbered);
     c.rebuildIndex();
     if (!whole) {
-        showDialog(p, DIALOG_CATALOGUE_DAMAGED);
+        runNoticeDialog(p, DIALOG_CATALOGUE_DAMAGED);
         return CatalogueRead::Damaged;
     }
-    if (renumbered) showDialog(p, DIALOG_CATALOGUE_CHANGED);
+    if (renumbered) runNoticeDialog(p, DIALOG_CATALOGUE_CHANGED);
     const RailType& marked = c.record(CATALOGUE_MARKER_RECORD);
     if (marked.endRails[CATALOGUE_MARKER_END - 1] != CATALOGUE_MARKER_VALUE) {
-        showDialog(p, DIALOG_CATALOGUE_DAMAGED);
+        runNoticeDialog(p, DIALOG_CATALOGUE_DAMAGED);
         return CatalogueRead::Damaged;
     }
 
@@ -213,7 +209,7 @@ CatalogueRead readRailCatalogue(Program& p) {
     whole = readRecords(p, *user, FIRST_USER_RAIL_TYPE, USER_RAIL_TYPES, ignored);
     c.rebuildIndex();
     if (!whole) {
-        showDialog(p, DIALOG_CATALOGUE_DAMAGED);
+        runNoticeDialog(p, DIALOG_CATALOGUE_DAMAGED);
         return CatalogueRead::Damaged;
     }
     c.holdsBothFiles = !renumbered;
@@ -224,11 +220,10 @@ bool writeRailCatalogue(Program& p) {
     RailCatalogue& c = p.catalogue;
     // Records that were never read from the files would overwrite what the files still hold.
     if (!c.holdsBothFiles) {
-        showDialog(p, DIALOG_CATALOGUE_DAMAGED);
+        runNoticeDialog(p, DIALOG_CATALOGUE_DAMAGED);
         return false;
     }
-    Dialog warning = p.platform.loadDialog(DIALOG_OVERWRITE_CATALOGUE);
-    if (p.platform.runDialog(warning) == BUTTON_CANCEL) return false;
+    if (runNoticeDialog(p, DIALOG_OVERWRITE_CATALOGUE) == BUTTON_CANCEL) return false;
     auto write = [&](std::string_view name, int first, int count) {
         std::vector<std::string> lines;
         lines.reserve(static_cast<std::size_t>(count));

@@ -76,8 +76,7 @@ TypedNumber readNumber(const Dialog& d, int control) {
 }
 
 void showInvalidParameter(Program& p) {
-    Dialog d = p.platform.loadDialog(DIALOG_RAIL_PARAMETER_INVALID);
-    p.platform.runDialog(d);
+    runNoticeDialog(p, DIALOG_RAIL_PARAMETER_INVALID);
 }
 
 Dialog recordDialog(Program& p, int id, const RailType& type) {
@@ -229,8 +228,7 @@ void editRailCatalogueRecords(Program& p) {
             current = FIRST_USER_RAIL_TYPE;
             break;
         case CHOOSER_HELP: {
-            Dialog help = p.platform.loadDialog(DIALOG_RAIL_EDITOR_HELP);
-            p.platform.runDialog(help);
+            runNoticeDialog(p, DIALOG_RAIL_EDITOR_HELP);
             break;
         }
         case CHOOSER_EXIT:

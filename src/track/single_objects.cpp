@@ -5,6 +5,7 @@
 
 #include "app/program.h"
 #include "build/user_include.h"
+#include "document/scenery_header.h"
 #include "help/message_dialogs.h"
 #include "map/area_blocks.h"
 #include "map/map_transform.h"
@@ -16,8 +17,6 @@ namespace quenda {
 
 namespace {
 
-constexpr int DIALOG_CYCLE_LENGTH = 150;
-constexpr int CONTROL_CYCLE_LENGTH = 1002;
 constexpr int CYCLE_LENGTH_WIDTH = 5;         // I5 in a 12-character text
 constexpr int CYCLE_LENGTH_TEXT_WIDTH = 12;
 // The cycle lengths the nslot= line (I4) holds.
@@ -109,16 +108,12 @@ std::optional<long long> askTowerCycleLength(Program& p) {
     // The include file's "$slots" is only the proposal: the railway takes a cycle length with the
     // line that holds it.
     const long long proposal = readSlotCountFromInclude(p).value_or(p.options.cycleLength);
-    std::string text = padRight(formatInt(proposal, CYCLE_LENGTH_WIDTH), CYCLE_LENGTH_TEXT_WIDTH);
-    for (;;) {
-        Dialog dialog = p.platform.loadDialog(DIALOG_CYCLE_LENGTH);
-        setControlText(dialog, CONTROL_CYCLE_LENGTH, text);
-        if (p.platform.runDialog(dialog) == DIALOG_NOT_SHOWN) return std::nullopt;
-        text = getControlText(dialog, CONTROL_CYCLE_LENGTH);
-        std::optional<long long> value = readTypedInt(text, CYCLE_LENGTH_WIDTH);
-        if (value && *value >= MIN_CYCLE_LENGTH && *value <= MAX_CYCLE_LENGTH) return value;
-        reportRefusedNumber(p);
-    }
+    // A text that is no number is refused like one out of range: the question comes again.
+    return askCycleLength(p, {.proposal = padRight(formatInt(proposal, CYCLE_LENGTH_WIDTH), CYCLE_LENGTH_TEXT_WIDTH),
+                              .readWidth = CYCLE_LENGTH_WIDTH,
+                              .min = MIN_CYCLE_LENGTH,
+                              .max = MAX_CYCLE_LENGTH,
+                              .reportRefused = reportRefusedNumber});
 }
 
 SourceLine switchTowerLine(const AngleText& lat, const AngleText& lon, std::string_view colour) {
@@ -200,7 +195,7 @@ void insertVillage(Program& p, double longitude, double latitude) {
         std::optional<long long> size = readTypedInt(sizeText, VILLAGE_SIZE_WIDTH);
         // A heading or size that cannot be read adds nothing, and says nothing.
         if (!heading || !size) return;
-        if (formatFixed(*heading, HEADING_WIDTH, HEADING_DECIMALS).front() == '*') {
+        if (!fitsFixed(*heading, HEADING_WIDTH, HEADING_DECIMALS)) {
             reportRefusedNumber(p);
             continue;
         }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/main_routine.h"
 #include "app/menus.h"
@@ -109,6 +110,22 @@ TEST_F(PickingTest, TheClickWaitFollowsThePointerUntilAPress) {
         EXPECT_EQ(t.platform.statusText(STATUS_SLOT_MOUSE), pointerText(36, 46));
         EXPECT_EQ(t.platform.waitForMouseEvent(EVENT_MOVE).x, 90) << "the wait ends at the click";
     }
+}
+
+// The one wait under every mouse tool: a move the tool refuses ends it as a press does.
+TEST_F(PickingTest, TheMoveWaitEndsAtTheFirstMoveItsToolRefuses) {
+    t.platform.queueMouse(move(10, 20, KEY_STATE_RIGHT));
+    t.platform.queueMouse(move(30, 40, KEY_STATE_RIGHT));
+    t.platform.queueMouse(move(50, 60));   // the right button is up: refused
+    t.platform.queueMouse(move(90, 90));
+    std::vector<int> followed;
+    const MouseEvent end = waitPastMoves(
+        p, EVENT_MOVE, [](const MouseEvent& e) { return (e.keyState & KEY_STATE_RIGHT) != 0; },
+        [&](const MouseEvent& e) { followed.push_back(e.x); });
+    EXPECT_EQ(end.x, 50);
+    EXPECT_EQ(followed, std::vector<int>({10, 30}));
+    EXPECT_EQ(t.platform.statusText(STATUS_SLOT_MOUSE), pointerText(30, 40)) << "the refused move is not shown";
+    EXPECT_EQ(t.platform.waitForMouseEvent(EVENT_MOVE).x, 90);
 }
 
 TEST_F(PickingTest, AClickAsTheFirstEventUpdatesNoStatus) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "document/angle_text.h"
 #include "document/rail_line_buffer.h"
 #include "document/scenery_header.h"
+#include "help/message_dialogs.h"
 #include "answers.h"
 #include "support/test_program.h"
 
@@ -427,6 +429,50 @@ TEST(WidenHeader, TheMapTransformStaysAsTheLastRedrawLeftItAndFillerStays) {
     EXPECT_EQ(p.transform.southLat, 0.8);
     EXPECT_EQ(p.transform.westLon, -0.2);
     expectLine(p, 9, FILLER);
+}
+
+// The three ways the commands ask for a cycle length, each difference on its own.
+TEST(NewRailway, TheCycleLengthQuestionEndsAndRefusesAsItsCallerSays) {
+    struct Step {
+        const char* typed;
+        int button;
+    };
+    struct Case {
+        const char* name;
+        CycleLengthQuestion question;
+        std::vector<Step> steps;
+        std::optional<long long> result;
+        std::vector<int> shown;
+    };
+    const auto report = [](bool ends, bool onlyOk, long long max) {
+        CycleLengthQuestion q;
+        q.proposal = "    7";
+        q.max = max;
+        q.unreadableEnds = ends;
+        q.onlyOkAnswers = onlyOk;
+        q.reportRefused = reportUnreadableNumber;
+        return q;
+    };
+    const std::vector<Case> cases = {
+        {"no number ends", report(true, false, 9999), {{"  abc", BUTTON_OK}}, std::nullopt, {150, 204}},
+        {"no number asks again", report(false, false, 9999), {{"  abc", BUTTON_OK}, {"   12", BUTTON_OK}}, 12,
+         {150, 204, 150}},
+        {"out of range asks again", report(true, false, 99), {{"  100", BUTTON_OK}, {"   99", BUTTON_OK}}, 99,
+         {150, 204, 150}},
+        {"cancel ends", report(false, true, 99), {{"   12", BUTTON_CANCEL}}, std::nullopt, {150}},
+        {"cancel reads the text", report(false, false, 99), {{"   12", BUTTON_CANCEL}}, 12, {150}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestProgram t;
+        for (const Step& s : c.steps) {
+            t.platform.answer(150, {{1002, s.typed}}, s.button);
+            t.platform.answer(204, {}, BUTTON_OK);
+        }
+        EXPECT_EQ(askCycleLength(t.p(), c.question), c.result);
+        EXPECT_EQ(t.platform.shownDialogIds(), c.shown);
+        t.platform.forgetScript();
+    }
 }
 
 }  // namespace

@@ -259,5 +259,34 @@ TEST(FixedFieldRead, ATypedDecimalCommaIsThePointWhereItCannotGroupThousands) {
     }
 }
 
+TEST(FixedFieldWrite, AValueFitsItsFieldExactlyWhenItIsWrittenWithoutAsterisks) {
+    struct IntCase {
+        long long value;
+        int width;
+        bool fits;
+    };
+    for (const IntCase& c : std::vector<IntCase>{
+             {99999, 5, true}, {100000, 5, false}, {-9999, 5, true}, {-10000, 5, false}, {0, 1, true}, {-1, 1, false}}) {
+        EXPECT_EQ(fitsInt(c.value, c.width), c.fits) << c.value << " in " << c.width;
+        EXPECT_EQ(fitsInt(c.value, c.width), formatInt(c.value, c.width).find('*') == std::string::npos);
+    }
+    struct FixedCase {
+        double value;
+        int width;
+        int decimals;
+        bool fits;
+    };
+    for (const FixedCase& c : std::vector<FixedCase>{{99.99, 5, 2, true},
+                                                     {99.999, 5, 2, false},   // rounds to 100.00
+                                                     {-9.99, 5, 2, true},
+                                                     {-10.0, 5, 2, false},
+                                                     {std::nan(""), 6, 2, false},
+                                                     {INFINITY, 6, 2, false}}) {
+        EXPECT_EQ(fitsFixed(c.value, c.width, c.decimals), c.fits) << c.value << " in " << c.width;
+        EXPECT_EQ(fitsFixed(c.value, c.width, c.decimals),
+                  formatFixed(c.value, c.width, c.decimals).find('*') == std::string::npos);
+    }
+}
+
 }  // namespace
 }  // namespace quenda

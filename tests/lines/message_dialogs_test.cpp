@@ -34,5 +34,12 @@ TEST(MessageDialogs, UnreadableNumbersAreReportedOnlyWhileReportingIsOn) {
     EXPECT_EQ(t.platform.shownDialogIds().size(), 1u);
 }
 
+TEST(MessageDialogs, ANoticeDialogIsShownOnceAndGivesItsClosingButton) {
+    TestProgram t;
+    t.platform.answer(DIALOG_BUFFER_FULL, {}, BUTTON_CANCEL);
+    EXPECT_EQ(runNoticeDialog(t.p(), DIALOG_BUFFER_FULL), BUTTON_CANCEL);
+    EXPECT_EQ(t.platform.shownDialogIds(), std::vector<int>{DIALOG_BUFFER_FULL});
+}
+
 }  // namespace
 }  // namespace quenda

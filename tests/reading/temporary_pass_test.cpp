@@ -94,5 +94,26 @@ TEST_F(TemporaryPassTest, AnUnreadableValueIsReportedAndTheTablesFollowTheLinesU
     EXPECT_EQ(p().endpoints.entry(3), Endpoint{});
 }
 
+TEST_F(TemporaryPassTest, TheWholePassSaysWhetherTheWriteAndTheReadBothWorked) {
+    EXPECT_TRUE(runTempRailwayPass(p()));
+
+    // A folder in the way of the file: reported, and the tables still follow the lines.
+    std::filesystem::remove(folder.path(TEMP_RAILWAY_FILE));
+    std::filesystem::create_directories(folder.path(TEMP_RAILWAY_FILE) / "in the way");
+    appendLine(p(), addEndpointText(30));
+    t.platform.answer(DIALOG_WRITE_ERROR, {}, BUTTON_OK);
+    EXPECT_FALSE(runTempRailwayPass(p()));
+    EXPECT_EQ(dialogsShown(DIALOG_WRITE_ERROR), 1);
+    ASSERT_EQ(p().endpoints.count, 5);
+    std::filesystem::remove_all(folder.path(TEMP_RAILWAY_FILE));
+
+    // An unreadable value: reported as well.
+    p().lines.line(15).assign(";Velto nslot=  2x");
+    t.platform.answer(DIALOG_INVALID_FORMAT, {}, BUTTON_OK);
+    EXPECT_FALSE(runTempRailwayPass(p()));
+    EXPECT_EQ(dialogsShown(DIALOG_INVALID_FORMAT), 1);
+    EXPECT_EQ(dialogsShown(DIALOG_WRITE_ERROR), 1);
+}
+
 }  // namespace
 }  // namespace quenda::reading

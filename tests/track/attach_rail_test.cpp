@@ -9,6 +9,7 @@
 #include "app/map_mouse.h"
 #include "track/attach_end.h"
 #include "track/attach_rail.h"
+#include "track/new_ends.h"
 #include "track/placed_objects.h"
 #include "track/property_dialogs.h"
 #include "track_fixture.h"
@@ -816,6 +817,46 @@ INSTANTIATE_TEST_SUITE_P(Objects, PlacedAndEditedTest, ::testing::Values(0, 1),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return std::string(info.param == 0 ? "MovingCurve" : "ThreeEndedSwitch");
                          });
+
+// The slot durations attach and lay-down take alike: the record's, with an open middle one asked
+// (or at a repeat the one asked last), back and cancel as the dialog says.
+TEST_F(AttachTest, TheSlotDurationsComeFromTheRecordAndAnOpenMiddleOneIsAskedOrRepeated) {
+    struct Case {
+        const char* name;
+        int middle;                 // the record's middle duration
+        bool repeat;
+        int button;                 // of dialog 154; 0: no dialog expected
+        SlotDurations result;
+        int d2;
+    };
+    const Case cases[] = {
+        {"fixed", 4, false, 0, SlotDurations::Taken, 4},
+        {"asked", -1, false, BUTTON_OK, SlotDurations::Taken, 3},
+        {"repeated", -1, true, 0, SlotDurations::Taken, 6},
+        {"back", -1, false, 1021, SlotDurations::Back, -1},
+        {"cancelled", -1, false, BUTTON_CANCEL, SlotDurations::Cancelled, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        t.platform.forgetScript();
+        p.placement.previousMiddleDuration = 6;
+        RailType m = railType("MVar", KIND_STRAIGHT + MOVING_KIND_OFFSET, 2, {}, {100, -100}, {0, 180}, {2, 2});
+        m.slotDuration = {2, c.middle, 5};
+        if (c.button) t.platform.answer(154, {{1002, "3"}}, c.button);
+        PlacementValues v;
+        const std::size_t before = shown().size();
+        EXPECT_EQ(takeSlotDurations(p, m, v, c.repeat), c.result);
+        EXPECT_EQ(v.d1, 2);
+        EXPECT_EQ(v.d2, c.d2);
+        EXPECT_EQ(v.d3, 5);
+        EXPECT_EQ(v.middleAsked, c.middle == -1);
+        if (c.result == SlotDurations::Taken) {
+            EXPECT_EQ(v.duration, 2 + c.d2 + 5);
+        }
+        EXPECT_EQ(p.placement.previousMiddleDuration, c.button == BUTTON_OK ? 3 : 6);
+        EXPECT_EQ(shown().size() - before, c.button ? 1u : 0u);
+    }
+}
 
 }  // namespace
 }  // namespace quenda::track_test
