@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "app/menus.h"
-#include "frame/frame_fixture.h"
+#include "frame_fixture.h"
 #include "map/background_bitmap.h"
 #include "platform/files.h"
 #include "support/bmp_file.h"
@@ -57,7 +57,7 @@ protected:
         p.lines.line(p.lines.lineCount).assign(text);
         return p.lines.lineCount;
     }
-    std::string text(int n) const { return trimRight(p.lines.line(n).view()); }
+    std::string text(int n) const { return trimmedLine(p, n); }
     std::string limits() const {
         return p.limits.north.str() + p.limits.south.str() + p.limits.west.str() + p.limits.east.str();
     }

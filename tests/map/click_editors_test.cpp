@@ -35,7 +35,7 @@ public:
     std::string centreLat = angle(midLat());
     std::string centreLon = angle(midLon());
 
-    std::string text(int n) const { return trimRight(p.lines.line(n).view()); }
+    std::string text(int n) const { return trimmedLine(p, n); }
     std::string columnsOf(int n, int first, int last) const {
         return std::string(p.lines.line(n).columns(Field{first, last}));
     }

@@ -30,6 +30,7 @@
 #include "map/map_transform.h"
 #include "map/renderer.h"
 #include "platform/qt/qt_platform.h"
+#include "support/test_program.h"
 #include "support/working_folder.h"
 
 namespace quenda {
@@ -131,7 +132,7 @@ protected:
     // Every wait ends; the railway of the test is not kept.
     void TearDown() override { platform.frameClosing(); }
 
-    std::string line(int n) const { return trimRight(program->lines.line(n).view()); }
+    std::string line(int n) const { return trimmedLine(*program, n); }
     GeoPoint at(QPoint pixel) const { return *pixelToGeo(program->transform, pixel.x(), pixel.y()); }
 };
 

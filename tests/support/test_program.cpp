@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/fixed_field.h"
 
 namespace quenda {
+
+std::string trimmedLine(const Program& p, int n) { return trimRight(p.lines.line(n).view()); }
+
+std::string wholeLineText(const Program& p, int n) { return p.lines.line(n).str(); }
 
 TestProgram::TestProgram() : program(std::make_unique<Program>(platform)) {}
 

@@ -12,12 +12,18 @@
 // WorkingFolder (working_folder.h, included here) is a temporary working folder for file tests.
 
 #include <memory>
+#include <string>
 
 #include "app/program.h"
 #include "scripted_platform.h"
 #include "working_folder.h"
 
 namespace quenda {
+
+// Line n of the railway as the tests compare it: without its trailing blanks.
+std::string trimmedLine(const Program& p, int n);
+// Line n with all its columns, trailing blanks included.
+std::string wholeLineText(const Program& p, int n);
 
 struct TestProgram {
     TestProgram();

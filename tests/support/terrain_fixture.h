@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "document/angle_text.h"
-#include "frame/frame_fixture.h"
+#include "frame_fixture.h"
 
 namespace quenda {
 
@@ -26,7 +26,7 @@ protected:
         p.lines.line(p.lines.lineCount).assign(text);
         return p.lines.lineCount;
     }
-    std::string line(int n) const { return trimRight(p.lines.line(n).view()); }
+    std::string line(int n) const { return trimmedLine(p, n); }
 
     static double deg(double degrees, double minutes = 0, double seconds = 0) {
         return (degrees + minutes / 60.0 + seconds / 3600.0) * TWO_PI_APPROX / 360.0;

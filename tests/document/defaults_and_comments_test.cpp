@@ -25,7 +25,6 @@ void nineLines(Program& p, bool is3D) {
     p.options.is3D = is3D;
 }
 
-std::string lineText(const Program& p, int n) { return trimRight(p.lines.line(n).view()); }
 
 TEST(DefineDefaults, FirstUseShowsTheFilledInDefaultsAndAppendsTwoLines) {
     TestProgram t;
@@ -79,8 +78,8 @@ TEST(DefineDefaults, TypedValuesGoIntoTheLinesAndTheScaleReadsThreeDecimals) {
         defineDefaults(p);
         EXPECT_EQ(p.defaults.scale, c.scale);
         EXPECT_EQ(p.defaults.height, 2.5f);
-        EXPECT_EQ(lineText(p, 10), c.defaultLine);
-        EXPECT_EQ(lineText(p, 11), ";Velto deftrain     7");
+        EXPECT_EQ(trimmedLine(p, 10), c.defaultLine);
+        EXPECT_EQ(trimmedLine(p, 11), ";Velto deftrain     7");
         EXPECT_EQ(p.options.defaultTrain, 7);
     }
 }
@@ -169,8 +168,8 @@ TEST(DefineDefaults, EveryUseAppendsAPairAndAFullBufferTakesNone) {
         defineDefaults(p);
     }
     EXPECT_EQ(p.lines.lineCount, 15);
-    EXPECT_EQ(lineText(p, 11), ";Velto deftrain     1");
-    EXPECT_EQ(lineText(p, 15), ";Velto deftrain     3");
+    EXPECT_EQ(trimmedLine(p, 11), ";Velto deftrain     1");
+    EXPECT_EQ(trimmedLine(p, 15), ";Velto deftrain     3");
 
     p.lines.lineCount = MAX_LINES - 1;
     t.platform.answer(123, {}, BUTTON_OK);

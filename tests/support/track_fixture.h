@@ -77,7 +77,7 @@ protected:
         return p.endpoints.count;
     }
 
-    std::string line(int n) const { return p.lines.line(n).str(); }
+    std::string line(int n) const { return wholeLineText(p, n); }
 
     std::vector<int> shown() const { return t.platform.shownDialogIds(); }
 };

@@ -144,7 +144,7 @@ TEST_F(SavingTest, DroppedViewLinesRenumberEndpointReferencesInEveryHemisphere) 
         ASSERT_EQ(p.lines.lineCount, 16) << at.lat << at.lon;
         EXPECT_EQ(readEndpointLine(p.lines.line(10))->attachedObjectLine, 15) << at.lat << at.lon;
         EXPECT_EQ(readEndpointLine(p.lines.line(13))->parentEndpointLine, 10) << at.lat << at.lon;
-        EXPECT_EQ(lineText(p, 15), "Macro( ..\\Rails\\B.api");
+        EXPECT_EQ(trimmedLine(p, 15), "Macro( ..\\Rails\\B.api");
     }
 }
 
@@ -160,9 +160,9 @@ TEST_F(SavingTest, ThreeViewLinesBecomeOneForTheCurrentViewAtTheEnd) {
     ASSERT_EQ(saveRailway(p, SAVE_ASK_NAME), SAVE_DONE);
 
     ASSERT_EQ(p.lines.lineCount, 12);
-    EXPECT_EQ(lineText(p, 10), "Macro( ..\\Rails\\A.api");
-    EXPECT_EQ(lineText(p, 11), "Macro( ..\\Rails\\B.api");
-    EXPECT_EQ(lineText(p, 12), ";Velto Window=   1.500    -12.25    300.00");
+    EXPECT_EQ(trimmedLine(p, 10), "Macro( ..\\Rails\\A.api");
+    EXPECT_EQ(trimmedLine(p, 11), "Macro( ..\\Rails\\B.api");
+    EXPECT_EQ(trimmedLine(p, 12), ";Velto Window=   1.500    -12.25    300.00");
     std::vector<std::string> records = crlfRecords(folder.read("RAILS.SCM"));
     ASSERT_EQ(records.size(), 13u);
     EXPECT_EQ(trimRight(records.back()), ";Velto Window=   1.500    -12.25    300.00");
@@ -186,7 +186,7 @@ TEST_F(SavingTest, AFullBufferGetsNoViewLineAndNoMessage) {
     ASSERT_EQ(saveRailway(p, SAVE_ASK_NAME), SAVE_DONE);
 
     EXPECT_EQ(p.lines.lineCount, MAX_LINES);
-    EXPECT_EQ(lineText(p, MAX_LINES), ";Velto Comment filler");
+    EXPECT_EQ(trimmedLine(p, MAX_LINES), ";Velto Comment filler");
     EXPECT_EQ(platform.shownDialogIds(), std::vector<int>{120});
 }
 

@@ -21,7 +21,6 @@ inline void fillRailway(Program& p, const std::vector<std::string>& extra = {}) 
     for (const std::string& line : extra) appendLine(p, line);
 }
 
-inline std::string lineText(const Program& p, int n) { return trimRight(p.lines.line(n).view()); }
 
 // The records of a file as the program wrote them (CRLF line ends required).
 inline std::vector<std::string> crlfRecords(const std::string& bytes) {

@@ -16,7 +16,7 @@ constexpr int GREEN = 1086;
 constexpr int RED = 1085;
 constexpr int BLUE = 1087;
 
-class MarkersTest : public ToolTest {
+class MarkerToolTest : public ToolTest {
 protected:
     int addMarker(std::string_view lat, std::string_view lon, int colour) {
         SourceLine l(directive_text::MARKER);
@@ -35,7 +35,7 @@ protected:
     }
 };
 
-TEST_F(MarkersTest, TheFirstMarkOfARunAsksItsColourAndWritesTheLine) {
+TEST_F(MarkerToolTest, TheFirstMarkOfARunAsksItsColourAndWritesTheLine) {
     DialogAnswer green;
     green.flags = {{GREEN, true}};
     green.inspect = [](const Dialog& d) {
@@ -61,7 +61,7 @@ TEST_F(MarkersTest, TheFirstMarkOfARunAsksItsColourAndWritesTheLine) {
     EXPECT_EQ(shown(), std::vector<int>{DIALOG_MARKER_COLOUR});
 }
 
-TEST_F(MarkersTest, NoColourChosenOrAnotherButtonWritesNoMarker) {
+TEST_F(MarkerToolTest, NoColourChosenOrAnotherButtonWritesNoMarker) {
     t.platform.answer(DIALOG_MARKER_COLOUR, {}, BUTTON_OK);   // closed with no colour checked
     t.platform.queueMouse(press(500, 300));
     putMarkWithMouse(p);
@@ -78,7 +78,7 @@ TEST_F(MarkersTest, NoColourChosenOrAnotherButtonWritesNoMarker) {
     EXPECT_EQ(redraws(), 4);
 }
 
-TEST_F(MarkersTest, AFullBufferShowsBufferFullBeforeAskingTheColour) {
+TEST_F(MarkerToolTest, AFullBufferShowsBufferFullBeforeAskingTheColour) {
     fillTo(MAX_LINES);
     t.platform.answer(130, {}, BUTTON_OK);
     appendMarkerLine(p, " 045:05:00.0000", " 008:05:00.0000");
@@ -86,7 +86,7 @@ TEST_F(MarkersTest, AFullBufferShowsBufferFullBeforeAskingTheColour) {
     EXPECT_EQ(p.lines.lineCount, MAX_LINES);
 }
 
-TEST_F(MarkersTest, ChoosingTheColourShowsTheCurrentOneAndAsksTheNextAltitude) {
+TEST_F(MarkerToolTest, ChoosingTheColourShowsTheCurrentOneAndAsksTheNextAltitude) {
     p.mapOptions.currentMarkerColour = 5;
     p.trigPoints.altitudeChosen = true;
     DialogAnswer keep;
@@ -98,7 +98,7 @@ TEST_F(MarkersTest, ChoosingTheColourShowsTheCurrentOneAndAsksTheNextAltitude) {
     EXPECT_FALSE(p.trigPoints.altitudeChosen);
 }
 
-TEST_F(MarkersTest, ARedMarkerBecomesInactiveAndRedAgain) {
+TEST_F(MarkerToolTest, ARedMarkerBecomesInactiveAndRedAgain) {
     const int n = addMarker(" 045:05:00.0000", " 008:05:00.0000", 2);
     DialogAnswer inactive;
     inactive.flags = {{marker_control::INACTIVE, true}};
@@ -130,7 +130,7 @@ TEST_F(MarkersTest, ARedMarkerBecomesInactiveAndRedAgain) {
     EXPECT_EQ(redraws(), 0) << "the caller redraws";
 }
 
-TEST_F(MarkersTest, CancelChangesNothingDeleteRemovesTheLineAndAnUnreadableColourShowsNoDialog) {
+TEST_F(MarkerToolTest, CancelChangesNothingDeleteRemovesTheLineAndAnUnreadableColourShowsNoDialog) {
     const int n = addMarker(" 045:05:00.0000", " 008:05:00.0000", 4);
     const SourceLine before = p.lines.line(n);
     for (int button : {marker_control::CANCEL, BUTTON_CANCEL}) {
@@ -149,7 +149,7 @@ TEST_F(MarkersTest, CancelChangesNothingDeleteRemovesTheLineAndAnUnreadableColou
     EXPECT_TRUE(shown().empty());
 }
 
-TEST_F(MarkersTest, TheDistanceDialogShowsMetresAndTheDirectionFromTheFirst) {
+TEST_F(MarkerToolTest, TheDistanceDialogShowsMetresAndTheDirectionFromTheFirst) {
     // 1000 m is 1000 x 1.0008 / 6370000 radians of latitude.
     const double north = 1000.0 * 1.0008 / 6370000.0;
     const double lat = 45.08 * TWO_PI_APPROX / 360.0;
@@ -182,7 +182,7 @@ TEST_F(MarkersTest, TheDistanceDialogShowsMetresAndTheDirectionFromTheFirst) {
     }
 }
 
-TEST_F(MarkersTest, TheDistanceButtonShowsTheDialogOnlyForAnotherMarkerOrTrigPoint) {
+TEST_F(MarkerToolTest, TheDistanceButtonShowsTheDialogOnlyForAnotherMarkerOrTrigPoint) {
     const int a = addMarker(" 045:05:00.0000", " 008:05:00.0000", 1);
     const int b = addMarker(" 045:05:30.0000", " 008:05:00.0000", 1);
     ++p.lines.lineCount;
@@ -206,7 +206,7 @@ TEST_F(MarkersTest, TheDistanceButtonShowsTheDialogOnlyForAnotherMarkerOrTrigPoi
     }
 }
 
-TEST_F(MarkersTest, RemovingOneColourLeavesInactiveAndOtherMarkersAndRenumbersEndpoints) {
+TEST_F(MarkerToolTest, RemovingOneColourLeavesInactiveAndOtherMarkersAndRenumbersEndpoints) {
     addMarker(" 045:05:00.0000", " 008:05:00.0000", 4);
     const int inactive = addMarker(" 045:05:01.0000", " 008:05:00.0000", 14);
     addMarker(" 045:05:02.0000", " 008:05:00.0000", 4);
@@ -234,7 +234,7 @@ TEST_F(MarkersTest, RemovingOneColourLeavesInactiveAndOtherMarkersAndRenumbersEn
     EXPECT_EQ(redraws(), 1);
 }
 
-TEST_F(MarkersTest, ReactivatingTurnsTheInactiveMarkersOfTheColourActive) {
+TEST_F(MarkerToolTest, ReactivatingTurnsTheInactiveMarkersOfTheColourActive) {
     const int a = addMarker(" 045:05:00.0000", " 008:05:00.0000", 14);
     const int b = addMarker(" 045:05:01.0000", " 008:05:00.0000", 12);
     const int c = addMarker(" 045:05:02.0000", " 008:05:00.0000", 14);
@@ -246,7 +246,7 @@ TEST_F(MarkersTest, ReactivatingTurnsTheInactiveMarkersOfTheColourActive) {
     EXPECT_EQ(redraws(), 1);
 }
 
-TEST_F(MarkersTest, AnUnreadableColourStopsBothCommandsWhereItStandsWithoutARedraw) {
+TEST_F(MarkerToolTest, AnUnreadableColourStopsBothCommandsWhereItStandsWithoutARedraw) {
     const int a = addMarker(" 045:05:00.0000", " 008:05:00.0000", 14);
     const int bad = addMarker(" 045:05:01.0000", " 008:05:00.0000", 4);
     p.lines.line(bad).column(47) = '?';
@@ -261,7 +261,7 @@ TEST_F(MarkersTest, AnUnreadableColourStopsBothCommandsWhereItStandsWithoutARedr
     EXPECT_EQ(redraws(), 0);
 }
 
-TEST_F(MarkersTest, WithNoColourChosenNothingIsRemovedOrReactivated) {
+TEST_F(MarkerToolTest, WithNoColourChosenNothingIsRemovedOrReactivated) {
     SourceLine blank(directive_text::MARKER);   // a colour field of blanks reads 0
     ++p.lines.lineCount;
     p.lines.line(p.lines.lineCount) = blank;
@@ -272,7 +272,7 @@ TEST_F(MarkersTest, WithNoColourChosenNothingIsRemovedOrReactivated) {
     EXPECT_EQ(colourOf(ten), 10);
 }
 
-TEST_F(MarkersTest, TheMenuItemsRunTheMarkerCommands) {
+TEST_F(MarkerToolTest, TheMenuItemsRunTheMarkerCommands) {
     p.mapOptions.currentMarkerColour = 4;
     addMarker(" 045:05:00.0000", " 008:05:00.0000", 4);
     t.platform.chooseMenu(menu::MAP_COMMANDS, map_item::REMOVE_MARKS);

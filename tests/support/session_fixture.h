@@ -80,7 +80,7 @@ protected:
         t.platform.answer(dialog, {}, buttonOf(dialog, caption, nth));
     }
 
-    std::string line(int n) const { return trimRight(p.lines.line(n).view()); }
+    std::string line(int n) const { return trimmedLine(p, n); }
     std::vector<std::string> lines() const {
         std::vector<std::string> out;
         for (int n = 1; n <= p.lines.lineCount; ++n) out.push_back(line(n));

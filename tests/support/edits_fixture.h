@@ -12,7 +12,7 @@
 #include "document/angle_text.h"
 #include "document/rail_line_buffer.h"
 #include "document/railway_reader.h"
-#include "reading/reading_fixture.h"
+#include "reading_fixture.h"
 #include "support/test_program.h"
 
 namespace quenda::edits_test {
@@ -80,7 +80,7 @@ protected:
         for (int n = 1; n <= p.lines.lineCount; ++n) all.push_back(trimRight(p.lines.line(n).view()));
         return all;
     }
-    std::string line(int n) const { return trimRight(p.lines.line(n).view()); }
+    std::string line(int n) const { return trimmedLine(p, n); }
     // Body line k (1 = the first line after the header).
     std::string body(int k) const { return line(HEADER_LINES + k); }
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/frame_fixture.h"
+#include "frame_fixture.h"
 #include "platform/fixed_field.h"
 
 namespace quenda {
@@ -23,7 +23,7 @@ protected:
     }
 
     // Line n without its trailing blanks.
-    std::string line(int n) const { return trimRight(p.lines.line(n).view()); }
+    std::string line(int n) const { return trimmedLine(p, n); }
     // The lines from n on, without their trailing blanks.
     std::vector<std::string> linesFrom(int n) const {
         std::vector<std::string> out;

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "document/railway_reader.h"
-#include "track/track_fixture.h"
+#include "track_fixture.h"
 
 namespace quenda::objects_test {
 

@@ -113,7 +113,7 @@ protected:
         readFile(name, railwayBytes(lines));
     }
 
-    std::string line(int n) { return std::string(p().lines.line(n).view()); }
+    std::string line(int n) { return wholeLineText(p(), n); }
     static std::string padded(std::string_view text) { return std::string(SourceLine(text).view()); }
 
     int dialogsShown(int id) const {
