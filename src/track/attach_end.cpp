@@ -5,6 +5,7 @@
 
 #include "app/program.h"
 #include "document/angle_text.h"
+#include "document/rail_line_buffer.h"
 #include "help/message_dialogs.h"
 #include "platform/fixed_field.h"
 #include "track/property_dialogs.h"
@@ -32,8 +33,8 @@ inline constexpr int CONTROL_HEADING = 1002;
 inline constexpr int FIRST_END_BUTTON = 1003;   // end e is button 1003 + e - 1
 inline constexpr int BUTTON_END_CANCEL = 1007;
 inline constexpr int CONTROL_TILT_LIST = 1100;
-inline constexpr int HEADING_WIDTH = 6;         // F6.2
-inline constexpr int HEADING_DECIMALS = 2;
+inline constexpr int HEADING_WIDTH = endpoint_columns::heading.width();   // F6.2
+inline constexpr int HEADING_DECIMALS = endpoint_columns::HEADING_WRITE_DECIMALS;
 inline constexpr int TILT_TEXT_WIDTH = 13;
 inline constexpr int TILT_READ_WIDTH = 3;       // I3 at the start of the list text
 inline constexpr double DEGREES_PER_RADIAN = 57.2957;

@@ -27,15 +27,8 @@ inline constexpr int PARTIAL_ROAD_NAME_LENGTH = 7;
 inline constexpr int PARTIAL_ROAD_LETTER_COLUMN = 8;
 
 // Widths of the property dialog's proposals.
-inline constexpr int HEIGHT_WIDTH = 7;
-inline constexpr int HEIGHT_DECIMALS = 2;
-inline constexpr int SCALE_WIDTH = 5;
-inline constexpr int SCALE_DECIMALS = 3;
-inline constexpr int HEADING_WIDTH = 6;
-inline constexpr int HEADING_DECIMALS = 2;
+using namespace proposal_format;
 inline constexpr int I5_WIDTH = 5;
-inline constexpr int TILT_WIDTH = 7;
-inline constexpr int TILT_DECIMALS = 3;
 inline constexpr int BRIDGE_EMBANKMENT_LIMIT = 100;
 inline constexpr std::string_view BRIDGE_EMBANKMENT = "18";
 

@@ -9,6 +9,7 @@
 
 #include "app/program.h"
 #include "document/angle_text.h"
+#include "document/rail_line_buffer.h"
 #include "help/help_pages.h"
 #include "help/message_dialogs.h"
 #include "map/map_transform.h"
@@ -48,12 +49,12 @@ inline constexpr int DISTANCE = 1007;
 inline constexpr int BUTTON_REMOVE_ANYWAY = 1004;
 
 // Field layouts of dialog 148.
-inline constexpr int HEADING_WIDTH = 6;         // F6.2
-inline constexpr int HEADING_DECIMALS = 2;
-inline constexpr int HEIGHT_WIDTH = 8;          // F8.2 when modifying
-inline constexpr int TYPED_HEIGHT_WIDTH = 7;    // F7.2 when typed for a new endpoint
-inline constexpr int HEIGHT_DECIMALS = 2;
-inline constexpr int RAILS_WIDTH = 3;           // I3 when modifying
+inline constexpr int HEADING_WIDTH = endpoint_columns::heading.width();              // F6.2
+inline constexpr int HEADING_DECIMALS = endpoint_columns::HEADING_WRITE_DECIMALS;
+inline constexpr int HEIGHT_WIDTH = endpoint_columns::heightRead.width();             // F8.2 when modifying
+inline constexpr int TYPED_HEIGHT_WIDTH = endpoint_columns::heightWritten.width();    // F7.2 when typed for a new endpoint
+inline constexpr int HEIGHT_DECIMALS = endpoint_columns::HEIGHT_DECIMALS;
+inline constexpr int RAILS_WIDTH = endpoint_columns::rails.width();                   // I3 when modifying
 inline constexpr int TYPED_RAILS_WIDTH = 5;     // I5 when typed
 inline constexpr int NUMBER_WIDTH = 5;          // slots (as one number) and trains, I5
 // A slot pair is shown as 100 x return slot + start slot; typed for a new endpoint, characters

@@ -60,12 +60,7 @@ inline constexpr int MIN_LAY_DOWN_CYCLE = 1;
 inline constexpr int MAX_LAY_DOWN_CYCLE = 99;
 inline constexpr int READ_WIDTH = 12;            // I12
 inline constexpr int I5_WIDTH = 5;
-inline constexpr int HEADING_WIDTH = 6;
-inline constexpr int HEADING_DECIMALS = 2;
-inline constexpr int HEIGHT_WIDTH = 7;
-inline constexpr int HEIGHT_DECIMALS = 2;
-inline constexpr int SCALE_WIDTH = 5;
-inline constexpr int SCALE_DECIMALS = 3;
+using namespace proposal_format;
 inline constexpr int LAY_DOWN_SCALE_DECIMALS = 2;
 inline constexpr double QUARTER_TURN = 90.0;
 inline constexpr int PARTIAL_ROAD_NAME_LENGTH = 7;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/program.h"
+#include "document/rail_line_buffer.h"
 #include "help/help_pages.h"
 #include "help/message_dialogs.h"
 #include "platform/fixed_field.h"
@@ -17,12 +18,7 @@ namespace mc = macro_columns;
 
 // Field widths of the property dialog.
 inline constexpr int NAME_WIDTH = RAIL_NAME_WIDTH;
-inline constexpr int HEIGHT_WIDTH = 7;          // F7.2
-inline constexpr int SCALE_WIDTH = 5;
-inline constexpr int HEADING_WIDTH = 6;         // F6.2
-inline constexpr int HEADING_DECIMALS = 2;
-inline constexpr int TILT_WIDTH = 7;            // F7.3
-inline constexpr int TILT_DECIMALS = 3;
+using namespace proposal_format;
 inline constexpr int PARAMETER_READ_WIDTH = 12; // I12
 inline constexpr double FULL_CIRCLE = 360.0;
 

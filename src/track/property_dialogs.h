@@ -65,6 +65,19 @@ inline constexpr int BUTTON_TRAIN_DOCUMENTATION = 1005;
 inline constexpr int BUTTON_BACK = 1025;
 }  // namespace property_controls
 
+// The proposals the property dialogs show and read back, each in the format of the Macro line
+// field it is written to.
+namespace proposal_format {
+inline constexpr int HEIGHT_WIDTH = macro_columns::height.width();        // F7.2
+inline constexpr int HEIGHT_DECIMALS = macro_columns::HEIGHT_DECIMALS;
+inline constexpr int SCALE_WIDTH = macro_columns::scale.width();          // F5.3
+inline constexpr int SCALE_DECIMALS = macro_columns::SCALE_DECIMALS;
+inline constexpr int HEADING_WIDTH = macro_columns::heading.width();      // F6.2
+inline constexpr int HEADING_DECIMALS = macro_columns::HEADING_DECIMALS;
+inline constexpr int TILT_WIDTH = macro_columns::layout_a::p11.width();   // F7.3
+inline constexpr int TILT_DECIMALS = macro_columns::layout_a::P11_DECIMALS;
+}  // namespace proposal_format
+
 inline constexpr std::string_view PAGE_TRAINS_DOCUMENTATION = "Train.htm";
 
 // True for the objects that carry a second pair of trains (%15 and %16).

@@ -5,6 +5,7 @@
 
 #include "app/program.h"
 #include "build/user_include.h"
+#include "document/rail_line_buffer.h"
 #include "help/message_dialogs.h"
 #include "map/area_blocks.h"
 #include "map/map_transform.h"
@@ -24,8 +25,8 @@ constexpr int CYCLE_LENGTH_TEXT_WIDTH = 12;
 constexpr long long MIN_CYCLE_LENGTH = 1;
 constexpr long long MAX_CYCLE_LENGTH = 9999;
 
-constexpr int HEADING_WIDTH = 6;              // F6.2
-constexpr int HEADING_DECIMALS = 2;
+constexpr int HEADING_WIDTH = macro_columns::heading.width();   // F6.2
+constexpr int HEADING_DECIMALS = macro_columns::HEADING_DECIMALS;
 constexpr int VILLAGE_SIZE_WIDTH = 3;                 // I3
 constexpr int TOWER_COLOUR_WIDTH = 3;
 constexpr std::string_view FIRST_TOWER_COLOUR = "1";
@@ -33,7 +34,7 @@ constexpr std::string_view FIRST_TOWER_COLOUR = "1";
 namespace village_columns {
 inline constexpr Field middle{64, 78};
 inline constexpr std::string_view MIDDLE_TEXT = "    0.00 0.250 ";
-inline constexpr Field heading{79, 84};
+inline constexpr Field heading = macro_columns::heading;
 inline constexpr Field roads{85, 104};
 inline constexpr std::string_view WITH_ROADS = "    0     0     1   ";
 inline constexpr std::string_view WITHOUT_ROADS = "    0     0     0   ";
