@@ -314,7 +314,17 @@ inline constexpr std::string_view END_TEXT = "     0     0 )";
 
 namespace village_line {
 inline constexpr std::string_view PATH = "Macro( ..\\Details\\Village1.api  ";   // columns 1-32
-// the other columns as the switch tower's
+// latitude and longitude in the macro line's columns
+inline constexpr Field middle{64, 78};
+inline constexpr std::string_view MIDDLE_TEXT = "    0.00 0.250 ";
+inline constexpr Field heading = macro_columns::heading;
+inline constexpr Field roads{85, 104};
+inline constexpr std::string_view WITH_ROADS = "    0     0     1   ";
+inline constexpr std::string_view WITHOUT_ROADS = "    0     0     0   ";
+inline constexpr Field size{105, 107};       // I3
+inline constexpr Field parameters{108, 138};
+inline constexpr std::string_view PARAMETERS_TEXT = "   7000     0     0     0     0";
+// the end (139-152) as the switch tower's
 }  // namespace village_line
 
 namespace airport_macro_line {

@@ -13,13 +13,6 @@ namespace quenda {
 
 namespace {
 
-namespace object_columns {
-inline constexpr Field lat = macro_columns::latitude;
-inline constexpr Field lon = macro_columns::longitude;
-inline constexpr Field heading = macro_columns::heading;
-inline constexpr Field gridSize = macro_columns::p9;
-}  // namespace object_columns
-
 constexpr int AREA_FRAME_RECORD = 273;
 constexpr int RECTANGLE_FIRST = 1612;
 constexpr int RECTANGLE_LAST = 1711;
@@ -36,7 +29,7 @@ constexpr int SMALL_SQUARE_HALF_SIDE = 2;
 // The heading in radians; an unreadable heading counts as 0 rather than another line's value.
 float headingRadians(std::string_view line) {
     const float degrees =
-        realAt(line, object_columns::heading.first, object_columns::heading.last).value_or(0.0f);
+        realAt(line, macro_columns::heading.first, macro_columns::heading.last).value_or(0.0f);
     return static_cast<float>(degrees * TWO_PI_APPROX / 360.0);
 }
 
@@ -111,7 +104,7 @@ void drawRotatedRectangle(DrawContext& dc, int n, const ObjectFrame& of, const R
 
 void drawCellGrid(DrawContext& dc, int n, std::string_view line, const ObjectFrame& of,
                   float heading) {
-    const Field sizeField = object_columns::gridSize;
+    const Field sizeField = macro_columns::p9;   // the grid size
     const std::optional<long long> size =
         readInt(columns(line, sizeField.first, sizeField.last), sizeField.width());
     if (!size || *size < 1) return;
@@ -216,8 +209,8 @@ void drawObjectLine(DrawContext& dc, int n, std::string_view line) {
     Program& p = dc.p;
     const std::optional<RailName> name = macroObjectName(line);
     const int record = name ? findRailType(p, name->view()) : -1;
-    const GeoPoint ref{angleAt(p, line, object_columns::lat.first),
-                       angleAt(p, line, object_columns::lon.first)};
+    const GeoPoint ref{angleAt(p, line, macro_columns::latitude.first),
+                       angleAt(p, line, macro_columns::longitude.first)};
     if (record < 1) {
         drawUncatalogued(dc, n, ref);
         return;

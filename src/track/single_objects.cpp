@@ -27,21 +27,9 @@ constexpr long long MAX_CYCLE_LENGTH = 9999;
 
 constexpr int HEADING_WIDTH = macro_columns::heading.width();   // F6.2
 constexpr int HEADING_DECIMALS = macro_columns::HEADING_DECIMALS;
-constexpr int VILLAGE_SIZE_WIDTH = 3;                 // I3
-constexpr int TOWER_COLOUR_WIDTH = 3;
+constexpr int VILLAGE_SIZE_WIDTH = village_line::size.width();   // I3
+constexpr int TOWER_COLOUR_WIDTH = switch_tower_line::colour.width();
 constexpr std::string_view FIRST_TOWER_COLOUR = "1";
-
-namespace village_columns {
-inline constexpr Field middle{64, 78};
-inline constexpr std::string_view MIDDLE_TEXT = "    0.00 0.250 ";
-inline constexpr Field heading = macro_columns::heading;
-inline constexpr Field roads{85, 104};
-inline constexpr std::string_view WITH_ROADS = "    0     0     1   ";
-inline constexpr std::string_view WITHOUT_ROADS = "    0     0     0   ";
-inline constexpr Field size{105, 107};
-inline constexpr Field parameters{108, 138};
-inline constexpr std::string_view PARAMETERS_TEXT = "   7000     0     0     0     0";
-}  // namespace village_columns
 
 // The fields of the airport macro dialog: control, columns of the line, and whether the field
 // takes a decimal (its decimal comma is written as the point, which is all the compiler reads).
@@ -217,12 +205,12 @@ void insertVillage(Program& p, double longitude, double latitude) {
         SourceLine line(village_line::PATH);
         line.put(macro_columns::latitude, lat);
         line.put(macro_columns::longitude, lon);
-        line.put(village_columns::middle, village_columns::MIDDLE_TEXT);
-        line.put(village_columns::heading, formatFixed(*heading, HEADING_WIDTH, HEADING_DECIMALS));
-        line.put(village_columns::roads,
-                 memory.villageRoads ? village_columns::WITH_ROADS : village_columns::WITHOUT_ROADS);
-        line.put(village_columns::size, sizeText);
-        line.put(village_columns::parameters, village_columns::PARAMETERS_TEXT);
+        line.put(village_line::middle, village_line::MIDDLE_TEXT);
+        line.put(village_line::heading, formatFixed(*heading, HEADING_WIDTH, HEADING_DECIMALS));
+        line.put(village_line::roads,
+                 memory.villageRoads ? village_line::WITH_ROADS : village_line::WITHOUT_ROADS);
+        line.put(village_line::size, sizeText);
+        line.put(village_line::parameters, village_line::PARAMETERS_TEXT);
         line.put(switch_tower_line::end, switch_tower_line::END_TEXT);
         appendLine(p, line);
         return;
