@@ -13,11 +13,6 @@ namespace quenda {
 
 namespace {
 
-constexpr int AREA_FRAME_RECORD = 273;
-constexpr int RECTANGLE_FIRST = 1612;
-constexpr int RECTANGLE_LAST = 1711;
-constexpr int GRID_FIRST = 1598;
-constexpr int GRID_LAST = 1607;
 constexpr double AREA_FRAME_HALF_SIDE = 28000.0;  // quarter metres (7 km)
 constexpr double GRID_CELL_STEP = 352.0;          // quarter metres between cell centres
 constexpr double GRID_CELL_CORNER = 200.0;        // quarter metres from a cell centre to a corner
@@ -215,7 +210,7 @@ void drawObjectLine(DrawContext& dc, int n, std::string_view line) {
         drawUncatalogued(dc, n, ref);
         return;
     }
-    if (record == AREA_FRAME_RECORD) {
+    if (record == singled_out::AREA_FRAME) {
         drawAreaFrame(dc, n, ref);
         return;
     }
@@ -225,11 +220,11 @@ void drawObjectLine(DrawContext& dc, int n, std::string_view line) {
     const RailType& r = p.catalogue.record(record);
     // Over a background bitmap every other record is drawn as a rail object.
     if (!dc.frame.overBitmap) {
-        if (record >= RECTANGLE_FIRST && record <= RECTANGLE_LAST) {
+        if (singled_out::RECTANGLES.holds(record)) {
             drawRotatedRectangle(dc, n, of, r);
             return;
         }
-        if (record >= GRID_FIRST && record <= GRID_LAST) {
+        if (singled_out::GRIDS.holds(record)) {
             drawCellGrid(dc, n, line, of, heading);
             return;
         }

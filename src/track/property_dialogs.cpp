@@ -40,7 +40,6 @@ inline constexpr double CURVE_SPEED_FACTOR = 0.6;
 inline constexpr int BUTTON_SWITCH_RIGHT = 1003;
 inline constexpr int BUTTON_SWITCH_LEFT = 1004;
 
-bool inRange(int record, int first, int last) { return record >= first && record <= last; }
 
 bool has(const Dialog& d, int control) { return d.resource() && d.resource()->control(control); }
 
@@ -70,11 +69,11 @@ std::string slotText(int first, int second) { return twoDigits(first) + twoDigit
 }  // namespace
 
 bool isTwoTrainObject(int record) {
-    return record == 293 || inRange(record, 300, 302) || inRange(record, 797, 802) || inRange(record, 1430, 1435);
+    return inRecordRanges(record, singled_out::TWO_TRAINS);
 }
 
 bool isOneTrainPerEndObject(int record) {
-    return record == 264 || record == 265 || record == 925 || record == 1317;
+    return inRecordRanges(record, singled_out::ONE_TRAIN_PER_END);
 }
 
 int choosePropertyDialog(int kind, int endCount, int record, std::string_view name, int endRailsOfEnd1) {
@@ -92,7 +91,7 @@ int choosePropertyDialog(int kind, int endCount, int record, std::string_view na
         case KIND_BRIDGE:
             if (endCount == 4) return DIALOG_PROPERTIES_BRIDGE_TWO_RAILS;
             if (endCount == 2) {
-                bool small = inRange(record, 119, 122) || inRange(record, 1038, 1039) || inRange(record, 1051, 1052);
+                bool small = inRecordRanges(record, singled_out::SMALL_BRIDGES);
                 return small ? DIALOG_PROPERTIES_SMALL_BRIDGE : DIALOG_PROPERTIES_BIG_BRIDGE;
             }
             return DIALOG_PROPERTIES_STATIC;
@@ -378,9 +377,9 @@ int slotAfter(int base, long long v, int cycleLength) {
 void computeDurationAndOffset(PlacementValues& v) {
     v.duration = v.d1 + v.d2 + v.d3;
     const int r = v.record;
-    if (r == 930 || r == 931 || inRange(r, 1366, 1368) || inRange(r, 1374, 1376)) {
+    if (inRecordRanges(r, singled_out::OFFSET_FIRST_AND_LAST)) {
         v.offset = v.d1 + v.d3;
-    } else if (r == 1300) {
+    } else if (r == singled_out::OFFSET_TWO) {
         v.offset = 2;
     } else {
         v.offset = v.duration;
@@ -422,14 +421,14 @@ TimingProposal proposeTiming(const PlacementValues& v, const Endpoint& e, int ch
             t2 = 0;
             secondaryTiming = cs >= 1 || ds >= 1;
         }
-    } else if (r == 293 || inRange(r, 300, 302)) {
+    } else if (inRecordRanges(r, singled_out::DOUBLE_DEAD_ENDS)) {
         if (chosenEnd == 1) {
             q1 = a, q2 = b, q3 = cs, q4 = ds;
             a = b = cs = ds = 0;
             t1 = 0;
             t2 = e.primaryTrain;
         }
-    } else if (inRange(r, 784, 802) || inRange(r, 1431, 1435)) {
+    } else if (inRecordRanges(r, singled_out::CROSSING_FIELDS)) {
         if (chosenEnd == 3 || chosenEnd == 4) {
             t1 = 0;
             t2 = e.primaryTrain;
