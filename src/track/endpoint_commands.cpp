@@ -13,6 +13,7 @@
 #include "help/help_pages.h"
 #include "help/message_dialogs.h"
 #include "map/map_transform.h"
+#include "map/markers.h"
 #include "platform/fixed_field.h"
 #include "track/attach_rail.h"
 #include "track/endpoint_chooser.h"
@@ -26,7 +27,6 @@ inline constexpr int DIALOG_END_POINT = 148;
 inline constexpr int DIALOG_RAILS_DIFFER = 161;
 inline constexpr int DIALOG_HEIGHTS_DIFFER = 162;
 inline constexpr int DIALOG_SAME_ENDPOINT = 251;
-inline constexpr int DIALOG_DISTANCE = 252;
 
 namespace end_point_controls {
 inline constexpr int LAT = 1002;
@@ -83,8 +83,6 @@ inline constexpr double EAST_CORRECTION = 0.9991;
 inline constexpr int DISTANCE_WIDTH = 8;        // I8, whole metres
 inline constexpr int DIRECTION_WIDTH = 7;       // F7.2, degrees
 inline constexpr int DIRECTION_DECIMALS = 2;
-inline constexpr int DISTANCE_FIELD = 1002;
-inline constexpr int DIRECTION_FIELD = 1013;
 
 inline constexpr std::string_view STALE_ENDPOINT_ADVICE =
     "The endpoint was not changed; please choose it again";
@@ -345,8 +343,8 @@ void measureEndpointDistance(Program& p, int first) {
         return;
     }
     Dialog dialog = p.platform.loadDialog(DIALOG_DISTANCE);
-    setControlText(dialog, DISTANCE_FIELD, distanceText);
-    setControlText(dialog, DIRECTION_FIELD, directionText);
+    setControlText(dialog, distance_control::DISTANCE, distanceText);
+    setControlText(dialog, distance_control::DIRECTION, directionText);
     p.platform.runDialog(dialog);
 }
 

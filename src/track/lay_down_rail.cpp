@@ -24,7 +24,6 @@ namespace quenda {
 namespace {
 
 inline constexpr int DIALOG_CENTRAL_POINT = 124;
-inline constexpr int DIALOG_CYCLE_LENGTH = 150;
 inline constexpr int DIALOG_RAIL_UNKNOWN = 147;
 inline constexpr int DIALOG_MOVING_OR_STATIC = 156;
 inline constexpr int DIALOG_START_TIMES = 151;
@@ -53,8 +52,6 @@ inline constexpr int PAIR_PROPOSAL = 5, PAIR_SECONDARY_PROPOSAL = 15;
 inline constexpr int BUTTON_HELP = 1003;
 }  // namespace start_times
 
-inline constexpr int CYCLE_LENGTH_FIELD = 1002;
-inline constexpr int CYCLE_LENGTH_WIDTH = 5;     // I5 in the dialog
 // The slots of a cycle are written as two digits in the timing texts.
 inline constexpr int MIN_LAY_DOWN_CYCLE = 1;
 inline constexpr int MAX_LAY_DOWN_CYCLE = 99;
@@ -77,12 +74,12 @@ std::optional<int> readTypedSlot(const Dialog& d, int control) {
 // Dialog 150 until a cycle length of 1 to 99 is given; nothing when it is closed otherwise than by
 // OK (its close box) or could not be shown.
 std::optional<int> askLayDownCycleLength(Program& p) {
-    std::string text = formatInt(readSlotCountFromInclude(p).value_or(0), CYCLE_LENGTH_WIDTH);
+    std::string text = formatInt(readSlotCountFromInclude(p).value_or(0), CYCLE_LENGTH_DIALOG_WIDTH);
     for (;;) {
         Dialog d = p.platform.loadDialog(DIALOG_CYCLE_LENGTH);
-        setControlText(d, CYCLE_LENGTH_FIELD, text);
+        setControlText(d, CONTROL_CYCLE_LENGTH, text);
         if (p.platform.runDialog(d) != BUTTON_OK) return std::nullopt;
-        text = getControlText(d, CYCLE_LENGTH_FIELD);
+        text = getControlText(d, CONTROL_CYCLE_LENGTH);
         std::optional<long long> value = readTypedInt(text, READ_WIDTH);
         if (value && *value >= MIN_LAY_DOWN_CYCLE && *value <= MAX_LAY_DOWN_CYCLE) return static_cast<int>(*value);
         reportUnreadableNumber(p);

@@ -5,6 +5,7 @@
 
 #include "app/program.h"
 #include "build/user_include.h"
+#include "document/scenery_header.h"
 #include "document/rail_line_buffer.h"
 #include "help/message_dialogs.h"
 #include "map/area_blocks.h"
@@ -17,9 +18,6 @@ namespace quenda {
 
 namespace {
 
-constexpr int DIALOG_CYCLE_LENGTH = 150;
-constexpr int CONTROL_CYCLE_LENGTH = 1002;
-constexpr int CYCLE_LENGTH_WIDTH = 5;         // I5 in a 12-character text
 constexpr int CYCLE_LENGTH_TEXT_WIDTH = 12;
 // The cycle lengths the nslot= line (I4) holds.
 constexpr long long MIN_CYCLE_LENGTH = 1;
@@ -98,13 +96,13 @@ std::optional<long long> askTowerCycleLength(Program& p) {
     // The include file's "$slots" is only the proposal: the railway takes a cycle length with the
     // line that holds it.
     const long long proposal = readSlotCountFromInclude(p).value_or(p.options.cycleLength);
-    std::string text = padRight(formatInt(proposal, CYCLE_LENGTH_WIDTH), CYCLE_LENGTH_TEXT_WIDTH);
+    std::string text = padRight(formatInt(proposal, CYCLE_LENGTH_DIALOG_WIDTH), CYCLE_LENGTH_TEXT_WIDTH);
     for (;;) {
         Dialog dialog = p.platform.loadDialog(DIALOG_CYCLE_LENGTH);
         setControlText(dialog, CONTROL_CYCLE_LENGTH, text);
         if (p.platform.runDialog(dialog) == DIALOG_NOT_SHOWN) return std::nullopt;
         text = getControlText(dialog, CONTROL_CYCLE_LENGTH);
-        std::optional<long long> value = readTypedInt(text, CYCLE_LENGTH_WIDTH);
+        std::optional<long long> value = readTypedInt(text, CYCLE_LENGTH_DIALOG_WIDTH);
         if (value && *value >= MIN_CYCLE_LENGTH && *value <= MAX_CYCLE_LENGTH) return value;
         reportRefusedNumber(p);
     }
