@@ -5,14 +5,15 @@
 
 #include "app/program.h"
 #include "build/user_include.h"
-#include "document/scenery_header.h"
 #include "document/rail_line_buffer.h"
+#include "document/scenery_header.h"
 #include "help/message_dialogs.h"
 #include "map/area_blocks.h"
 #include "map/map_transform.h"
 #include "map/picking.h"
 #include "platform/fixed_field.h"
 #include "track/endpoint_chooser.h"
+#include "track/property_controls.h"
 
 namespace quenda {
 
@@ -36,27 +37,29 @@ struct AirportField {
     Field columns;
     bool decimal = false;
 };
-constexpr int AIRPORT_PATH = 1029;
-constexpr int AIRPORT_LATITUDE = 1002;
-constexpr int AIRPORT_LONGITUDE = 1013;
+namespace pc = property_controls;
+namespace mc = macro_columns;
+constexpr int AIRPORT_PATH = pc::NAME;
+constexpr int AIRPORT_LATITUDE = pc::LAT;
+constexpr int AIRPORT_LONGITUDE = pc::LON;
 constexpr AirportField AIRPORT_FIELDS[] = {
     {AIRPORT_PATH, airport_macro_line::macroPath},
     {AIRPORT_LATITUDE, macro_columns::latitude},
     {AIRPORT_LONGITUDE, macro_columns::longitude},
-    {1014, macro_columns::height, true},
-    {1015, macro_columns::scale, true},
-    {1016, macro_columns::heading, true},
-    {1017, macro_columns::p6},
-    {1018, macro_columns::p7},
-    {1019, macro_columns::p8},
-    {1020, macro_columns::p9},
-    {1003, macro_columns::visibility},
-    {1027, macro_columns::layout_b::p11},
-    {1028, macro_columns::layout_b::p12},
-    {1056, macro_columns::p13},
-    {1057, macro_columns::p14},
-    {1042, macro_columns::p15},
-    {1058, macro_columns::p16},
+    {pc::HEIGHT, macro_columns::height, true},
+    {pc::SCALE, macro_columns::scale, true},
+    {pc::HEADING, macro_columns::heading, true},
+    {pc::P6, macro_columns::p6},
+    {pc::P7, macro_columns::p7},
+    {pc::P8, macro_columns::p8},
+    {pc::P9, macro_columns::p9},
+    {pc::P10, macro_columns::visibility},
+    {pc::P11, macro_columns::layout_b::p11},
+    {pc::P12, macro_columns::layout_b::p12},
+    {pc::P13, macro_columns::p13},
+    {pc::P14, macro_columns::p14},
+    {pc::P15, macro_columns::p15},
+    {pc::P16, macro_columns::p16},
 };
 
 void reportInvalidPosition(Program& p) {
@@ -227,20 +230,20 @@ void placeAirportMacro(Program& p, double longitude, double latitude) {
         {AIRPORT_PATH, "..\\API\\HANGAR10.API"},
         {AIRPORT_LATITUDE, at->lat.str()},
         {AIRPORT_LONGITUDE, at->lon.str()},
-        {1014, formatFixed(10.0, 7, 2)},
-        {1015, formatFixed(1.0, 5, 3)},
-        {1016, formatFixed(at->heading, HEADING_WIDTH, HEADING_DECIMALS)},
-        {1017, formatInt(1, 4)},
-        {1018, formatInt(0, 5)},
-        {1019, formatInt(0, 5)},
-        {1020, formatInt(0, 5)},
-        {1003, formatInt(d.visibility, 6)},
-        {1027, formatInt(d.param11, 5)},
-        {1028, formatInt(d.param12, 5)},
-        {1056, " v2= "},
-        {1057, formatInt(0, 5)},
-        {1042, formatInt(0, 5)},
-        {1058, formatInt(0, 5)},
+        {pc::HEIGHT, formatFixed(10.0, mc::height.width(), mc::HEIGHT_DECIMALS)},
+        {pc::SCALE, formatFixed(1.0, mc::scale.width(), mc::SCALE_DECIMALS)},
+        {pc::HEADING, formatFixed(at->heading, HEADING_WIDTH, HEADING_DECIMALS)},
+        {pc::P6, formatInt(1, mc::p6.width())},
+        {pc::P7, formatInt(0, mc::p7.width())},
+        {pc::P8, formatInt(0, mc::p8.width())},
+        {pc::P9, formatInt(0, mc::p9.width())},
+        {pc::P10, formatInt(d.visibility, mc::visibility.width())},
+        {pc::P11, formatInt(d.param11, mc::layout_b::p11.width())},
+        {pc::P12, formatInt(d.param12, mc::layout_b::p12.width())},
+        {pc::P13, " v2= "},
+        {pc::P14, formatInt(0, mc::p14.width())},
+        {pc::P15, formatInt(0, mc::p15.width())},
+        {pc::P16, formatInt(0, mc::p16.width())},
     };
     for (const auto& [control, text] : firstTexts) setControlText(dialog, control, text);
     for (;;) {
