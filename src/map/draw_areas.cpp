@@ -46,8 +46,8 @@ std::optional<long long> intOf(std::string_view line, Field f) {
 
 void referenceLine(DrawContext& dc, std::string_view line) {
     AreaDrawState& a = dc.area;
-    a.refLatText.assign(columns(line, area_columns::refLat, area_columns::refLat + 14));
-    a.refLonText.assign(columns(line, area_columns::refLon, area_columns::refLon + 14));
+    a.refLatText.assign(fieldOf(line, area_columns::refLat));
+    a.refLonText.assign(fieldOf(line, area_columns::refLon));
     a.elevationMode = false;
     if (startsWith(line, area_text::REF_POLYGON)) {
         a.polygonMode = true;
@@ -95,10 +95,8 @@ void pointLine(DrawContext& dc, std::string_view line) {
         // Slots end at AREA_POINT_SLOTS; further point lines are not collected.
         if (a.pointCount >= AREA_POINT_SLOTS) return;
         ++a.pointCount;
-        a.elevationLat[a.pointCount].assign(
-            columns(line, area_columns::elevationLat, area_columns::elevationLat + 14));
-        a.elevationLon[a.pointCount].assign(
-            columns(line, area_columns::elevationLon, area_columns::elevationLon + 14));
+        a.elevationLat[a.pointCount].assign(fieldOf(line, area_columns::elevationLat));
+        a.elevationLon[a.pointCount].assign(fieldOf(line, area_columns::elevationLon));
     } else if (a.polygonMode) {
         if (a.pointCount >= AREA_POINT_SLOTS) return;
         const std::optional<long long> east = intOf(line, area_columns::polygonEast);

@@ -12,10 +12,11 @@
 namespace quenda {
 
 namespace area_columns {
-inline constexpr int refLat = 24;  // RefPoint line, AngleTexts
-inline constexpr int refLon = 40;
-inline constexpr int elevationLat = 2;  // elevation point line
-inline constexpr int elevationLon = 19;
+inline constexpr Field refLat{24, 38};  // RefPoint line, AngleTexts
+inline constexpr Field refLon{40, 54};
+inline constexpr Field elevation{12, 19};      // "Elevation( " and the metres, F8.2
+inline constexpr Field elevationLat{2, 16};    // elevation point line, AngleTexts
+inline constexpr Field elevationLon{19, 33};
 inline constexpr Field polygonEast{1, 7};  // ground polygon point line, quarter metres
 inline constexpr Field polygonNorth{11, 17};
 inline constexpr Field polygonNorthWide{16, 22};

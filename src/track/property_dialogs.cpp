@@ -447,8 +447,8 @@ TimingProposal proposeTiming(const PlacementValues& v, const Endpoint& e, int ch
     }
 
     TimingProposal t;
-    t.p7 = formatInt(e.primaryTrain == 0 ? 0 : t1, 5);
-    t.p14 = formatInt(t2, 5);
+    t.p7 = formatInt(e.primaryTrain == 0 ? 0 : t1, mc::p7.width());
+    t.p14 = formatInt(t2, mc::p14.width());
     const bool swapForCurve = v.middleAsked && v.kind == KIND_CURVE + MOVING_KIND_OFFSET;
     auto groups = [&](int first, int second) {
         bool inOrder = oddEnd != swapForCurve;
@@ -457,8 +457,8 @@ TimingProposal proposeTiming(const PlacementValues& v, const Endpoint& e, int ch
     if (t1 != 0) t.p8 = (v.middleAsked ? formatInt(v.d2, 1) : std::string()) + groups(a, b);
     if (secondaryTiming) t.p13 = groups(cs, ds);
     if (!isOneTrainPerEndObject(r)) {
-        if (q1 >= 1 || q2 >= 1) t.p15 = formatInt(oddEnd ? 100 * q2 + q1 : 100 * q1 + q2, 5);
-        if (q3 >= 1 || q4 >= 1) t.p16 = formatInt(oddEnd ? 100 * q4 + q3 : 100 * q3 + q4, 5);
+        if (q1 >= 1 || q2 >= 1) t.p15 = formatInt(oddEnd ? 100 * q2 + q1 : 100 * q1 + q2, mc::p15.width());
+        if (q3 >= 1 || q4 >= 1) t.p16 = formatInt(oddEnd ? 100 * q4 + q3 : 100 * q3 + q4, mc::p16.width());
     }
     return t;
 }
