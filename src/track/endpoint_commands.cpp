@@ -56,7 +56,7 @@ inline constexpr int TYPED_HEIGHT_WIDTH = endpoint_columns::heightWritten.width(
 inline constexpr int HEIGHT_DECIMALS = endpoint_columns::HEIGHT_DECIMALS;
 inline constexpr int RAILS_WIDTH = endpoint_columns::rails.width();                   // I3 when modifying
 inline constexpr int TYPED_RAILS_WIDTH = 5;     // I5 when typed
-inline constexpr int NUMBER_WIDTH = 5;          // slots (as one number) and trains, I5
+inline constexpr int NUMBER_WIDTH = endpoint_columns::primaryTrain.width();   // slots (as one number) and trains, I5
 // A slot pair is shown as 100 x return slot + start slot; typed for a new endpoint, characters
 // 1-2 are the return slot and 3-4 the start slot.
 inline constexpr int SLOT_PAIR_FACTOR = 100;
