@@ -159,7 +159,8 @@ void writePolyRoadOrRiver(Program& p, int n) {
     if (n < 1 || n > MAX_POLY_ROAD_POINTS) return;
     if (!roomForOutline(p, n, 14 + n)) return;
     const GeoCentre centre = meanOfPoints(p.clickedPoints, n);
-    std::optional<std::vector<GroundOffset>> found = offsetsFromCentre(p, n, centre, ac::roadMoveEast.width(), ac::roadLineEast.width(), ac::roadLineNorth.width());
+    std::optional<std::vector<GroundOffset>> found = offsetsFromCentre(
+        p, n, centre, ac::roadMoveEast.width(), ac::roadLineEast.width(), ac::roadLineNorth.width());
     if (!found) return;
     const std::vector<GroundOffset>& offsets = *found;
     RoadToolMemory& memory = p.areaTools.polyRoad;

@@ -100,7 +100,8 @@ PropertyDialogTexts attachTexts(const Program& p, const PlacementValues& v, cons
         t.p16 = timing.p16;
     } else if (kind >= KIND_HIGHWAY) {
         t.p7 = formatInt(e.primaryStartSlot, I5_WIDTH);
-        t.p8 = formatInt(inRecordRanges(v.record, singled_out::HIGHWAY_SECOND_LANE_AT_END_3) ? e.primaryStartSlot : 0, I5_WIDTH);
+        const bool secondLane = inRecordRanges(v.record, singled_out::HIGHWAY_SECOND_LANE_AT_END_3);
+        t.p8 = formatInt(secondLane ? e.primaryStartSlot : 0, I5_WIDTH);
     }
     if (isMovingKind(kind)) {
         // A moving object (a highway too) placed at height 0 has no embankment.

@@ -48,15 +48,16 @@ inline constexpr int DISTANCE = 1007;
 // The clean-up dialogs: "Keep them" is 1003; only this button removes a doubtful pair.
 inline constexpr int BUTTON_REMOVE_ANYWAY = 1004;
 
-// Field layouts of dialog 148.
-inline constexpr int HEADING_WIDTH = endpoint_columns::heading.width();              // F6.2
+// Field layouts of dialog 148: heading F6.2; height F8.2 when modifying, F7.2 when typed for a new
+// endpoint; rails I3 when modifying, I5 when typed; slots (as one number) and trains I5.
+inline constexpr int HEADING_WIDTH = endpoint_columns::heading.width();
 inline constexpr int HEADING_DECIMALS = endpoint_columns::HEADING_WRITE_DECIMALS;
-inline constexpr int HEIGHT_WIDTH = endpoint_columns::heightRead.width();             // F8.2 when modifying
-inline constexpr int TYPED_HEIGHT_WIDTH = endpoint_columns::heightWritten.width();    // F7.2 when typed for a new endpoint
+inline constexpr int HEIGHT_WIDTH = endpoint_columns::heightRead.width();
+inline constexpr int TYPED_HEIGHT_WIDTH = endpoint_columns::heightWritten.width();
 inline constexpr int HEIGHT_DECIMALS = endpoint_columns::HEIGHT_DECIMALS;
-inline constexpr int RAILS_WIDTH = endpoint_columns::rails.width();                   // I3 when modifying
-inline constexpr int TYPED_RAILS_WIDTH = 5;     // I5 when typed
-inline constexpr int NUMBER_WIDTH = endpoint_columns::primaryTrain.width();   // slots (as one number) and trains, I5
+inline constexpr int RAILS_WIDTH = endpoint_columns::rails.width();
+inline constexpr int TYPED_RAILS_WIDTH = 5;
+inline constexpr int NUMBER_WIDTH = endpoint_columns::primaryTrain.width();
 // A slot pair is shown as 100 x return slot + start slot; typed for a new endpoint, characters
 // 1-2 are the return slot and 3-4 the start slot.
 inline constexpr int SLOT_PAIR_FACTOR = 100;
