@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app/program.h"
+#include "document/rail_line_buffer.h"
 #include "help/message_dialogs.h"
-#include "map/line_fields.h"
 #include "map/map_transform.h"
 
 namespace quenda {

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "app/program.h"
+#include "document/rail_line_buffer.h"
 #include "help/message_dialogs.h"
 #include "map/area_blocks.h"
-#include "map/line_fields.h"
 #include "map/map_transform.h"
 
 namespace quenda {

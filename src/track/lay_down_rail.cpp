@@ -35,12 +35,12 @@ inline constexpr int LAT_DEGREES = 1002, LAT_MINUTES = 1013, LAT_SECONDS = 1014;
 inline constexpr int LON_DEGREES = 1003, LON_MINUTES = 1015, LON_SECONDS = 1016;
 inline constexpr int HEADING = 1017;
 inline constexpr int MOVING = 1012;
-inline constexpr Field degrees{1, 4};
-inline constexpr Field minutes{6, 7};
-inline constexpr Field seconds{9, 15};
+inline constexpr Field degrees{angle_columns::SIGN, angle_columns::degrees.last};   // with the sign
+inline constexpr Field minutes = angle_columns::minutes;
+inline constexpr Field seconds = angle_columns::seconds;
 inline constexpr int PLACED_POINT_COLUMN = 11;   // "." when the position came from a placement or click
 inline constexpr std::string_view WHOLE_SECONDS = ".0000";
-inline constexpr Field secondsDecimals{11, 15};
+inline constexpr Field secondsDecimals = angle_columns::secondDecimals;
 }  // namespace central
 
 // Dialogs 151 and 247.
