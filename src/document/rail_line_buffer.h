@@ -208,9 +208,11 @@ inline constexpr int commaColumns[CORNER_VALUES - 1] = {30, 41, 52, 63, 74, 85, 
 
 // ---- Area blocks and tab-indented object blocks ------------------------------------------------
 namespace area_columns {
+inline constexpr std::string_view AREA_LEAD = "Area( b ";
 inline constexpr Field areaLat{9, 23};  // "Area( b " line, AngleTexts
 inline constexpr Field areaLon{25, 39};
-inline constexpr Field refLat{24, 38};  // RefPoint line, AngleTexts
+inline constexpr Field layerPriority{16, 19};   // "LayerCall( " line after its 3-character label, A4
+inline constexpr Field refLat{24, 38};  // RefPoint line after its 5-character end label, AngleTexts
 inline constexpr Field refLon{40, 54};
 inline constexpr Field elevation{12, 19};      // "Elevation( " and the metres, F8.2
 inline constexpr Field elevationLat{2, 16};    // elevation point line, AngleTexts

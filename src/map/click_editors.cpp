@@ -87,7 +87,7 @@ std::string withoutOuterBlanks(std::string_view text) {
 }
 
 // The polygon's layer is the end of its priority: the whole priority must still read.
-inline constexpr Field LAYER_PRIORITY{16, 19};
+inline constexpr Field LAYER_PRIORITY = area_columns::layerPriority;
 // The fields of the rows as the renderer reads them.
 inline constexpr Field POLYGON_ROW_FIELDS[] = {area_columns::polygonEast, area_columns::polygonHeight,
                                                area_columns::polygonNorth};
