@@ -94,7 +94,7 @@ inline constexpr RecordRange SECOND_PAIR_EXCHANGED[] = {{802, 802}, {1433, 1435}
 // Highway objects whose end 3 takes the second lane's height and the endpoint's start slot.
 inline constexpr RecordRange HIGHWAY_SECOND_LANE_AT_END_3[] = {{991, 991}, {1027, 1027}};
 inline constexpr int NO_TRAINS_AT_END_1 = 226;   // hands no slots and no trains on from end 1
-// The offset of the second train is d1 + d3 for these, 2 for OFFSET_TWO.
+// The timing offset is d1 + d3 for these and 2 for OFFSET_TWO (the whole duration for all others).
 inline constexpr RecordRange OFFSET_FIRST_AND_LAST[] = {{930, 931}, {1366, 1368}, {1374, 1376}};
 inline constexpr int OFFSET_TWO = 1300;
 // Edited with the train rules of the double dead ends.
