@@ -55,7 +55,7 @@ inline constexpr Field refLatitude = area_columns::refLat;
 inline constexpr Field refLongitude = area_columns::refLon;
 // Road lines: the whole offset fields (sign and every digit).
 inline constexpr Field surfaceColour = area_columns::colourCode;
-inline constexpr Field textureName{9, 20};
+inline constexpr Field textureName = area_columns::bitmapName;
 inline constexpr Field roadWidth = area_columns::roadMoveWidth;
 inline constexpr Field straightMoveX = area_columns::straightRoadMoveEast;   // I6
 inline constexpr Field polylineMoveX = area_columns::roadMoveEast;           // I7
