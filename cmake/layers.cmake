@@ -64,6 +64,7 @@ set(QUENDA_LAYER_FILES
   "state:track/endpoint_table.h"
   "state:track/placed_objects.h"
   "state:track/property_dialogs.h"
+  "state:track/property_controls.h"
   "state:track/rail_catalogue.h"
   "state:track/single_objects.h"
   "formats:document/angle_text.h"

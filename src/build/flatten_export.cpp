@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "document/angle_text.h"
 #include "build/macro_settings.h"
 #include "help/message_dialogs.h"
 #include "platform/files.h"
@@ -14,8 +15,8 @@ namespace {
 
 // The columns of a corner's LimitText that the record uses.
 namespace corner_columns {
-inline constexpr Field degrees{1, 4};   // I4, with its sign
-inline constexpr Field minutes{6, 7};   // copied as they stand
+inline constexpr Field degrees{angle_columns::SIGN, angle_columns::degrees.last};   // I4, with its sign
+inline constexpr Field minutes = angle_columns::minutes;                            // copied as they stand
 }  // namespace corner_columns
 
 inline constexpr std::string_view RECORD_LEAD = "Flatten.";

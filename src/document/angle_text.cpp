@@ -101,8 +101,9 @@ AngleText formatAngleText(double radians) {
     // Just below a thousand degrees, a whole minute can carry up to it.
     if (degrees >= DEGREES_LIMIT) return AngleText(NO_FIT);
 
-    std::string text = formatInt(degrees, 4) + ":" + formatInt(minutes, 2) + ":" +
-                       formatFixed(seconds, 7, SECONDS_DECIMALS);
+    std::string text = formatInt(degrees, angle_columns::degrees.last) + ":" +
+                       formatInt(minutes, angle_columns::minutes.width()) + ":" +
+                       formatFixed(seconds, angle_columns::seconds.width(), SECONDS_DECIMALS);
     AngleText angle(text);
     for (int column : {2, 3, 6, 9, 10}) zeroIfBlank(angle, column);
     if (negative) angle.column(angle_columns::SIGN) = '-';
@@ -237,9 +238,9 @@ bool placeCoordinateColumns(AngleText& text) {
             double whole = std::trunc(*value);
             double seconds = (*value - whole) * 60.0;
             if (!(whole >= 0.0 && whole <= 59.0 && seconds >= 0.0 && seconds < 60.0)) return invalid(text);
-            std::string minutesText = formatInt(static_cast<long long>(whole), 2);
+            std::string minutesText = formatInt(static_cast<long long>(whole), angle_columns::minutes.width());
             if (minutesText[0] == ' ') minutesText[0] = '0';
-            std::string secondsText = formatFixed(seconds, 7, SECONDS_DECIMALS);
+            std::string secondsText = formatFixed(seconds, angle_columns::seconds.width(), SECONDS_DECIMALS);
             if (secondsText[0] == ' ') secondsText[0] = '0';
             text.assign(std::string(text.view().substr(0, static_cast<std::size_t>(p))) + minutesText + ":" +
                         secondsText);
@@ -274,14 +275,14 @@ bool placeCoordinateColumns(AngleText& text) {
     int points = countOf(secondsColumns, '.');
     if (points > 1) return invalid(text);
     if (points == 0) {
-        std::optional<long long> whole = readInt(secondsColumns, 2);
+        std::optional<long long> whole = readInt(secondsColumns, angle_columns::wholeSeconds.width());
         if (!whole) return invalid(text);
-        text.put({9, 10}, formatInt(*whole, 2));
-        text.put({11, 15}, LIMIT_SECONDS_DECIMALS);
+        text.put(angle_columns::wholeSeconds, formatInt(*whole, angle_columns::wholeSeconds.width()));
+        text.put(angle_columns::secondDecimals, LIMIT_SECONDS_DECIMALS);
     } else {
-        std::optional<double> seconds = readFixed(secondsColumns, 7, SECONDS_DECIMALS);
+        std::optional<double> seconds = readFixed(secondsColumns, angle_columns::seconds.width(), SECONDS_DECIMALS);
         if (!seconds) return invalid(text);
-        text.put(angle_columns::seconds, formatFixed(*seconds, 7, SECONDS_DECIMALS));
+        text.put(angle_columns::seconds, formatFixed(*seconds, angle_columns::seconds.width(), SECONDS_DECIMALS));
     }
     zeroIfBlank(text, 9);
 

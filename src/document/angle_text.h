@@ -30,6 +30,8 @@ inline constexpr int SIGN = 1;
 inline constexpr Field degrees{2, 4};
 inline constexpr Field minutes{6, 7};
 inline constexpr Field seconds{9, 15};
+inline constexpr Field wholeSeconds{9, 10};
+inline constexpr Field secondDecimals{11, 15};   // the point and four decimals
 }  // namespace angle_columns
 
 // A text whose digits are all zero is no side of the meridian or the equator: its minus, if any,

@@ -26,7 +26,7 @@ inline constexpr int CONTROL_DEFAULT_TRAIN = 1003;
 inline constexpr int BUTTON_DEFAULTS_CANCEL = 1004;   // the close box takes the values like OK
 
 inline constexpr int FIELD_TEXT_WIDTH = 12;    // every edit field of the dialog
-inline constexpr int INTEGER_SHOWN_WIDTH = 6;  // I6 in the dialog
+inline constexpr int INTEGER_SHOWN_WIDTH = defaults_columns::parameters[0].width();  // I6, as in the line
 inline constexpr int SCALE_READ_DECIMALS = 3;  // F12.3 over the 12 columns
 inline constexpr int DEFAULTS_LINES = 2;       // default= and deftrain
 

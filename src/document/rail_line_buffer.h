@@ -206,6 +206,53 @@ inline constexpr int commaColumns[CORNER_VALUES - 1] = {30, 41, 52, 63, 74, 85, 
 // blanks 107-164
 }  // namespace flatten_columns
 
+// ---- Area blocks and tab-indented object blocks ------------------------------------------------
+namespace area_columns {
+inline constexpr std::string_view AREA_LEAD = "Area( b ";
+inline constexpr Field areaLat{9, 23};  // "Area( b " line, AngleTexts
+inline constexpr Field areaLon{25, 39};
+inline constexpr Field layerPriority{16, 19};   // "LayerCall( " line after its 3-character label, A4
+inline constexpr Field refLat{24, 38};  // RefPoint line after its 5-character end label, AngleTexts
+inline constexpr Field refLon{40, 54};
+inline constexpr Field elevation{12, 19};      // "Elevation( " and the metres, F8.2
+inline constexpr Field elevationLat{2, 16};    // elevation point line, AngleTexts
+inline constexpr Field elevationLon{19, 33};
+inline constexpr Field polygonEast{1, 7};  // ground polygon point line, quarter metres
+inline constexpr Field polygonHeight{8, 10};
+inline constexpr std::string_view POLYGON_HEIGHT_TEXT = " 1 ";
+inline constexpr Field polygonNorth{11, 17};
+inline constexpr Field polygonNorthWide{16, 22};
+inline constexpr Field colourCode{15, 16};  // SurfaceColor line
+inline constexpr Field bitmapName{9, 20};   // "Bitmap( " line, A12
+// The road lines: "RoadMoveTo( " in 1-12, its width (A4, quarter metres) in 13-16, x I7 in 17-23,
+// " 0 " in 24-26 and y I6 in 27-32; "RoadLineTo( " in 1-12, x I6 in 13-18, " 0 " in 19-21 and y I6
+// in 22-27. A straight road writes its first x I6 in 18-23, after a blank in 17 that reads as nothing.
+inline constexpr std::string_view ROAD_MOVE_LEAD = "RoadMoveTo( ";
+inline constexpr std::string_view ROAD_LINE_LEAD = "RoadLineTo( ";
+inline constexpr Field roadMoveWidth{13, 16};
+inline constexpr Field roadMoveEast{17, 23};
+inline constexpr Field straightRoadMoveEast{18, 23};
+inline constexpr Field roadMoveHeight{24, 26};
+inline constexpr Field roadMoveNorth{27, 32};
+inline constexpr Field roadLineEast{13, 18};
+inline constexpr Field roadLineHeight{19, 21};
+inline constexpr Field roadLineNorth{22, 27};
+inline constexpr std::string_view ROAD_HEIGHT_TEXT = " 0 ";
+}  // namespace area_columns
+
+namespace tab_columns {
+inline constexpr int ref = 2;  // "RefPoint( 7 :L"
+inline constexpr Field scale{25, 32};
+inline constexpr Field coordinates{34, 70};
+inline constexpr int keyword = 2;  // Points(, RiverStart, RRStart, ...
+inline constexpr int listEnd = 2;  // ")" ends a point list
+inline constexpr Field point{3, 40};
+inline constexpr Field riverStart{14, 50};
+inline constexpr Field riverCont{13, 49};
+inline constexpr Field roadStart{11, 50};
+inline constexpr Field roadCont{12, 49};
+}  // namespace tab_columns
+
 // ---- Endpoint line -----------------------------------------------------------------------------
 namespace endpoint_columns {
 inline constexpr Field tag{1, 12};
@@ -314,7 +361,17 @@ inline constexpr std::string_view END_TEXT = "     0     0 )";
 
 namespace village_line {
 inline constexpr std::string_view PATH = "Macro( ..\\Details\\Village1.api  ";   // columns 1-32
-// the other columns as the switch tower's
+// latitude and longitude in the macro line's columns
+inline constexpr Field middle{64, 78};
+inline constexpr std::string_view MIDDLE_TEXT = "    0.00 0.250 ";
+inline constexpr Field heading = macro_columns::heading;
+inline constexpr Field roads{85, 104};
+inline constexpr std::string_view WITH_ROADS = "    0     0     1   ";
+inline constexpr std::string_view WITHOUT_ROADS = "    0     0     0   ";
+inline constexpr Field size{105, 107};       // I3
+inline constexpr Field parameters{108, 138};
+inline constexpr std::string_view PARAMETERS_TEXT = "   7000     0     0     0     0";
+// the end (139-152) as the switch tower's
 }  // namespace village_line
 
 namespace airport_macro_line {

@@ -16,8 +16,9 @@ namespace quenda {
 const ShiftedField SHIFTED_FIELDS[4] = {
     {line_text::OBJECT_MACRO, false, macro_columns::longitude, macro_columns::latitude},
     {"", true, endpoint_columns::longitude, endpoint_columns::latitude},
-    {"Area( b", false, {25, 39}, {9, 23}},         // the first line of a road, river or polygon block
-    {"RefPoint( 7", false, {40, 54}, {24, 38}},    // the block's reference point
+    // the first line of a road, river or polygon block, and the block's reference point
+    {"Area( b", false, area_columns::areaLon, area_columns::areaLat},
+    {"RefPoint( 7", false, area_columns::refLon, area_columns::refLat},
 };
 
 namespace {

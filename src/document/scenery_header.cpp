@@ -16,7 +16,6 @@ namespace {
 
 inline constexpr int DIALOG_OVERWRITE_RAILWAY = 118;
 inline constexpr int DIALOG_SCENERY_LIMITS = 119;
-inline constexpr int DIALOG_CYCLE_LENGTH = 150;
 inline constexpr int DIALOG_LIMITS_HELP = 170;
 inline constexpr int DIALOG_INVALID_LIMITS = 258;
 
@@ -37,8 +36,6 @@ inline constexpr LimitName LIMIT_NAMES[LIMIT_COUNT] = {
     {"Southern limit", "S\xfc" "dgrenze"}, {"Northern limit", "Nordgrenze"},
     {"Western limit", "Westgrenze"},       {"Eastern limit", "Ostgrenze"}};
 inline constexpr int BUTTON_LIMITS_HELP = 1003;
-inline constexpr int CONTROL_CYCLE_LENGTH = 1002;
-inline constexpr int CYCLE_LENGTH_DIALOG_WIDTH = 5;   // I5 in the dialog
 
 // The cycle lengths the nslot= line can hold and its reader reads back.
 inline constexpr int MIN_CYCLE_LENGTH = 1;

@@ -32,6 +32,12 @@ inline constexpr int GEN_EXCL = 9;
 // How far an object outside the limits pushes them beyond itself (radians, single precision).
 inline constexpr float WIDEN_MARGIN = 0.00001f;
 
+// Dialog 150, asked by the header, the switch tower and the lay-down for the cycle length: one
+// field, proposed I5.
+inline constexpr int DIALOG_CYCLE_LENGTH = 150;
+inline constexpr int CONTROL_CYCLE_LENGTH = 1002;
+inline constexpr int CYCLE_LENGTH_DIALOG_WIDTH = 5;
+
 // The scenery area, four limit texts. Kept in step with header lines 4, 5 and 9.
 struct HeaderLimits {
     LimitText south;

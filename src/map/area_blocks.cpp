@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/program.h"
+#include "document/rail_line_buffer.h"
 #include "help/message_dialogs.h"
 #include "map/map_transform.h"
 #include "map/picking.h"
@@ -13,7 +14,7 @@ namespace {
 
 constexpr int DIALOG_LAYER_PRIORITY = 279;
 constexpr int CONTROL_PRIORITY = 1002;
-constexpr int PRIORITY_WIDTH = 4;
+constexpr int PRIORITY_WIDTH = area_columns::layerPriority.width();
 constexpr int CROSS_ARM = 3;   // pixels
 
 // The factors of the offset rule in the single precision it is computed in.
@@ -129,12 +130,19 @@ bool appendBlock(Program& p, const LineBlock& block) {
 
 void addAreaHead(AreaBlock& block, const AreaFrame& frame, const AngleText& lat, const AngleText& lon,
                  std::string_view priority) {
-    const std::string position = lat.str() + " " + lon.str();
-    block.add("Area( b " + position + " 10 )");
-    block.add("LayerCall( " + std::string(frame.label) + " " + formatText(priority, PRIORITY_WIDTH) + " )");
+    std::string area(area_columns::AREA_LEAD);
+    putField(area, area_columns::areaLat, lat.str());
+    putField(area, area_columns::areaLon, lon.str());
+    block.add(area + " 10 )");
+    std::string layerCall = "LayerCall( " + std::string(frame.label) + " ";
+    putField(layerCall, area_columns::layerPriority, priority);
+    block.add(layerCall + " )");
     block.add("jump( : )");
     block.add(frame.label);
-    block.add("RefPoint( 7 " + std::string(frame.endLabel) + " 0.25 " + position + " )");
+    std::string reference = "RefPoint( 7 " + std::string(frame.endLabel) + " 0.25 ";
+    putField(reference, area_columns::refLat, lat.str());
+    putField(reference, area_columns::refLon, lon.str());
+    block.add(reference + " )");
 }
 
 void addAreaTail(AreaBlock& block, const AreaFrame& frame) {

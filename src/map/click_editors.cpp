@@ -87,10 +87,11 @@ std::string withoutOuterBlanks(std::string_view text) {
 }
 
 // The polygon's layer is the end of its priority: the whole priority must still read.
-inline constexpr Field LAYER_PRIORITY{16, 19};
+inline constexpr Field LAYER_PRIORITY = area_columns::layerPriority;
 // The fields of the rows as the renderer reads them.
-inline constexpr Field POLYGON_ROW_FIELDS[] = {{1, 7}, {8, 10}, {11, 17}};
-inline constexpr Field ELEVATION_ROW_ANGLES[] = {{2, 16}, {19, 33}};
+inline constexpr Field POLYGON_ROW_FIELDS[] = {area_columns::polygonEast, area_columns::polygonHeight,
+                                               area_columns::polygonNorth};
+inline constexpr Field ELEVATION_ROW_ANGLES[] = {area_columns::elevationLat, area_columns::elevationLon};
 
 enum class Refusal { Coordinate, Number, Texture };
 

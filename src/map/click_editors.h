@@ -10,6 +10,7 @@
 
 #include <string_view>
 
+#include "document/rail_line_buffer.h"
 #include "platform/fixed_field.h"
 #include "platform/platform.h"
 
@@ -51,27 +52,27 @@ inline constexpr std::string_view BLOCK_END = "EndA";
 // The columns the editors show and write back.
 namespace click_columns {
 // The reference-point line of an area block.
-inline constexpr Field refLatitude{24, 38};
-inline constexpr Field refLongitude{40, 54};
+inline constexpr Field refLatitude = area_columns::refLat;
+inline constexpr Field refLongitude = area_columns::refLon;
 // Road lines: the whole offset fields (sign and every digit).
-inline constexpr Field surfaceColour{15, 16};
-inline constexpr Field textureName{9, 20};
-inline constexpr Field roadWidth{13, 16};
-inline constexpr Field straightMoveX{18, 23};   // I6
-inline constexpr Field polylineMoveX{17, 23};   // I7
-inline constexpr Field moveY{27, 32};
-inline constexpr Field lineX{13, 18};
-inline constexpr Field lineY{22, 27};
+inline constexpr Field surfaceColour = area_columns::colourCode;
+inline constexpr Field textureName = area_columns::bitmapName;
+inline constexpr Field roadWidth = area_columns::roadMoveWidth;
+inline constexpr Field straightMoveX = area_columns::straightRoadMoveEast;   // I6
+inline constexpr Field polylineMoveX = area_columns::roadMoveEast;           // I7
+inline constexpr Field moveY = area_columns::roadMoveNorth;
+inline constexpr Field lineX = area_columns::roadLineEast;
+inline constexpr Field lineY = area_columns::roadLineNorth;
 // Ground polygons: the colour and " F0", and the last two characters of the layer priority.
 inline constexpr Field polygonColour{15, 19};
 inline constexpr Field polygonLayer{18, 19};
 inline constexpr Field polygonRow{1, 17};
 // Elevation areas.
-inline constexpr Field elevation{12, 19};
+inline constexpr Field elevation = area_columns::elevation;
 inline constexpr Field elevationPoint{1, 32};
 // Marker and trig point lines.
-inline constexpr Field markLatitude{15, 29};
-inline constexpr Field markLongitude{31, 45};
+inline constexpr Field markLatitude = marker_columns::latitude;
+inline constexpr Field markLongitude = marker_columns::longitude;
 }  // namespace click_columns
 
 // Rows an editor shows at most: the point rows of 308 and 317, the extra points of 323, the lines

@@ -34,36 +34,6 @@ inline constexpr std::string_view WATER_COLOUR_LOWER = "0e";
 inline constexpr std::string_view WATER_COLOUR_UPPER = "0E";
 }  // namespace area_text
 
-namespace area_columns {
-inline constexpr int refLat = 24;  // RefPoint line, AngleTexts
-inline constexpr int refLon = 40;
-inline constexpr int elevationLat = 2;  // elevation point line
-inline constexpr int elevationLon = 19;
-inline constexpr Field polygonEast{1, 7};  // ground polygon point line, quarter metres
-inline constexpr Field polygonNorth{11, 17};
-inline constexpr Field polygonNorthWide{16, 22};
-inline constexpr Field colourCode{15, 16};  // SurfaceColor line
-// East over columns 17-23: a poly road writes its first x I7 there, and a straight road's column 17
-// is the blank after its width, which reads as nothing.
-inline constexpr Field roadMoveEast{17, 23};
-inline constexpr Field roadMoveNorth{27, 32};
-inline constexpr Field roadLineEast{13, 18};
-inline constexpr Field roadLineNorth{22, 27};
-}  // namespace area_columns
-
-namespace tab_columns {
-inline constexpr int ref = 2;  // "RefPoint( 7 :L"
-inline constexpr Field scale{25, 32};
-inline constexpr Field coordinates{34, 70};
-inline constexpr int keyword = 2;  // Points(, RiverStart, RRStart, ...
-inline constexpr int listEnd = 2;  // ")" ends a point list
-inline constexpr Field point{3, 40};
-inline constexpr Field riverStart{14, 50};
-inline constexpr Field riverCont{13, 49};
-inline constexpr Field roadStart{11, 50};
-inline constexpr Field roadCont{12, 49};
-}  // namespace tab_columns
-
 constexpr int MARK_HALF_SIDE = 4;  // pixels, the crosses and squares of area marks
 
 std::string_view fieldOf(std::string_view line, Field f) { return columns(line, f.first, f.last); }
@@ -76,8 +46,8 @@ std::optional<long long> intOf(std::string_view line, Field f) {
 
 void referenceLine(DrawContext& dc, std::string_view line) {
     AreaDrawState& a = dc.area;
-    a.refLatText.assign(columns(line, area_columns::refLat, area_columns::refLat + 14));
-    a.refLonText.assign(columns(line, area_columns::refLon, area_columns::refLon + 14));
+    a.refLatText.assign(fieldOf(line, area_columns::refLat));
+    a.refLonText.assign(fieldOf(line, area_columns::refLon));
     a.elevationMode = false;
     if (startsWith(line, area_text::REF_POLYGON)) {
         a.polygonMode = true;
@@ -125,10 +95,8 @@ void pointLine(DrawContext& dc, std::string_view line) {
         // Slots end at AREA_POINT_SLOTS; further point lines are not collected.
         if (a.pointCount >= AREA_POINT_SLOTS) return;
         ++a.pointCount;
-        a.elevationLat[a.pointCount].assign(
-            columns(line, area_columns::elevationLat, area_columns::elevationLat + 14));
-        a.elevationLon[a.pointCount].assign(
-            columns(line, area_columns::elevationLon, area_columns::elevationLon + 14));
+        a.elevationLat[a.pointCount].assign(fieldOf(line, area_columns::elevationLat));
+        a.elevationLon[a.pointCount].assign(fieldOf(line, area_columns::elevationLon));
     } else if (a.polygonMode) {
         if (a.pointCount >= AREA_POINT_SLOTS) return;
         const std::optional<long long> east = intOf(line, area_columns::polygonEast);

@@ -13,18 +13,6 @@ namespace quenda {
 
 namespace {
 
-namespace object_columns {
-inline constexpr Field lat = macro_columns::latitude;
-inline constexpr Field lon = macro_columns::longitude;
-inline constexpr Field heading = macro_columns::heading;
-inline constexpr Field gridSize = macro_columns::p9;
-}  // namespace object_columns
-
-constexpr int AREA_FRAME_RECORD = 273;
-constexpr int RECTANGLE_FIRST = 1612;
-constexpr int RECTANGLE_LAST = 1711;
-constexpr int GRID_FIRST = 1598;
-constexpr int GRID_LAST = 1607;
 constexpr double AREA_FRAME_HALF_SIDE = 28000.0;  // quarter metres (7 km)
 constexpr double GRID_CELL_STEP = 352.0;          // quarter metres between cell centres
 constexpr double GRID_CELL_CORNER = 200.0;        // quarter metres from a cell centre to a corner
@@ -36,7 +24,7 @@ constexpr int SMALL_SQUARE_HALF_SIDE = 2;
 // The heading in radians; an unreadable heading counts as 0 rather than another line's value.
 float headingRadians(std::string_view line) {
     const float degrees =
-        realAt(line, object_columns::heading.first, object_columns::heading.last).value_or(0.0f);
+        realAt(line, macro_columns::heading.first, macro_columns::heading.last).value_or(0.0f);
     return static_cast<float>(degrees * TWO_PI_APPROX / 360.0);
 }
 
@@ -111,7 +99,7 @@ void drawRotatedRectangle(DrawContext& dc, int n, const ObjectFrame& of, const R
 
 void drawCellGrid(DrawContext& dc, int n, std::string_view line, const ObjectFrame& of,
                   float heading) {
-    const Field sizeField = object_columns::gridSize;
+    const Field sizeField = macro_columns::p9;   // the grid size
     const std::optional<long long> size =
         readInt(columns(line, sizeField.first, sizeField.last), sizeField.width());
     if (!size || *size < 1) return;
@@ -216,13 +204,13 @@ void drawObjectLine(DrawContext& dc, int n, std::string_view line) {
     Program& p = dc.p;
     const std::optional<RailName> name = macroObjectName(line);
     const int record = name ? findRailType(p, name->view()) : -1;
-    const GeoPoint ref{angleAt(p, line, object_columns::lat.first),
-                       angleAt(p, line, object_columns::lon.first)};
+    const GeoPoint ref{angleAt(p, line, macro_columns::latitude.first),
+                       angleAt(p, line, macro_columns::longitude.first)};
     if (record < 1) {
         drawUncatalogued(dc, n, ref);
         return;
     }
-    if (record == AREA_FRAME_RECORD) {
+    if (record == singled_out::AREA_FRAME) {
         drawAreaFrame(dc, n, ref);
         return;
     }
@@ -232,11 +220,11 @@ void drawObjectLine(DrawContext& dc, int n, std::string_view line) {
     const RailType& r = p.catalogue.record(record);
     // Over a background bitmap every other record is drawn as a rail object.
     if (!dc.frame.overBitmap) {
-        if (record >= RECTANGLE_FIRST && record <= RECTANGLE_LAST) {
+        if (singled_out::RECTANGLES.holds(record)) {
             drawRotatedRectangle(dc, n, of, r);
             return;
         }
-        if (record >= GRID_FIRST && record <= GRID_LAST) {
+        if (singled_out::GRIDS.holds(record)) {
             drawCellGrid(dc, n, line, of, heading);
             return;
         }

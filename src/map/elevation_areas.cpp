@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/program.h"
+#include "document/rail_line_buffer.h"
 #include "help/message_dialogs.h"
 #include "map/map_transform.h"
 
@@ -17,7 +18,7 @@ constexpr ToolHint ELEVATION_AREA_HINT{
 
 constexpr int PROPOSAL_WIDTH = 7;          // F7.2 in a 15-character text
 constexpr int ELEVATION_TEXT_WIDTH = 15;
-constexpr int ELEVATION_WIDTH = 8;         // F8.2 in columns 12-19
+constexpr int ELEVATION_WIDTH = area_columns::elevation.width();   // F8.2
 constexpr int ELEVATION_DECIMALS = 2;
 constexpr int BLOCK_FRAME_LINES = 4;
 
@@ -56,8 +57,10 @@ void writeElevationArea(Program& p, int n) {
     block.add("Elevation( " + formatFixed(p.areaTools.elevation, ELEVATION_WIDTH, ELEVATION_DECIMALS));
     for (int k = 1; k <= n; ++k) {
         const auto i = static_cast<std::size_t>(k);
-        block.add(" " + formatAngleText(p.clickedPoints.pointLat[i]).str() + "  " +
-                  formatAngleText(p.clickedPoints.pointLon[i]).str());
+        std::string point = " ";
+        putField(point, area_columns::elevationLat, formatAngleText(p.clickedPoints.pointLat[i]).str());
+        putField(point, area_columns::elevationLon, formatAngleText(p.clickedPoints.pointLon[i]).str());
+        block.add(point);
     }
     block.add(" )");
     block.add("End16");

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/program.h"
+#include "document/rail_line_buffer.h"
 #include "help/message_dialogs.h"
 #include "map/area_blocks.h"
 #include "map/map_transform.h"
@@ -20,7 +21,7 @@ constexpr std::uint32_t FLATTEN_MARK_COLOUR = 0x606060;
 constexpr std::uint16_t FLATTEN_LINE_STYLE = 0xCCCC;
 constexpr Field SNAPPED_COLUMNS{8, 15};
 constexpr std::string_view WHOLE_MINUTE = ":00     ";
-constexpr int HEIGHT_WIDTH = 4;
+constexpr int HEIGHT_WIDTH = flatten_columns::height.width();
 
 // The angle text with its seconds dropped (never carried to the next minute): toward zero.
 AngleText snappedToMinute(double radians) {

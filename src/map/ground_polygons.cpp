@@ -5,6 +5,7 @@
 
 #include "app/program.h"
 #include "build/macro_settings.h"
+#include "document/rail_line_buffer.h"
 #include "help/message_dialogs.h"
 #include "map/area_blocks.h"
 #include "map/map_transform.h"
@@ -21,7 +22,7 @@ constexpr ToolHint POLYGON_HINT{
 constexpr std::string_view PROPOSED_COLOUR = "0e";
 constexpr int WATER_PRIORITY = 12;
 constexpr int GROUND_PRIORITY = 8;
-constexpr int POINT_FIELD = 7;
+constexpr int POINT_FIELD = area_columns::polygonEast.width();
 constexpr std::string_view BROWSE_TITLE = "Browsing for texture";
 constexpr std::string_view BROWSE_TITLE_GERMAN = "Textur suchen";
 
@@ -129,7 +130,13 @@ void writeGroundPolygon(Program& p, int n) {
     AreaBlock block;
     addAreaHead(block, GROUND_POLYGON_FRAME, formatAngleText(centre.lat), formatAngleText(centre.lon), *priority);
     block.add("Points( 1 ");
-    for (const GroundOffset& o : *offsets) block.add(formatInt(o.x, POINT_FIELD) + " 1 " + formatInt(o.y, POINT_FIELD));
+    for (const GroundOffset& o : *offsets) {
+        std::string point;
+        putField(point, area_columns::polygonEast, formatInt(o.x, area_columns::polygonEast.width()));
+        putField(point, area_columns::polygonHeight, area_columns::POLYGON_HEIGHT_TEXT);
+        putField(point, area_columns::polygonNorth, formatInt(o.y, area_columns::polygonNorth.width()));
+        block.add(point);
+    }
     block.add(" )");
     if (surface == BUTTON_OK) {
         block.add("SurfaceColor( " + colour + " F0 )");

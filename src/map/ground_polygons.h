@@ -2,6 +2,8 @@
 // Ground polygons drawn with the mouse: up to MAX_CLICKED_POINTS corners of a lake or a field,
 // appended as an area block filled with a colour or a texture bitmap.
 
+#include "document/rail_line_buffer.h"
+
 namespace quenda {
 
 struct Program;
@@ -23,7 +25,7 @@ inline constexpr int ROAD = 1006;
 inline constexpr int FIELDS = 1007;
 }  // namespace texture_control
 
-inline constexpr int TEXTURE_NAME_WIDTH = 12;
+inline constexpr int TEXTURE_NAME_WIDTH = area_columns::bitmapName.width();
 inline constexpr int TEXTURE_PATH_WIDTH = 132;
 
 // The lines of a ground polygon of n points.

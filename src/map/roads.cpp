@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/program.h"
+#include "document/rail_line_buffer.h"
 #include "help/message_dialogs.h"
 #include "map/area_blocks.h"
 #include "map/map_transform.h"
@@ -21,7 +22,11 @@ constexpr ToolHint POLY_ROAD_HINT{
     "(h\xf6" "chstens 14 Punkte)."};
 
 constexpr int ROAD_EVENTS = EVENT_LEFT_PRESS + EVENT_MOVE;                  // a right press is not seen
-constexpr int WIDTH_FIELD = 4;
+namespace ac = area_columns;
+constexpr int WIDTH_FIELD = ac::roadMoveWidth.width();
+// What follows the last field: a straight road's lines end in "  )", a poly road's in " )".
+constexpr std::string_view STRAIGHT_ROAD_END = "  )";
+constexpr std::string_view POLY_ROAD_END = " )";
 
 constexpr std::string_view NO_COLOUR = "01";
 constexpr std::string_view RIVER_COLOUR = "0E";
@@ -102,8 +107,23 @@ void addRoadSurface(AreaBlock& block, std::string_view colour) {
     block.add("mifend");
 }
 
-std::string roadPoint(long long x, int xWidth, long long y) {
-    return formatInt(x, xWidth) + " 0 " + formatInt(y, 6);
+// The RoadMoveTo line with its width text and first point, x in `east` (a poly road's or a straight
+// road's columns).
+std::string roadMoveLine(std::string_view widthText, Field east, long long x, long long y, std::string_view end) {
+    std::string text(ac::ROAD_MOVE_LEAD);
+    putField(text, ac::roadMoveWidth, widthText);
+    putField(text, east, formatInt(x, east.width()));
+    putField(text, ac::roadMoveHeight, ac::ROAD_HEIGHT_TEXT);
+    putField(text, ac::roadMoveNorth, formatInt(y, ac::roadMoveNorth.width()));
+    return text.append(end);
+}
+
+std::string roadLine(long long x, long long y, std::string_view end) {
+    std::string text(ac::ROAD_LINE_LEAD);
+    putField(text, ac::roadLineEast, formatInt(x, ac::roadLineEast.width()));
+    putField(text, ac::roadLineHeight, ac::ROAD_HEIGHT_TEXT);
+    putField(text, ac::roadLineNorth, formatInt(y, ac::roadLineNorth.width()));
+    return text.append(end);
 }
 
 }  // namespace
@@ -113,7 +133,8 @@ void writeRoadOrRiver(Program& p, double startLon, double startLat, double endLo
     const double centreLon = (startLon + endLon) / 2;
     const double centreLat = (startLat + endLat) / 2;
     const GroundOffset start = groundOffset((startLon - endLon) / 2, (startLat - endLat) / 2, centreLat);
-    if (!fitsInt(start.x, 6) || !fitsInt(start.y, 6) || !fitsInt(-start.x, 6) || !fitsInt(-start.y, 6)) {
+    if (!fitsInt(start.x, ac::straightRoadMoveEast.width()) || !fitsInt(start.y, ac::roadMoveNorth.width()) ||
+        !fitsInt(-start.x, ac::roadLineEast.width()) || !fitsInt(-start.y, ac::roadLineNorth.width())) {
         reportAreaTooLarge(p);
         return;
     }
@@ -128,8 +149,8 @@ void writeRoadOrRiver(Program& p, double startLon, double startLat, double endLo
     addAreaHead(block, STRAIGHT_ROAD_FRAME, formatAngleText(centreLat), formatAngleText(centreLon), *priority);
     addRoadSurface(block, *colour);
     // The end point is the exact negative of the start point.
-    block.add("RoadMoveTo( " + formatText(memory.widthText, WIDTH_FIELD) + " " + roadPoint(start.x, 6, start.y) + "  )");
-    block.add("RoadLineTo( " + roadPoint(-start.x, 6, -start.y) + "  )");
+    block.add(roadMoveLine(memory.widthText, ac::straightRoadMoveEast, start.x, start.y, STRAIGHT_ROAD_END));
+    block.add(roadLine(-start.x, -start.y, STRAIGHT_ROAD_END));
     addAreaTail(block, STRAIGHT_ROAD_FRAME);
     appendBlock(p, block);
 }
@@ -138,7 +159,8 @@ void writePolyRoadOrRiver(Program& p, int n) {
     if (n < 1 || n > MAX_POLY_ROAD_POINTS) return;
     if (!roomForOutline(p, n, 14 + n)) return;
     const GeoCentre centre = meanOfPoints(p.clickedPoints, n);
-    std::optional<std::vector<GroundOffset>> found = offsetsFromCentre(p, n, centre, 7, 6, 6);
+    std::optional<std::vector<GroundOffset>> found = offsetsFromCentre(
+        p, n, centre, ac::roadMoveEast.width(), ac::roadLineEast.width(), ac::roadLineNorth.width());
     if (!found) return;
     const std::vector<GroundOffset>& offsets = *found;
     RoadToolMemory& memory = p.areaTools.polyRoad;
@@ -153,9 +175,8 @@ void writePolyRoadOrRiver(Program& p, int n) {
     AreaBlock block;
     addAreaHead(block, POLY_ROAD_FRAME, formatAngleText(centre.lat), formatAngleText(centre.lon), *priority);
     addRoadSurface(block, *colour);
-    block.add("RoadMoveTo( " + formatText(widthText, WIDTH_FIELD) + roadPoint(offsets[0].x, 7, offsets[0].y) + " )");
-    for (std::size_t k = 1; k < offsets.size(); ++k)
-        block.add("RoadLineTo( " + roadPoint(offsets[k].x, 6, offsets[k].y) + " )");
+    block.add(roadMoveLine(widthText, ac::roadMoveEast, offsets[0].x, offsets[0].y, POLY_ROAD_END));
+    for (std::size_t k = 1; k < offsets.size(); ++k) block.add(roadLine(offsets[k].x, offsets[k].y, POLY_ROAD_END));
     addAreaTail(block, POLY_ROAD_FRAME);
     appendBlock(p, block);
 }

@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+#include "document/rail_line_buffer.h"
+
 namespace quenda {
 
 struct Program;
@@ -21,8 +23,8 @@ inline constexpr int FEET = 1012;         // "Number indicates feet"
 inline constexpr int LATITUDE = 1014;     // point dialog only: the latitude text
 inline constexpr int LONGITUDE = 1015;    // point dialog only: the longitude text
 inline constexpr int DELETE = 1003;       // point dialog only: removes the line
-inline constexpr int HEIGHT_WIDTH = 8;
-inline constexpr int HEIGHT_DECIMALS = 2;
+inline constexpr int HEIGHT_WIDTH = trig_point_columns::heightRead.width();
+inline constexpr int HEIGHT_DECIMALS = trig_point_columns::HEIGHT_DECIMALS;
 }  // namespace altitude_dialog
 
 inline constexpr float METRES_PER_FOOT = 0.3048f;

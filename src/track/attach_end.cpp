@@ -5,6 +5,7 @@
 
 #include "app/program.h"
 #include "document/angle_text.h"
+#include "document/rail_line_buffer.h"
 #include "help/message_dialogs.h"
 #include "platform/fixed_field.h"
 #include "track/property_dialogs.h"
@@ -32,8 +33,8 @@ inline constexpr int CONTROL_HEADING = 1002;
 inline constexpr int FIRST_END_BUTTON = 1003;   // end e is button 1003 + e - 1
 inline constexpr int BUTTON_END_CANCEL = 1007;
 inline constexpr int CONTROL_TILT_LIST = 1100;
-inline constexpr int HEADING_WIDTH = 6;         // F6.2
-inline constexpr int HEADING_DECIMALS = 2;
+inline constexpr int HEADING_WIDTH = endpoint_columns::heading.width();   // F6.2
+inline constexpr int HEADING_DECIMALS = endpoint_columns::HEADING_WRITE_DECIMALS;
 inline constexpr int TILT_TEXT_WIDTH = 13;
 inline constexpr int TILT_READ_WIDTH = 3;       // I3 at the start of the list text
 inline constexpr double DEGREES_PER_RADIAN = 57.2957;
@@ -48,7 +49,6 @@ constexpr const char* TILT_ITEMS[] = {
     " -6 m descending right", "  8 m rising right", " -8 m descending right",
 };
 
-bool inRange(int record, int first, int last) { return record >= first && record <= last; }
 
 void tellTiltTooSteep(Program& p) {
     p.platform.writeMessageLine(MESSAGE_WINDOW, showsGerman(p.platform)
@@ -64,15 +64,15 @@ int attachEndDialogFor(const Program& p, int record) {
     if (t.endCount == 1) return DIALOG_ATTACH_DEAD_END;
     if (bridge && t.endCount == 4) return DIALOG_ATTACH_FOUR_END_BRIDGE;
     if (bridge && t.endCount == 2) return DIALOG_ATTACH_BRIDGE;
-    if (record == 293 || inRange(record, 300, 302)) return DIALOG_ATTACH_DOUBLE_DEAD_END;
-    if (inRange(record, 785, 802) || inRange(record, 1430, 1435)) return DIALOG_ATTACH_CROSSING_FIELD;
-    if (record == 925 || record == 264 || record == 265) return DIALOG_ATTACH_SYMMETRIC_SWITCH;
+    if (inRecordRanges(record, singled_out::DOUBLE_DEAD_ENDS)) return DIALOG_ATTACH_DOUBLE_DEAD_END;
+    if (inRecordRanges(record, singled_out::CROSSING_FIELD_DIALOG)) return DIALOG_ATTACH_CROSSING_FIELD;
+    if (inRecordRanges(record, singled_out::SYMMETRIC_SWITCHES)) return DIALOG_ATTACH_SYMMETRIC_SWITCH;
     if (t.kind == KIND_CURVE || t.kind == KIND_CURVE + MOVING_KIND_OFFSET) return DIALOG_ATTACH_CURVE;
-    if (t.endCount == 2 && inRange(record, 1057, 1136)) return DIALOG_ATTACH_RAMP_3D;
+    if (t.endCount == 2 && singled_out::RAMPS_3D.holds(record)) return DIALOG_ATTACH_RAMP_3D;
     if (t.endCount == 2) return DIALOG_ATTACH_STRAIGHT;
     // The crossings are named by number before the rule for three ends, which some of them have.
-    if (inRange(record, 82, 84)) return DIALOG_ATTACH_CROSSING;
-    if (inRange(record, 85, 87)) return DIALOG_ATTACH_CROSSING_LEFT;
+    if (singled_out::CROSSINGS.holds(record)) return DIALOG_ATTACH_CROSSING;
+    if (singled_out::LEFT_CROSSINGS.holds(record)) return DIALOG_ATTACH_CROSSING_LEFT;
     if (t.endCount == 3) return DIALOG_ATTACH_ASYMMETRIC_SWITCH;
     return DIALOG_ATTACH_ANY;
 }

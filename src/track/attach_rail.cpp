@@ -25,15 +25,8 @@ inline constexpr int DIALOG_RAILS_MISMATCH = 136;
 inline constexpr int BUTTON_IGNORE_RAILS = 1003;
 
 // Widths of the property dialog's proposals.
-inline constexpr int HEIGHT_WIDTH = 7;
-inline constexpr int HEIGHT_DECIMALS = 2;
-inline constexpr int SCALE_WIDTH = 5;
-inline constexpr int SCALE_DECIMALS = 3;
-inline constexpr int HEADING_WIDTH = 6;
-inline constexpr int HEADING_DECIMALS = 2;
+using namespace proposal_format;
 inline constexpr int I5_WIDTH = 5;
-inline constexpr int TILT_WIDTH = 7;
-inline constexpr int TILT_DECIMALS = 3;
 inline constexpr int BRIDGE_EMBANKMENT_LIMIT = 100;
 inline constexpr std::string_view BRIDGE_EMBANKMENT = "18";
 
@@ -101,7 +94,8 @@ PropertyDialogTexts attachTexts(const Program& p, const PlacementValues& v, cons
         t.p16 = timing.p16;
     } else if (kind >= KIND_HIGHWAY) {
         t.p7 = formatInt(e.primaryStartSlot, I5_WIDTH);
-        t.p8 = formatInt(v.record == 991 || v.record == 1027 ? e.primaryStartSlot : 0, I5_WIDTH);
+        const bool secondLane = inRecordRanges(v.record, singled_out::HIGHWAY_SECOND_LANE_AT_END_3);
+        t.p8 = formatInt(secondLane ? e.primaryStartSlot : 0, I5_WIDTH);
     }
     if (isMovingKind(kind)) {
         // A moving object (a highway too) placed at height 0 has no embankment.

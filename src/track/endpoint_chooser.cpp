@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/program.h"
+#include "document/rail_line_buffer.h"
 #include "map/picking.h"
 #include "platform/fixed_field.h"
 
@@ -30,10 +31,10 @@ constexpr std::array<RowControls, LIST_ROWS> ROWS{{
 }};
 
 // Field texts of a row.
-inline constexpr int HEADING_WIDTH = 6;   // F6.2
-inline constexpr int HEADING_DECIMALS = 2;
-inline constexpr int HEIGHT_WIDTH = 7;    // F7.2, quarter metres
-inline constexpr int HEIGHT_DECIMALS = 2;
+inline constexpr int HEADING_WIDTH = endpoint_columns::heading.width();         // F6.2
+inline constexpr int HEADING_DECIMALS = endpoint_columns::HEADING_WRITE_DECIMALS;
+inline constexpr int HEIGHT_WIDTH = endpoint_columns::heightWritten.width();     // F7.2, quarter metres
+inline constexpr int HEIGHT_DECIMALS = endpoint_columns::HEIGHT_DECIMALS;
 inline constexpr int RAILS_WIDTH = 4;     // I4 and two blanks
 
 // A row beyond the entries in use stays blank and cannot be taken: what such an entry still holds

@@ -9,9 +9,11 @@
 
 #include "app/program.h"
 #include "document/angle_text.h"
+#include "document/rail_line_buffer.h"
 #include "help/help_pages.h"
 #include "help/message_dialogs.h"
 #include "map/map_transform.h"
+#include "map/markers.h"
 #include "platform/fixed_field.h"
 #include "track/attach_rail.h"
 #include "track/endpoint_chooser.h"
@@ -25,7 +27,6 @@ inline constexpr int DIALOG_END_POINT = 148;
 inline constexpr int DIALOG_RAILS_DIFFER = 161;
 inline constexpr int DIALOG_HEIGHTS_DIFFER = 162;
 inline constexpr int DIALOG_SAME_ENDPOINT = 251;
-inline constexpr int DIALOG_DISTANCE = 252;
 
 namespace end_point_controls {
 inline constexpr int LAT = 1002;
@@ -47,15 +48,16 @@ inline constexpr int DISTANCE = 1007;
 // The clean-up dialogs: "Keep them" is 1003; only this button removes a doubtful pair.
 inline constexpr int BUTTON_REMOVE_ANYWAY = 1004;
 
-// Field layouts of dialog 148.
-inline constexpr int HEADING_WIDTH = 6;         // F6.2
-inline constexpr int HEADING_DECIMALS = 2;
-inline constexpr int HEIGHT_WIDTH = 8;          // F8.2 when modifying
-inline constexpr int TYPED_HEIGHT_WIDTH = 7;    // F7.2 when typed for a new endpoint
-inline constexpr int HEIGHT_DECIMALS = 2;
-inline constexpr int RAILS_WIDTH = 3;           // I3 when modifying
-inline constexpr int TYPED_RAILS_WIDTH = 5;     // I5 when typed
-inline constexpr int NUMBER_WIDTH = 5;          // slots (as one number) and trains, I5
+// Field layouts of dialog 148: heading F6.2; height F8.2 when modifying, F7.2 when typed for a new
+// endpoint; rails I3 when modifying, I5 when typed; slots (as one number) and trains I5.
+inline constexpr int HEADING_WIDTH = endpoint_columns::heading.width();
+inline constexpr int HEADING_DECIMALS = endpoint_columns::HEADING_WRITE_DECIMALS;
+inline constexpr int HEIGHT_WIDTH = endpoint_columns::heightRead.width();
+inline constexpr int TYPED_HEIGHT_WIDTH = endpoint_columns::heightWritten.width();
+inline constexpr int HEIGHT_DECIMALS = endpoint_columns::HEIGHT_DECIMALS;
+inline constexpr int RAILS_WIDTH = endpoint_columns::rails.width();
+inline constexpr int TYPED_RAILS_WIDTH = 5;
+inline constexpr int NUMBER_WIDTH = endpoint_columns::primaryTrain.width();
 // A slot pair is shown as 100 x return slot + start slot; typed for a new endpoint, characters
 // 1-2 are the return slot and 3-4 the start slot.
 inline constexpr int SLOT_PAIR_FACTOR = 100;
@@ -82,8 +84,6 @@ inline constexpr double EAST_CORRECTION = 0.9991;
 inline constexpr int DISTANCE_WIDTH = 8;        // I8, whole metres
 inline constexpr int DIRECTION_WIDTH = 7;       // F7.2, degrees
 inline constexpr int DIRECTION_DECIMALS = 2;
-inline constexpr int DISTANCE_FIELD = 1002;
-inline constexpr int DIRECTION_FIELD = 1013;
 
 inline constexpr std::string_view STALE_ENDPOINT_ADVICE =
     "The endpoint was not changed; please choose it again";
@@ -343,8 +343,8 @@ void measureEndpointDistance(Program& p, int first) {
         return;
     }
     Dialog dialog = p.platform.loadDialog(DIALOG_DISTANCE);
-    setControlText(dialog, DISTANCE_FIELD, formatInt(distance, DISTANCE_WIDTH));
-    setControlText(dialog, DIRECTION_FIELD, formatFixed(degrees, DIRECTION_WIDTH, DIRECTION_DECIMALS));
+    setControlText(dialog, distance_control::DISTANCE, formatInt(distance, DISTANCE_WIDTH));
+    setControlText(dialog, distance_control::DIRECTION, formatFixed(degrees, DIRECTION_WIDTH, DIRECTION_DECIMALS));
     p.platform.runDialog(dialog);
 }
 

@@ -36,12 +36,12 @@ inline constexpr int LAT_DEGREES = 1002, LAT_MINUTES = 1013, LAT_SECONDS = 1014;
 inline constexpr int LON_DEGREES = 1003, LON_MINUTES = 1015, LON_SECONDS = 1016;
 inline constexpr int HEADING = 1017;
 inline constexpr int MOVING = 1012;
-inline constexpr Field degrees{1, 4};
-inline constexpr Field minutes{6, 7};
-inline constexpr Field seconds{9, 15};
+inline constexpr Field degrees{angle_columns::SIGN, angle_columns::degrees.last};   // with the sign
+inline constexpr Field minutes = angle_columns::minutes;
+inline constexpr Field seconds = angle_columns::seconds;
 inline constexpr int PLACED_POINT_COLUMN = 11;   // "." when the position came from a placement or click
 inline constexpr std::string_view WHOLE_SECONDS = ".0000";
-inline constexpr Field secondsDecimals{11, 15};
+inline constexpr Field secondsDecimals = angle_columns::secondDecimals;
 }  // namespace central
 
 // Dialogs 151 and 247.
@@ -53,18 +53,12 @@ inline constexpr int PAIR_PROPOSAL = 5, PAIR_SECONDARY_PROPOSAL = 15;
 inline constexpr int BUTTON_HELP = 1003;
 }  // namespace start_times
 
-inline constexpr int CYCLE_LENGTH_WIDTH = 5;     // I5 in the dialog
 // The slots of a cycle are written as two digits in the timing texts.
 inline constexpr int MIN_LAY_DOWN_CYCLE = 1;
 inline constexpr int MAX_LAY_DOWN_CYCLE = 99;
 inline constexpr int READ_WIDTH = 12;            // I12
 inline constexpr int I5_WIDTH = 5;
-inline constexpr int HEADING_WIDTH = 6;
-inline constexpr int HEADING_DECIMALS = 2;
-inline constexpr int HEIGHT_WIDTH = 7;
-inline constexpr int HEIGHT_DECIMALS = 2;
-inline constexpr int SCALE_WIDTH = 5;
-inline constexpr int SCALE_DECIMALS = 3;
+using namespace proposal_format;
 inline constexpr int LAY_DOWN_SCALE_DECIMALS = 2;
 inline constexpr double QUARTER_TURN = 90.0;
 
@@ -80,7 +74,7 @@ std::optional<int> readTypedSlot(const Dialog& d, int control) {
 // OK (its close box) or could not be shown.
 std::optional<int> askLayDownCycleLength(Program& p) {
     std::optional<long long> cycle =
-        askCycleLength(p, {.proposal = formatInt(readSlotCountFromInclude(p).value_or(0), CYCLE_LENGTH_WIDTH),
+        askCycleLength(p, {.proposal = formatInt(readSlotCountFromInclude(p).value_or(0), CYCLE_LENGTH_DIALOG_WIDTH),
                            .readWidth = READ_WIDTH,
                            .min = MIN_LAY_DOWN_CYCLE,
                            .max = MAX_LAY_DOWN_CYCLE,

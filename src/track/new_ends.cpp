@@ -11,11 +11,9 @@ namespace quenda {
 
 namespace {
 
-bool inRange(int record, int first, int last) { return record >= first && record <= last; }
+bool isCrossingField(int record) { return inRecordRanges(record, singled_out::CROSSING_FIELDS); }
 
-bool isCrossingField(int record) { return inRange(record, 784, 802) || inRange(record, 1431, 1435); }
-
-bool exchangesSecondPair(int record) { return record == 802 || inRange(record, 1433, 1435); }
+bool exchangesSecondPair(int record) { return inRecordRanges(record, singled_out::SECOND_PAIR_EXCHANGED); }
 
 }  // namespace
 
@@ -66,7 +64,7 @@ NewEndpoint newEndValues(const NewEndsContext& c, int e, EndTrains& trains) {
     if (!c.moving) return n;   // static objects hand on no slots and no trains
 
     if (kind >= KIND_HIGHWAY) {
-        bool second = e == 4 || (e == 3 && (record == 991 || record == 1027));
+        bool second = e == 4 || (e == 3 && inRecordRanges(record, singled_out::HIGHWAY_SECOND_LANE_AT_END_3));
         if (c.layDown && e == 3) second = kind > KIND_HIGHWAY;
         n.height = second ? c.evenEndsHeight : c.oddEndsHeight;
         n.alternativeHeight = endHeight(e);
@@ -98,7 +96,7 @@ NewEndpoint newEndValues(const NewEndsContext& c, int e, EndTrains& trains) {
             now.secondary = 0;
         }
     }
-    if (record == 226 && e == 1) {
+    if (record == singled_out::NO_TRAINS_AT_END_1 && e == 1) {
         n.primaryStartSlot = n.primaryReturnSlot = 0;
         clearSecondary();
         now = EndTrains{};

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "document/rail_line_buffer.h"
+#include "track/property_controls.h"
 #include "track/rail_catalogue.h"
 
 namespace quenda {
@@ -24,22 +25,22 @@ struct MacroLineControl {
 
 // Position, height, scale, heading and the parameters %6 to %16, in the order of the dialogs.
 inline constexpr std::array<MacroLineControl, 16> MACRO_LINE_CONTROLS{{
-    {1002, macro_columns::latitude},
-    {1013, macro_columns::longitude},
-    {1014, macro_columns::height},
-    {1015, macro_columns::scale},
-    {1016, macro_columns::heading},
-    {1017, macro_columns::p6},
-    {1018, macro_columns::p7},
-    {1019, macro_columns::p8},
-    {1020, macro_columns::p9},
-    {1003, macro_columns::visibility},
-    {1027, macro_columns::layout_a::p11},
-    {1028, macro_columns::layout_a::p12},
-    {1056, macro_columns::p13},
-    {1057, macro_columns::p14},
-    {1042, macro_columns::p15},
-    {1058, macro_columns::p16},
+    {property_controls::LAT, macro_columns::latitude},
+    {property_controls::LON, macro_columns::longitude},
+    {property_controls::HEIGHT, macro_columns::height},
+    {property_controls::SCALE, macro_columns::scale},
+    {property_controls::HEADING, macro_columns::heading},
+    {property_controls::P6, macro_columns::p6},
+    {property_controls::P7, macro_columns::p7},
+    {property_controls::P8, macro_columns::p8},
+    {property_controls::P9, macro_columns::p9},
+    {property_controls::P10, macro_columns::visibility},
+    {property_controls::P11, macro_columns::layout_a::p11},
+    {property_controls::P12, macro_columns::layout_a::p12},
+    {property_controls::P13, macro_columns::p13},
+    {property_controls::P14, macro_columns::p14},
+    {property_controls::P15, macro_columns::p15},
+    {property_controls::P16, macro_columns::p16},
 }};
 
 // The object name of a Macro line: the text after the first "\" beyond column 10 up to the next

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/program.h"
+#include "document/rail_line_buffer.h"
 #include "help/help_pages.h"
 #include "help/message_dialogs.h"
 #include "platform/fixed_field.h"
@@ -17,12 +18,7 @@ namespace mc = macro_columns;
 
 // Field widths of the property dialog.
 inline constexpr int NAME_WIDTH = RAIL_NAME_WIDTH;
-inline constexpr int HEIGHT_WIDTH = 7;          // F7.2
-inline constexpr int SCALE_WIDTH = 5;
-inline constexpr int HEADING_WIDTH = 6;         // F6.2
-inline constexpr int HEADING_DECIMALS = 2;
-inline constexpr int TILT_WIDTH = 7;            // F7.3
-inline constexpr int TILT_DECIMALS = 3;
+using namespace proposal_format;
 inline constexpr int PARAMETER_READ_WIDTH = 12; // I12
 inline constexpr double FULL_CIRCLE = 360.0;
 
@@ -44,7 +40,6 @@ inline constexpr double CURVE_SPEED_FACTOR = 0.6;
 inline constexpr int BUTTON_SWITCH_RIGHT = 1003;
 inline constexpr int BUTTON_SWITCH_LEFT = 1004;
 
-bool inRange(int record, int first, int last) { return record >= first && record <= last; }
 
 bool has(const Dialog& d, int control) { return d.resource() && d.resource()->control(control); }
 
@@ -72,11 +67,11 @@ std::string slotText(int first, int second) { return twoDigits(first) + twoDigit
 }  // namespace
 
 bool isTwoTrainObject(int record) {
-    return record == 293 || inRange(record, 300, 302) || inRange(record, 797, 802) || inRange(record, 1430, 1435);
+    return inRecordRanges(record, singled_out::TWO_TRAINS);
 }
 
 bool isOneTrainPerEndObject(int record) {
-    return record == 264 || record == 265 || record == 925 || record == 1317;
+    return inRecordRanges(record, singled_out::ONE_TRAIN_PER_END);
 }
 
 int choosePropertyDialog(int kind, int endCount, int record, std::string_view name, int endRailsOfEnd1) {
@@ -94,7 +89,7 @@ int choosePropertyDialog(int kind, int endCount, int record, std::string_view na
         case KIND_BRIDGE:
             if (endCount == 4) return DIALOG_PROPERTIES_BRIDGE_TWO_RAILS;
             if (endCount == 2) {
-                bool small = inRange(record, 119, 122) || inRange(record, 1038, 1039) || inRange(record, 1051, 1052);
+                bool small = inRecordRanges(record, singled_out::SMALL_BRIDGES);
                 return small ? DIALOG_PROPERTIES_SMALL_BRIDGE : DIALOG_PROPERTIES_BIG_BRIDGE;
             }
             return DIALOG_PROPERTIES_STATIC;
@@ -379,9 +374,9 @@ int slotAfter(int base, long long v, int cycleLength) {
 void computeDurationAndOffset(PlacementValues& v) {
     v.duration = v.d1 + v.d2 + v.d3;
     const int r = v.record;
-    if (r == 930 || r == 931 || inRange(r, 1366, 1368) || inRange(r, 1374, 1376)) {
+    if (inRecordRanges(r, singled_out::OFFSET_FIRST_AND_LAST)) {
         v.offset = v.d1 + v.d3;
-    } else if (r == 1300) {
+    } else if (r == singled_out::OFFSET_TWO) {
         v.offset = 2;
     } else {
         v.offset = v.duration;
@@ -423,14 +418,14 @@ TimingProposal proposeTiming(const PlacementValues& v, const Endpoint& e, int ch
             t2 = 0;
             secondaryTiming = cs >= 1 || ds >= 1;
         }
-    } else if (r == 293 || inRange(r, 300, 302)) {
+    } else if (inRecordRanges(r, singled_out::DOUBLE_DEAD_ENDS)) {
         if (chosenEnd == 1) {
             q1 = a, q2 = b, q3 = cs, q4 = ds;
             a = b = cs = ds = 0;
             t1 = 0;
             t2 = e.primaryTrain;
         }
-    } else if (inRange(r, 784, 802) || inRange(r, 1431, 1435)) {
+    } else if (inRecordRanges(r, singled_out::CROSSING_FIELDS)) {
         if (chosenEnd == 3 || chosenEnd == 4) {
             t1 = 0;
             t2 = e.primaryTrain;
@@ -449,8 +444,8 @@ TimingProposal proposeTiming(const PlacementValues& v, const Endpoint& e, int ch
     }
 
     TimingProposal t;
-    t.p7 = formatInt(e.primaryTrain == 0 ? 0 : t1, 5);
-    t.p14 = formatInt(t2, 5);
+    t.p7 = formatInt(e.primaryTrain == 0 ? 0 : t1, mc::p7.width());
+    t.p14 = formatInt(t2, mc::p14.width());
     const bool swapForCurve = v.middleAsked && v.kind == KIND_CURVE + MOVING_KIND_OFFSET;
     auto groups = [&](int first, int second) {
         bool inOrder = oddEnd != swapForCurve;
@@ -459,8 +454,8 @@ TimingProposal proposeTiming(const PlacementValues& v, const Endpoint& e, int ch
     if (t1 != 0) t.p8 = (v.middleAsked ? formatInt(v.d2, 1) : std::string()) + groups(a, b);
     if (secondaryTiming) t.p13 = groups(cs, ds);
     if (!isOneTrainPerEndObject(r)) {
-        if (q1 >= 1 || q2 >= 1) t.p15 = formatInt(oddEnd ? 100 * q2 + q1 : 100 * q1 + q2, 5);
-        if (q3 >= 1 || q4 >= 1) t.p16 = formatInt(oddEnd ? 100 * q4 + q3 : 100 * q3 + q4, 5);
+        if (q1 >= 1 || q2 >= 1) t.p15 = formatInt(oddEnd ? 100 * q2 + q1 : 100 * q1 + q2, mc::p15.width());
+        if (q3 >= 1 || q4 >= 1) t.p16 = formatInt(oddEnd ? 100 * q4 + q3 : 100 * q3 + q4, mc::p16.width());
     }
     return t;
 }

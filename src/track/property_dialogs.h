@@ -13,6 +13,7 @@
 #include "document/angle_text.h"
 #include "document/rail_line_buffer.h"
 #include "platform/dialog.h"
+#include "track/property_controls.h"
 #include "track/rail_catalogue.h"
 
 namespace quenda {
@@ -42,28 +43,19 @@ inline constexpr int DIALOG_VARIABLE_TIME_SLOTS = 154;
 inline constexpr int DIALOG_SWITCH_DIRECTION = 206;
 inline constexpr int DIALOG_PARTIAL_ROAD_WIDTH = 331;
 
-// Controls of the property dialogs.
-namespace property_controls {
-inline constexpr int NAME = 1029;
-inline constexpr int LAT = 1002;
-inline constexpr int LON = 1013;
-inline constexpr int HEIGHT = 1014;
-inline constexpr int SCALE = 1015;
-inline constexpr int HEADING = 1016;
-inline constexpr int P6 = 1017;
-inline constexpr int P7 = 1018;
-inline constexpr int P8 = 1019;
-inline constexpr int P9 = 1020;
-inline constexpr int P10 = 1003;
-inline constexpr int TILT = 1027;
-inline constexpr int P13 = 1056;
-inline constexpr int P14 = 1057;
-inline constexpr int P15 = 1042;
-inline constexpr int P16 = 1058;
-inline constexpr int BUTTON_DOCUMENTATION = 1004;
-inline constexpr int BUTTON_TRAIN_DOCUMENTATION = 1005;
-inline constexpr int BUTTON_BACK = 1025;
-}  // namespace property_controls
+
+// The proposals the property dialogs show and read back, each in the format of the Macro line
+// field it is written to.
+namespace proposal_format {
+inline constexpr int HEIGHT_WIDTH = macro_columns::height.width();        // F7.2
+inline constexpr int HEIGHT_DECIMALS = macro_columns::HEIGHT_DECIMALS;
+inline constexpr int SCALE_WIDTH = macro_columns::scale.width();          // F5.3
+inline constexpr int SCALE_DECIMALS = macro_columns::SCALE_DECIMALS;
+inline constexpr int HEADING_WIDTH = macro_columns::heading.width();      // F6.2
+inline constexpr int HEADING_DECIMALS = macro_columns::HEADING_DECIMALS;
+inline constexpr int TILT_WIDTH = macro_columns::layout_a::p11.width();   // F7.3
+inline constexpr int TILT_DECIMALS = macro_columns::layout_a::P11_DECIMALS;
+}  // namespace proposal_format
 
 inline constexpr std::string_view PAGE_TRAINS_DOCUMENTATION = "Train.htm";
 

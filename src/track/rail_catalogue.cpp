@@ -257,24 +257,23 @@ std::optional<RailName> macroObjectName(std::string_view line) {
 
 namespace {
 
-struct RecordRange {
-    int first;
-    int last;
-};
-// 295 and 303-305 take the train rules of the double dead ends when an object there is edited.
-constexpr RecordRange SINGLED_OUT_RECORDS[] = {
-    {82, 87},     {119, 122},   {226, 226},   {264, 265},   {273, 273},   {293, 293},
-    {295, 295},   {300, 305},   {784, 802},   {925, 925},   {930, 931},   {991, 991},
-    {1027, 1027}, {1038, 1039}, {1051, 1052}, {1057, 1136}, {1300, 1300}, {1317, 1317},
-    {1366, 1368}, {1374, 1376}, {1430, 1435}, {1598, 1607}, {1612, 1711},
-    {CATALOGUE_MARKER_RECORD, CATALOGUE_MARKER_RECORD}};
+namespace so = singled_out;
+
+constexpr RecordRange SINGLE_RECORDS[] = {
+    so::CROSSINGS, so::LEFT_CROSSINGS, so::RAMPS_3D, so::GRIDS, so::RECTANGLES,
+    {so::NO_TRAINS_AT_END_1, so::NO_TRAINS_AT_END_1}, {so::OFFSET_TWO, so::OFFSET_TWO},
+    {so::AREA_FRAME, so::AREA_FRAME}, {CATALOGUE_MARKER_RECORD, CATALOGUE_MARKER_RECORD}};
 
 }  // namespace
 
 bool isSingledOutRecord(int number) {
-    for (RecordRange r : SINGLED_OUT_RECORDS)
-        if (number >= r.first && number <= r.last) return true;
-    return false;
+    return inRecordRanges(number, SINGLE_RECORDS) || inRecordRanges(number, so::DOUBLE_DEAD_ENDS) ||
+           inRecordRanges(number, so::CROSSING_FIELD_DIALOG) || inRecordRanges(number, so::SYMMETRIC_SWITCHES) ||
+           inRecordRanges(number, so::SMALL_BRIDGES) || inRecordRanges(number, so::TWO_TRAINS) ||
+           inRecordRanges(number, so::ONE_TRAIN_PER_END) || inRecordRanges(number, so::CROSSING_FIELDS) ||
+           inRecordRanges(number, so::SECOND_PAIR_EXCHANGED) ||
+           inRecordRanges(number, so::HIGHWAY_SECOND_LANE_AT_END_3) ||
+           inRecordRanges(number, so::OFFSET_FIRST_AND_LAST) || inRecordRanges(number, so::EDITED_AS_DOUBLE_DEAD_ENDS);
 }
 
 }  // namespace quenda

@@ -62,9 +62,52 @@ inline constexpr int CATALOGUE_MARKER_RECORD = 3000;
 inline constexpr int CATALOGUE_MARKER_END = 4;
 inline constexpr int CATALOGUE_MARKER_VALUE = 31416;
 
+// A run of record numbers, first to last.
+struct RecordRange {
+    int first;
+    int last;
+    constexpr bool holds(int number) const { return number >= first && number <= last; }
+};
+template <std::size_t N>
+constexpr bool inRecordRanges(int number, const RecordRange (&ranges)[N]) {
+    for (const RecordRange& r : ranges)
+        if (r.holds(number)) return true;
+    return false;
+}
+
+// The records the placing, editing and drawing commands single out, named by what is done with them.
+namespace singled_out {
+// Their own end dialogs when attached.
+inline constexpr RecordRange CROSSINGS{82, 84};
+inline constexpr RecordRange LEFT_CROSSINGS{85, 87};
+inline constexpr RecordRange DOUBLE_DEAD_ENDS[] = {{293, 293}, {300, 302}};
+inline constexpr RecordRange CROSSING_FIELD_DIALOG[] = {{785, 802}, {1430, 1435}};
+inline constexpr RecordRange SYMMETRIC_SWITCHES[] = {{264, 265}, {925, 925}};
+inline constexpr RecordRange RAMPS_3D{1057, 1136};
+// The small bridges' property dialog.
+inline constexpr RecordRange SMALL_BRIDGES[] = {{119, 122}, {1038, 1039}, {1051, 1052}};
+// Train and slot rules.
+inline constexpr RecordRange TWO_TRAINS[] = {{293, 293}, {300, 302}, {797, 802}, {1430, 1435}};
+inline constexpr RecordRange ONE_TRAIN_PER_END[] = {{264, 265}, {925, 925}, {1317, 1317}};
+inline constexpr RecordRange CROSSING_FIELDS[] = {{784, 802}, {1431, 1435}};
+inline constexpr RecordRange SECOND_PAIR_EXCHANGED[] = {{802, 802}, {1433, 1435}};
+// Highway objects whose end 3 takes the second lane's height and the endpoint's start slot.
+inline constexpr RecordRange HIGHWAY_SECOND_LANE_AT_END_3[] = {{991, 991}, {1027, 1027}};
+inline constexpr int NO_TRAINS_AT_END_1 = 226;   // hands no slots and no trains on from end 1
+// The timing offset is d1 + d3 for these and 2 for OFFSET_TWO (the whole duration for all others).
+inline constexpr RecordRange OFFSET_FIRST_AND_LAST[] = {{930, 931}, {1366, 1368}, {1374, 1376}};
+inline constexpr int OFFSET_TWO = 1300;
+// Edited with the train rules of the double dead ends.
+inline constexpr RecordRange EDITED_AS_DOUBLE_DEAD_ENDS[] = {{295, 295}, {303, 305}};
+// Drawn on the map by their own rules.
+inline constexpr int AREA_FRAME = 273;
+inline constexpr RecordRange GRIDS{1598, 1607};
+inline constexpr RecordRange RECTANGLES{1612, 1711};
+}  // namespace singled_out
+
 // The record numbers the placing, editing and drawing commands single out (their own end dialogs,
-// train and slot rules, drawings): only the objects meant for them may stand there, so a new
-// object of the user's never goes to one of them.
+// train and slot rules, drawings, and the integrity marker): only the objects meant for them may
+// stand there, so a new object of the user's never goes to one of them.
 bool isSingledOutRecord(int number);
 
 inline constexpr int DIALOG_UNKNOWN_RAIL = 128;

@@ -5,6 +5,7 @@
 
 #include "app/program.h"
 #include "build/user_include.h"
+#include "document/rail_line_buffer.h"
 #include "document/scenery_header.h"
 #include "help/message_dialogs.h"
 #include "map/area_blocks.h"
@@ -12,34 +13,22 @@
 #include "map/picking.h"
 #include "platform/fixed_field.h"
 #include "track/endpoint_chooser.h"
+#include "track/property_controls.h"
 
 namespace quenda {
 
 namespace {
 
-constexpr int CYCLE_LENGTH_WIDTH = 5;         // I5 in a 12-character text
 constexpr int CYCLE_LENGTH_TEXT_WIDTH = 12;
 // The cycle lengths the nslot= line (I4) holds.
 constexpr long long MIN_CYCLE_LENGTH = 1;
 constexpr long long MAX_CYCLE_LENGTH = 9999;
 
-constexpr int HEADING_WIDTH = 6;              // F6.2
-constexpr int HEADING_DECIMALS = 2;
-constexpr int VILLAGE_SIZE_WIDTH = 3;                 // I3
-constexpr int TOWER_COLOUR_WIDTH = 3;
+constexpr int HEADING_WIDTH = macro_columns::heading.width();   // F6.2
+constexpr int HEADING_DECIMALS = macro_columns::HEADING_DECIMALS;
+constexpr int VILLAGE_SIZE_WIDTH = village_line::size.width();   // I3
+constexpr int TOWER_COLOUR_WIDTH = switch_tower_line::colour.width();
 constexpr std::string_view FIRST_TOWER_COLOUR = "1";
-
-namespace village_columns {
-inline constexpr Field middle{64, 78};
-inline constexpr std::string_view MIDDLE_TEXT = "    0.00 0.250 ";
-inline constexpr Field heading{79, 84};
-inline constexpr Field roads{85, 104};
-inline constexpr std::string_view WITH_ROADS = "    0     0     1   ";
-inline constexpr std::string_view WITHOUT_ROADS = "    0     0     0   ";
-inline constexpr Field size{105, 107};
-inline constexpr Field parameters{108, 138};
-inline constexpr std::string_view PARAMETERS_TEXT = "   7000     0     0     0     0";
-}  // namespace village_columns
 
 // The fields of the airport macro dialog: control, columns of the line, and whether the field
 // takes a decimal (its decimal comma is written as the point, which is all the compiler reads).
@@ -48,27 +37,29 @@ struct AirportField {
     Field columns;
     bool decimal = false;
 };
-constexpr int AIRPORT_PATH = 1029;
-constexpr int AIRPORT_LATITUDE = 1002;
-constexpr int AIRPORT_LONGITUDE = 1013;
+namespace pc = property_controls;
+namespace mc = macro_columns;
+constexpr int AIRPORT_PATH = pc::NAME;
+constexpr int AIRPORT_LATITUDE = pc::LAT;
+constexpr int AIRPORT_LONGITUDE = pc::LON;
 constexpr AirportField AIRPORT_FIELDS[] = {
     {AIRPORT_PATH, airport_macro_line::macroPath},
     {AIRPORT_LATITUDE, macro_columns::latitude},
     {AIRPORT_LONGITUDE, macro_columns::longitude},
-    {1014, macro_columns::height, true},
-    {1015, macro_columns::scale, true},
-    {1016, macro_columns::heading, true},
-    {1017, macro_columns::p6},
-    {1018, macro_columns::p7},
-    {1019, macro_columns::p8},
-    {1020, macro_columns::p9},
-    {1003, macro_columns::visibility},
-    {1027, macro_columns::layout_b::p11},
-    {1028, macro_columns::layout_b::p12},
-    {1056, macro_columns::p13},
-    {1057, macro_columns::p14},
-    {1042, macro_columns::p15},
-    {1058, macro_columns::p16},
+    {pc::HEIGHT, macro_columns::height, true},
+    {pc::SCALE, macro_columns::scale, true},
+    {pc::HEADING, macro_columns::heading, true},
+    {pc::P6, macro_columns::p6},
+    {pc::P7, macro_columns::p7},
+    {pc::P8, macro_columns::p8},
+    {pc::P9, macro_columns::p9},
+    {pc::P10, macro_columns::visibility},
+    {pc::P11, macro_columns::layout_b::p11},
+    {pc::P12, macro_columns::layout_b::p12},
+    {pc::P13, macro_columns::p13},
+    {pc::P14, macro_columns::p14},
+    {pc::P15, macro_columns::p15},
+    {pc::P16, macro_columns::p16},
 };
 
 void reportInvalidPosition(Program& p) {
@@ -109,8 +100,8 @@ std::optional<long long> askTowerCycleLength(Program& p) {
     // line that holds it.
     const long long proposal = readSlotCountFromInclude(p).value_or(p.options.cycleLength);
     // A text that is no number is refused like one out of range: the question comes again.
-    return askCycleLength(p, {.proposal = padRight(formatInt(proposal, CYCLE_LENGTH_WIDTH), CYCLE_LENGTH_TEXT_WIDTH),
-                              .readWidth = CYCLE_LENGTH_WIDTH,
+    return askCycleLength(p, {.proposal = padRight(formatInt(proposal, CYCLE_LENGTH_DIALOG_WIDTH), CYCLE_LENGTH_TEXT_WIDTH),
+                              .readWidth = CYCLE_LENGTH_DIALOG_WIDTH,
                               .min = MIN_CYCLE_LENGTH,
                               .max = MAX_CYCLE_LENGTH,
                               .reportRefused = reportRefusedNumber});
@@ -211,12 +202,12 @@ void insertVillage(Program& p, double longitude, double latitude) {
         SourceLine line(village_line::PATH);
         line.put(macro_columns::latitude, lat);
         line.put(macro_columns::longitude, lon);
-        line.put(village_columns::middle, village_columns::MIDDLE_TEXT);
-        line.put(village_columns::heading, formatFixed(*heading, HEADING_WIDTH, HEADING_DECIMALS));
-        line.put(village_columns::roads,
-                 memory.villageRoads ? village_columns::WITH_ROADS : village_columns::WITHOUT_ROADS);
-        line.put(village_columns::size, sizeText);
-        line.put(village_columns::parameters, village_columns::PARAMETERS_TEXT);
+        line.put(village_line::middle, village_line::MIDDLE_TEXT);
+        line.put(village_line::heading, formatFixed(*heading, HEADING_WIDTH, HEADING_DECIMALS));
+        line.put(village_line::roads,
+                 memory.villageRoads ? village_line::WITH_ROADS : village_line::WITHOUT_ROADS);
+        line.put(village_line::size, sizeText);
+        line.put(village_line::parameters, village_line::PARAMETERS_TEXT);
         line.put(switch_tower_line::end, switch_tower_line::END_TEXT);
         appendLine(p, line);
         return;
@@ -235,20 +226,20 @@ void placeAirportMacro(Program& p, double longitude, double latitude) {
         {AIRPORT_PATH, "..\\API\\HANGAR10.API"},
         {AIRPORT_LATITUDE, at->lat.str()},
         {AIRPORT_LONGITUDE, at->lon.str()},
-        {1014, formatFixed(10.0, 7, 2)},
-        {1015, formatFixed(1.0, 5, 3)},
-        {1016, formatFixed(at->heading, HEADING_WIDTH, HEADING_DECIMALS)},
-        {1017, formatInt(1, 4)},
-        {1018, formatInt(0, 5)},
-        {1019, formatInt(0, 5)},
-        {1020, formatInt(0, 5)},
-        {1003, formatInt(d.visibility, 6)},
-        {1027, formatInt(d.param11, 5)},
-        {1028, formatInt(d.param12, 5)},
-        {1056, " v2= "},
-        {1057, formatInt(0, 5)},
-        {1042, formatInt(0, 5)},
-        {1058, formatInt(0, 5)},
+        {pc::HEIGHT, formatFixed(10.0, mc::height.width(), mc::HEIGHT_DECIMALS)},
+        {pc::SCALE, formatFixed(1.0, mc::scale.width(), mc::SCALE_DECIMALS)},
+        {pc::HEADING, formatFixed(at->heading, HEADING_WIDTH, HEADING_DECIMALS)},
+        {pc::P6, formatInt(1, mc::p6.width())},
+        {pc::P7, formatInt(0, mc::p7.width())},
+        {pc::P8, formatInt(0, mc::p8.width())},
+        {pc::P9, formatInt(0, mc::p9.width())},
+        {pc::P10, formatInt(d.visibility, mc::visibility.width())},
+        {pc::P11, formatInt(d.param11, mc::layout_b::p11.width())},
+        {pc::P12, formatInt(d.param12, mc::layout_b::p12.width())},
+        {pc::P13, " v2= "},
+        {pc::P14, formatInt(0, mc::p14.width())},
+        {pc::P15, formatInt(0, mc::p15.width())},
+        {pc::P16, formatInt(0, mc::p16.width())},
     };
     for (const auto& [control, text] : firstTexts) setControlText(dialog, control, text);
     for (;;) {

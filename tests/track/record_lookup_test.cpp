@@ -24,6 +24,17 @@ RailType distinctValues() {
     return t;
 }
 
+// The singled-out records are exactly the runs the commands name, and the integrity marker: every
+// record of the catalogue checked, so that a run named twice or left out shows.
+TEST(CatalogueRecord, TheSingledOutRecordsAreTheNamedRunsAndTheMarker) {
+    constexpr RecordRange EXPECTED[] = {
+        {82, 87},     {119, 122},   {226, 226},   {264, 265},   {273, 273},   {293, 293},
+        {295, 295},   {300, 305},   {784, 802},   {925, 925},   {930, 931},   {991, 991},
+        {1027, 1027}, {1038, 1039}, {1051, 1052}, {1057, 1136}, {1300, 1300}, {1317, 1317},
+        {1366, 1368}, {1374, 1376}, {1430, 1435}, {1598, 1607}, {1612, 1711}, {3000, 3000}};
+    for (int n = 1; n <= MAX_RAIL_TYPES; ++n) EXPECT_EQ(isSingledOutRecord(n), inRecordRanges(n, EXPECTED)) << n;
+}
+
 TEST(CatalogueRecord, FieldsStandInTheirColumnsAndReadBack) {
     RailType t = distinctValues();
     std::string line = formatRailCatalogueRecord(t, 3017);
