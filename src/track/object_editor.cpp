@@ -147,6 +147,41 @@ PlacementValues placedValues(const RailType& type, int record, const MacroParame
     return v;
 }
 
+// The parameters of the Macro line that time and place the object's ends; nothing when one of
+// them cannot be read.
+std::optional<MacroParameters> placedParameters(const SourceLine& line) {
+    std::array<std::optional<long long>, 7> read = {
+        readIntField(line, mc::p7),  readIntField(line, mc::p8),  readIntField(line, mc::p9),
+        readIntField(line, mc::p13), readIntField(line, mc::p14), readIntField(line, mc::p15),
+        readIntField(line, mc::p16)};
+    if (std::any_of(read.begin(), read.end(), [](const auto& v) { return !v; })) return std::nullopt;
+    MacroParameters placed;
+    placed.p7 = *read[0], placed.p8 = *read[1], placed.p9 = *read[2];
+    placed.p13 = *read[3], placed.p14 = *read[4], placed.p15 = *read[5], placed.p16 = *read[6];
+    return placed;
+}
+
+// The endpoint line with its primary and secondary slots and trains exchanged, as "Exchange" in
+// the endpoint dialog writes them.
+SourceLine withTrainsExchanged(SourceLine line) {
+    for (auto [primary, secondary] : {std::pair{ec::primaryStartSlot, ec::secondaryStartSlot},
+                                      std::pair{ec::primaryReturnSlot, ec::secondaryReturnSlot},
+                                      std::pair{ec::primaryTrain, ec::secondaryTrain}}) {
+        const long long primaryValue = readIntField(line, primary).value_or(0);
+        putIntField(line, primary, readIntField(line, secondary).value_or(0));
+        putIntField(line, secondary, primaryValue);
+    }
+    return line;
+}
+
+// True when the endpoint line carries the slots and trains of `n`.
+bool carriesTrainsOf(const SourceLine& line, const NewEndpoint& n) {
+    auto holds = [&](Field f, long long value) { return readIntField(line, f) == value; };
+    return holds(ec::primaryStartSlot, n.primaryStartSlot) && holds(ec::primaryReturnSlot, n.primaryReturnSlot) &&
+           holds(ec::primaryTrain, n.primaryTrain) && holds(ec::secondaryStartSlot, n.secondaryStartSlot) &&
+           holds(ec::secondaryReturnSlot, n.secondaryReturnSlot) && holds(ec::secondaryTrain, n.secondaryTrain);
+}
+
 // End `e` by the placing's rule, the ends before it taken in order. Laid down freely, an object's
 // ends name no parent line (nor do they once the endpoint it was attached at is deleted). The
 // objects with one train per end give end 1 no train when they were attached at end 3 and %14 is
@@ -192,17 +227,11 @@ void endpointsFollow(Program& p, int macroLine, const SourceLine& before) {
     std::optional<float> height = parseRealField(line.columns(mc::height));
     if (!lat || !lon || !heading || !height) return;
 
-    std::array<std::optional<long long>, 7> read = {
-        readIntField(line, mc::p7),  readIntField(line, mc::p8),  readIntField(line, mc::p9),
-        readIntField(line, mc::p13), readIntField(line, mc::p14), readIntField(line, mc::p15),
-        readIntField(line, mc::p16)};
-    if (std::any_of(read.begin(), read.end(), [](const auto& v) { return !v; })) return;
-    MacroParameters placed;
-    placed.p7 = *read[0], placed.p8 = *read[1], placed.p9 = *read[2];
-    placed.p13 = *read[3], placed.p14 = *read[4], placed.p15 = *read[5], placed.p16 = *read[6];
+    std::optional<MacroParameters> placed = placedParameters(line);
+    if (!placed) return;
 
     const bool moving = isMovingKind(type.kind);
-    PlacementValues values = placedValues(type, record, placed);
+    PlacementValues values = placedValues(type, record, *placed);
     NewEndsContext context;
     context.type = &type;
     context.values = &values;
@@ -211,8 +240,18 @@ void endpointsFollow(Program& p, int macroLine, const SourceLine& before) {
     // A moving object's end without a height of its own lies where the placing put it; one that
     // loses the height its record gave it lies at the side height a placing gives such an end.
     setEndHeightsOfPlacement(context, p.defaults.northHeight, p.defaults.southHeight);
+    // The object as it stood, with its parameters as they stood.
     NewEndsContext contextBefore = context;
-    if (typeBefore) contextBefore.type = &*typeBefore;
+    std::optional<PlacementValues> valuesBefore;
+    if (typeBefore) {
+        contextBefore.type = &*typeBefore;
+        if (std::optional<MacroParameters> placedBefore = placedParameters(before)) {
+            valuesBefore = placedValues(*typeBefore, recordBefore, *placedBefore);
+            contextBefore.values = &*valuesBefore;
+            contextBefore.moving = isMovingKind(typeBefore->kind);
+            if (contextBefore.moving) contextBefore.slots = newEndSlots(*valuesBefore, p.options.cycleLength);
+        }
+    }
 
     auto sameColumns = [&](Field f) { return line.columns(f) == before.columns(f); };
     const bool moved = !sameColumns(mc::latitude) || !sameColumns(mc::longitude) || !sameColumns(mc::heading) ||
@@ -237,7 +276,13 @@ void endpointsFollow(Program& p, int macroLine, const SourceLine& before) {
             own.put(ec::longitude, formatAngleText(at.lon).view());
             putFixedField(own, ec::heading, endHeadingOf(type, e, *heading), ec::HEADING_WRITE_DECIMALS);
         }
-        const NewEndpoint n = placedEnd(context, own, e);
+        // An end whose trains the endpoint dialog exchanged, after the object was placed as it
+        // stood, keeps them exchanged: it is retimed the same way round.
+        const SourceLine exchangedOwn = withTrainsExchanged(own);
+        const bool exchanged = moving && contextBefore.moving &&
+                               !carriesTrainsOf(own, placedEnd(contextBefore, own, e)) &&
+                               carriesTrainsOf(exchangedOwn, placedEnd(contextBefore, exchangedOwn, e));
+        const NewEndpoint n = placedEnd(context, exchanged ? exchangedOwn : own, e);
         const bool heightFromRecordBefore = typeBefore && e <= typeBefore->endCount &&
                                             placedEnd(contextBefore, own, e).alternativeHeight != 0;
         if (n.alternativeHeight != 0 || !moving || heightFromRecordBefore) {
@@ -263,6 +308,7 @@ void endpointsFollow(Program& p, int macroLine, const SourceLine& before) {
         putIntField(own, ec::primaryReturnSlot, n.primaryReturnSlot);
         putIntField(own, ec::secondaryStartSlot, n.secondaryStartSlot);
         putIntField(own, ec::secondaryReturnSlot, n.secondaryReturnSlot);
+        if (exchanged) own = withTrainsExchanged(own);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "objects_fixture.h"
 #include "track/attach_end.h"
 #include "track/attach_rail.h"
+#include "track/endpoint_commands.h"
 #include "track/placed_objects.h"
 #include "track/property_dialogs.h"
 #include "track/single_objects.h"
@@ -22,6 +23,7 @@ namespace {
 constexpr int CENTRAL_POINT = 124, START_TIMES = 151, START_TIMES_TWO_TRAINS = 247, MOVING_OR_STATIC = 156;
 constexpr int CURVE_SLOTS = 177, VARIABLE_SLOTS = 154, SWITCH_DIRECTION = 206;
 constexpr int P9 = 1020;
+constexpr int END_POINT = 148, EXCHANGE = 1003;
 
 std::string shippedFile(const std::string& relative) {
     std::ifstream in(std::string(QUENDA_SOURCE_DIR) + "/" + relative, std::ios::binary);
@@ -205,6 +207,85 @@ TEST_F(UnchangedEditTest, AnObjectWhoseParentIsGoneKeepsItsLines) {
         for (int own = m - p.catalogue.record(k).endCount; own < m; ++own)
             putIntField(p.lines.line(own), endpoint_columns::parentEndpointLine, 0);
         expectUnchangedByEdit(k, m);
+    }
+}
+
+TEST_F(UnchangedEditTest, AnEndWhoseTrainsWereExchangedKeepsThem) {
+    // "Exchange" and "OK" in the endpoint dialog at one of the object's open ends, then the
+    // editor closed without a change: that end still runs its trains the other way round.
+    struct Case {
+        const char* name;
+        int end;         // the end attached; 0: laid down
+        bool is3D;
+        int exchanged;   // the open end whose trains are exchanged
+        std::vector<std::pair<int, std::string>> typed = {};   // typed into the property dialog
+    } cases[] = {
+        {"M1S221ls", 0, false, 1}, {"M1S221r1", 0, true, 1}, {"M1Pa2xx2", 0, false, 3},
+        {"M2ba2250", 2, false, 1}, {"MC215R30", 1, true, 2}, {"MKopfb11", 0, true, 2},
+        // One train at each end: end 1 tells by its primary train whether it runs one.
+        {"M1swi111", 2, false, 1}, {"M1swi111", 0, false, 3, {{1056, "  408"}, {1057, "    3"}}},
+        {"M8HW0400", 1, false, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.name << " end " << c.exchanged << (c.is3D ? " 3-D" : " flat"));
+        int k = 0, m = 0, own = 0;
+        auto place = [&] {
+            k = railwayForObject(c.name, c.is3D);
+            if (k < 1) return;
+            if (c.end == 0)
+                layDown(k, c.typed);
+            else
+                attach(k, c.end, c.typed);
+            m = p.lines.lineCount;
+            ASSERT_TRUE(isMacroLine(p.lines.line(m)));
+            pass();
+            own = m - p.catalogue.record(k).endCount + c.exchanged - 1;
+        };
+        auto exchange = [&] {
+            int index = 0;
+            for (int i = 1; i <= p.endpoints.count; ++i)
+                if (p.endpoints.entry(i).ownLine == own) index = i;
+            ASSERT_GT(index, 0);
+            t.platform.answer(END_POINT, {}, EXCHANGE);
+            t.platform.answer(END_POINT, {}, BUTTON_OK);
+            modifyEndpoint(p, index);
+            ASSERT_TRUE(t.platform.unusedAnswers().empty());
+        };
+        // New trains %7 and %14 (a highway's %7 is its start slot).
+        auto retime = [&] {
+            std::vector<std::pair<int, std::string>> typed = {{1018, "    6"}};
+            if (p.catalogue.record(k).kind < KIND_HIGHWAY) typed.push_back({1057, "    5"});
+            t.platform.answer(propertyDialog(k), typed, BUTTON_OK);
+            editPlacedObject(p, m);
+            ASSERT_TRUE(t.platform.unusedAnswers().empty());
+        };
+
+        place();
+        if (k < 1) continue;
+        const std::string placed = line(own);
+        exchange();
+        // The primary columns 60-77 hold what the secondary columns 78-92 held, and back.
+        using namespace endpoint_columns;
+        const SourceLine placedLine(placed);
+        for (auto [primary, secondary] : {std::pair{primaryStartSlot, secondaryStartSlot},
+                                          std::pair{primaryReturnSlot, secondaryReturnSlot},
+                                          std::pair{primaryTrain, secondaryTrain}}) {
+            EXPECT_EQ(field(own, primary), readIntField(placedLine, secondary).value_or(-1));
+            EXPECT_EQ(field(own, secondary), readIntField(placedLine, primary).value_or(-1));
+        }
+        ASSERT_NE(line(own), placed);
+        expectUnchangedByEdit(k, m);
+
+        // Retimed, the end takes its new timing the same way round: the slots and trains (columns
+        // 57-102) of the same object placed afresh, retimed and then exchanged.
+        auto timing = [&] { return line(own).substr(56, 46); };
+        retime();
+        const std::string exchangedThenRetimed = timing();
+        place();
+        retime();
+        EXPECT_NE(timing(), placed.substr(56, 46));   // the new trains reach this end
+        exchange();
+        EXPECT_EQ(exchangedThenRetimed, timing());
     }
 }
 
