@@ -153,10 +153,13 @@ public:
         require(dialogsShownInAll() == boxes, "a redraw shows no message box");
         require(std::equal(lines.begin(), lines.end(), p.lines.data()), "a redraw keeps the lines");
         require(sameTables(tablesOf(p), read, false), "a redraw keeps the tables");
+        // The first redraw after a read may bring the view into the range the map shows; the pass keeps
+        // the view in force.
+        const RailwayTables drawn = tablesOf(p);
 
         // The pass changes neither the lines nor the tables.
         reloadTempRailwayFile(p);
-        require(sameTables(tablesOf(p), read, true), "the pass after a read keeps the tables");
+        require(sameTables(tablesOf(p), drawn, true), "the pass after a read keeps the tables");
         require(std::equal(lines.begin(), lines.end(), p.lines.data()), "the pass keeps the lines");
 
         // Written and read again, the railway is the same.
