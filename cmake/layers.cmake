@@ -73,6 +73,7 @@ set(QUENDA_LAYER_FILES
   "document:document/*"
   "document:build/user_include.*"
   "document:track/rail_catalogue.cpp"
+  "commands:app/menu_states.*"
   "commands:build/*"
   "commands:help/*"
   "commands:map/*"
@@ -81,6 +82,7 @@ set(QUENDA_LAYER_FILES
   "frame:app/*")
 
 # The includes that still climb against the arrows, each as "file>header": they are allowed until
-# they move, and the list only shrinks (a listed include that is gone fails the check too).
-set(QUENDA_LAYER_CLIMBS
-  "map/background_bitmap.cpp>app/menus.h")
+# they move, and the list only shrinks (a listed include that is gone fails the check too). None is
+# left: the menu states that the bitmap mode sets at its end stand in app/menu_states.h, below the
+# frame, which only builds the menus.
+set(QUENDA_LAYER_CLIMBS)

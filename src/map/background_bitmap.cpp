@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-#include "app/menus.h"
+#include "app/menu_items.h"
+#include "app/menu_states.h"
 #include "app/program.h"
 #include "build/macro_settings.h"
 #include "help/message_dialogs.h"
