@@ -34,8 +34,9 @@ set(QUENDA_QT_LAYERS qt entry)
 # Not yet split: most of these headers declare, beside the data Program aggregates, functions of
 # their own area, which a lower layer then sees and may call. So app/mouse_tool.h declares the
 # frame's mouse-tool bracket (MouseToolGuard) that map, terrain and track commands use, and
-# map/map_transform.h declares refreshMap, which the header dialog of the document calls. Each is to
-# become a data header here and a header of its functions in its own layer.
+# map/map_transform.h declares refreshMap beside the pure geometry (the header dialog of the
+# document now returns, and the frame redraws). Each is to become a data header here and a header
+# of its functions in its own layer.
 set(QUENDA_LAYER_FILES
   "entry:platform/qt/main.cpp"
   "qt:platform/qt/*"

@@ -51,6 +51,11 @@ constexpr int CLEAR_WHOLE_WINDOW = 0;   // the clear mode of the canvas for the 
 void showAboutBox(Program& p) { p.platform.showAbout(); }
 void toggleFullScreen(Program& p) { p.platform.toggleFullScreen(); }
 
+// Dialogs, Change Header: the header dialog's lines rewritten, then a redraw.
+void changeHeaderAndRedraw(Program& p) {
+    if (changeSceneryHeader(p)) refreshMap(p);
+}
+
 // The item of one language: its text, or NO_ITEM when that language's menu lacks the item.
 constexpr std::string_view NO_ITEM = "\x01";
 constexpr std::string_view SEPARATOR_TEXT = " ";
@@ -89,7 +94,7 @@ const std::vector<MenuTable>& menuTables() {
             {"&Modify rail parameters", "Ändere &Geometriedatenbank", E, E, editRailCatalogue},
             {"Modify &Macro settings", "Ändere &Makroeinstellungen", E, E, editMacroSettings},
             {"Map &options ", "Karteno&ptionen ", E, E, editMapOptions},
-            {"Change &Header ", "Ändere &Header ", G, G, changeSceneryHeader},
+            {"Change &Header ", "Ändere &Header ", G, G, changeHeaderAndRedraw},
             {"&Global Changes", NO_ITEM, G, G, applyGlobalChange},
         }},
         {menu::RAILWAY, "&Railway/Mesh", "&Bahn/Mesh", {
