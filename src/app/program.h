@@ -16,7 +16,7 @@
 #include "document/railway_save.h"
 #include "document/scenery_header.h"
 #include "help/help_pages.h"
-#include "help/message_dialogs.h"
+#include "help/message_state.h"
 #include "map/area_blocks.h"
 #include "map/background_bitmap.h"
 #include "map/map_options.h"
