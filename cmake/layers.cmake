@@ -45,7 +45,7 @@ set(QUENDA_LAYER_FILES
   "state:app/mouse_tool.h"
   "state:app/program_paths.h"
   "state:app/menu_items.h"
-  "state:build/macro_settings.h"
+  "state:build/macro_settings_state.h"
   "state:document/macro_defaults.h"
   "state:document/rail_line_buffer.h"
   "state:document/railway_changes.h"

@@ -7,7 +7,7 @@
 
 #include "app/mouse_tool.h"
 #include "app/program_paths.h"
-#include "build/macro_settings.h"
+#include "build/macro_settings_state.h"
 #include "document/macro_defaults.h"
 #include "document/rail_line_buffer.h"
 #include "document/railway_changes.h"
