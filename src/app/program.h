@@ -25,7 +25,7 @@
 #include "terrain/dem_grid.h"
 #include "terrain/trig_points.h"
 #include "track/curve_chooser.h"
-#include "track/endpoint_table.h"
+#include "track/endpoint_table_state.h"
 #include "track/placed_objects.h"
 #include "track/property_dialogs.h"
 #include "track/rail_catalogue.h"

@@ -8,7 +8,7 @@
 
 #include "document/rail_line_buffer.h"
 #include "platform/canvas.h"
-#include "track/endpoint_table.h"
+#include "track/endpoint_table_state.h"
 
 namespace quenda {
 

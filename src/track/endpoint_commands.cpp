@@ -15,6 +15,7 @@
 #include "platform/fixed_field.h"
 #include "track/attach_rail.h"
 #include "track/endpoint_chooser.h"
+#include "track/endpoint_entries.h"
 #include "track/endpoint_table.h"
 
 namespace quenda {

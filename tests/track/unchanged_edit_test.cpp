@@ -12,6 +12,7 @@
 #include "objects_fixture.h"
 #include "track/attach_end.h"
 #include "track/attach_rail.h"
+#include "track/endpoint_table.h"
 #include "track/placed_objects.h"
 #include "track/property_dialogs.h"
 #include "track/single_objects.h"
