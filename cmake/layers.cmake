@@ -31,12 +31,12 @@ set(QUENDA_QT_LAYERS qt entry)
 # Which layer a file of src/ belongs to: the first pattern that matches its path below src/.
 # The state headers are named one by one: they are those app/program.h includes and the menu
 # numbers, and only they may be included from below the layer of their folder.
-# Not yet split: most of these headers declare, beside the data Program aggregates, functions of
-# their own area, which a lower layer then sees and may call. So app/mouse_tool.h declares the
-# frame's mouse-tool bracket (MouseToolGuard) that map, terrain and track commands use, and
-# map/map_transform.h declares refreshMap beside the pure geometry (the header dialog of the
-# document now returns, and the frame redraws). Each is to become a data header here and a header
-# of its functions in its own layer.
+# A split header keeps here only the data Program aggregates and its constants (map/map_transform.h
+# with the pure geometry, or a *_state.h beside the header of the functions, which then stands in
+# the layer of its folder: help/message_dialogs.h is the document's, map/map_redraw.h the
+# commands'). Not yet split: the other headers below still declare functions of their own area,
+# which a lower layer then sees and may call; so app/mouse_tool.h declares the frame's mouse-tool
+# bracket (MouseToolGuard) that map, terrain and track commands use.
 set(QUENDA_LAYER_FILES
   "entry:platform/qt/main.cpp"
   "qt:platform/qt/*"

@@ -3,6 +3,7 @@
 #include "app/main_routine.h"
 #include "app/menus.h"
 #include "app/program.h"
+#include "map/map_redraw.h"
 #include "map/map_transform.h"
 #include "map/click_editors.h"
 #include "map/picking.h"

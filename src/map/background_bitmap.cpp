@@ -8,6 +8,7 @@
 #include "build/macro_settings.h"
 #include "document/start_directory.h"
 #include "help/message_dialogs.h"
+#include "map/map_redraw.h"
 #include "map/markers.h"
 #include "map/picking.h"
 #include "map/view_commands.h"

@@ -8,6 +8,7 @@
 #include "app/program.h"
 #include "help/message_dialogs.h"
 #include "map/area_blocks.h"
+#include "map/map_redraw.h"
 #include "map/markers.h"
 #include "map/picking.h"
 #include "terrain/trig_points.h"

@@ -6,6 +6,7 @@
 
 #include "app/program.h"
 #include "help/message_dialogs.h"
+#include "map/map_redraw.h"
 #include "map/map_transform.h"
 #include "map/picking.h"
 

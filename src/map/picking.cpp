@@ -2,6 +2,7 @@
 
 #include "app/program.h"
 #include "map/click_editors.h"
+#include "map/map_redraw.h"
 #include "map/map_transform.h"
 #include "platform/fixed_field.h"
 #include "track/endpoint_commands.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/program.h"
+#include "map/map_redraw.h"
 #include "terrain/dem_files.h"
 #include "terrain/trig_point_index.h"
 

@@ -7,6 +7,7 @@
 #include "document/angle_text.h"
 #include "document/rail_line_buffer.h"
 #include "help/message_dialogs.h"
+#include "map/map_redraw.h"
 #include "map/map_transform.h"
 #include "map/picking.h"
 

@@ -11,6 +11,7 @@
 #include "document/angle_text.h"
 #include "help/help_pages.h"
 #include "help/message_dialogs.h"
+#include "map/map_redraw.h"
 #include "map/map_transform.h"
 #include "platform/fixed_field.h"
 #include "track/attach_rail.h"

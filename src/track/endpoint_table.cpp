@@ -6,6 +6,7 @@
 #include "document/rail_line_buffer.h"
 #include "document/railway_reader.h"
 #include "help/message_dialogs.h"
+#include "map/map_redraw.h"
 #include "map/map_transform.h"
 #include "track/endpoint_chooser.h"
 

@@ -8,6 +8,7 @@
 #include "document/scenery_header.h"
 #include "help/message_dialogs.h"
 #include "map/area_blocks.h"
+#include "map/map_redraw.h"
 #include "map/map_transform.h"
 #include "map/picking.h"
 #include "platform/fixed_field.h"
