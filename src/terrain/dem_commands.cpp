@@ -7,6 +7,7 @@
 #include "map/map_redraw.h"
 #include "terrain/dem_files.h"
 #include "terrain/trig_point_index.h"
+#include "terrain/trig_points.h"
 
 namespace quenda {
 

@@ -12,6 +12,7 @@
 #include "map/ground_polygons.h"
 #include "map/map_redraw.h"
 #include "session_fixture.h"
+#include "terrain/trig_points.h"
 
 namespace quenda::scenario_test {
 namespace {
