@@ -5,6 +5,7 @@
 
 #include "app/program.h"
 #include "help/message_dialogs.h"
+#include "map/area_blocks.h"
 #include "map/map_transform.h"
 
 namespace quenda {

@@ -7,6 +7,7 @@
 #include "document/start_directory.h"
 #include "help/message_dialogs.h"
 #include "platform/files.h"
+#include "terrain/dem_grid.h"
 
 namespace quenda {
 

@@ -4,6 +4,7 @@
 
 #include <array>
 
+
 namespace quenda {
 
 inline constexpr int MAX_TRIG_POINTS = 10000;

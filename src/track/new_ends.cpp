@@ -7,6 +7,7 @@
 #include "help/message_dialogs.h"
 #include "map/map_transform.h"
 #include "track/endpoint_table.h"
+#include "track/property_dialogs.h"
 
 namespace quenda {
 
