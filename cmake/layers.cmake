@@ -34,9 +34,8 @@ set(QUENDA_QT_LAYERS qt entry)
 # A split header keeps here only the data Program aggregates and its constants (map/map_transform.h
 # with the pure geometry, or a *_state.h beside the header of the functions, which then stands in
 # the layer of its folder: help/message_dialogs.h is the document's, map/map_redraw.h the
-# commands'). Not yet split: app/mouse_tool.h still declares the frame's mouse-tool bracket
-# (MouseToolGuard), which map, terrain and track commands use; it gives the mouse back to the frame's
-# map mouse handler. The document's headers below (macro defaults, line buffer, changes, save,
+# commands'; the mouse tools' bracket, map/mouse_tools.h, gives the mouse back to the handler the
+# frame installs in app/mouse_tool.h). Not yet split: the document's headers below (macro defaults, line buffer, changes, save,
 # header, catalogue) still declare the document's functions beside the data; every caller of those
 # stands at or above the document.
 set(QUENDA_LAYER_FILES

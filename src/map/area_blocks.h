@@ -15,6 +15,7 @@
 #include "app/mouse_tool.h"
 #include "document/angle_text.h"
 #include "document/rail_line_buffer.h"
+#include "map/mouse_tools.h"
 #include "platform/platform.h"
 
 namespace quenda {

@@ -10,6 +10,7 @@
 #include "help/message_dialogs.h"
 #include "map/map_redraw.h"
 #include "map/markers.h"
+#include "map/mouse_tools.h"
 #include "map/picking.h"
 #include "map/view_commands.h"
 #include "platform/files.h"

@@ -10,6 +10,7 @@
 #include "map/area_blocks.h"
 #include "map/map_redraw.h"
 #include "map/markers.h"
+#include "map/mouse_tools.h"
 #include "map/picking.h"
 #include "terrain/trig_points.h"
 #include "track/placed_objects.h"

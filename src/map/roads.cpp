@@ -8,6 +8,7 @@
 #include "map/area_blocks.h"
 #include "map/map_redraw.h"
 #include "map/map_transform.h"
+#include "map/mouse_tools.h"
 
 namespace quenda {
 

@@ -10,6 +10,7 @@
 #include "map/area_blocks.h"
 #include "map/map_redraw.h"
 #include "map/map_transform.h"
+#include "map/mouse_tools.h"
 #include "map/picking.h"
 #include "platform/fixed_field.h"
 #include "track/endpoint_chooser.h"

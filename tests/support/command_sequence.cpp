@@ -281,6 +281,7 @@ CommandSequence::CommandSequence(ChoiceSource& choices) : s_(std::make_unique<St
     Program& p = s_->p();
     p.paths.startDirectory = currentDirectory();
     buildMenus(p);
+    installMapMouseHandler(p);
     runApplication(p);
     s_->platform.clearRecord();
     newRailway();
