@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "map_bench_railway.h"
+#include "map/map_redraw.h"
 #include "map/renderer.h"
 #include "track/attach_rail.h"
 #include "track/endpoint_table.h"

@@ -31,11 +31,13 @@ set(QUENDA_QT_LAYERS qt entry)
 # Which layer a file of src/ belongs to: the first pattern that matches its path below src/.
 # The state headers are named one by one: they are those app/program.h includes and the menu
 # numbers, and only they may be included from below the layer of their folder.
-# Not yet split: most of these headers declare, beside the data Program aggregates, functions of
-# their own area, which a lower layer then sees and may call. So app/mouse_tool.h declares the
-# frame's mouse-tool bracket (MouseToolGuard) that map, terrain and track commands use, and
-# map/map_transform.h declares refreshMap, which the header dialog of the document calls. Each is to
-# become a data header here and a header of its functions in its own layer.
+# A split header keeps here only the data Program aggregates and its constants (map/map_transform.h
+# with the pure geometry, or a *_state.h beside the header of the functions, which then stands in
+# the layer of its folder: help/message_dialogs.h is the document's, map/map_redraw.h the
+# commands'; the mouse tools' bracket, map/mouse_tools.h, gives the mouse back to the handler the
+# frame installs in app/mouse_tool.h). Not yet split: the document's headers below (macro defaults, line buffer, changes, save,
+# header, catalogue) still declare the document's functions beside the data; every caller of those
+# stands at or above the document.
 set(QUENDA_LAYER_FILES
   "entry:platform/qt/main.cpp"
   "qt:platform/qt/*"
@@ -44,29 +46,29 @@ set(QUENDA_LAYER_FILES
   "state:app/mouse_tool.h"
   "state:app/program_paths.h"
   "state:app/menu_items.h"
-  "state:build/macro_settings.h"
+  "state:build/macro_settings_state.h"
   "state:document/macro_defaults.h"
   "state:document/rail_line_buffer.h"
   "state:document/railway_changes.h"
-  "state:document/railway_import.h"
+  "state:document/import_choices.h"
   "state:document/railway_options.h"
   "state:document/railway_save.h"
   "state:document/scenery_header.h"
-  "state:help/help_pages.h"
-  "state:help/message_dialogs.h"
-  "state:map/area_blocks.h"
-  "state:map/background_bitmap.h"
+  "state:help/help_state.h"
+  "state:help/message_state.h"
+  "state:map/area_tool_state.h"
+  "state:map/background_bitmap_state.h"
   "state:map/map_options.h"
   "state:map/map_transform.h"
-  "state:terrain/dem_grid.h"
-  "state:terrain/trig_points.h"
-  "state:track/curve_chooser.h"
-  "state:track/endpoint_table.h"
-  "state:track/placed_objects.h"
-  "state:track/property_dialogs.h"
+  "state:terrain/dem_grid_state.h"
+  "state:terrain/trig_point_table.h"
+  "state:track/curve_chooser_state.h"
+  "state:track/endpoint_table_state.h"
+  "state:track/object_browser_state.h"
+  "state:track/placement_state.h"
   "state:track/property_controls.h"
   "state:track/rail_catalogue.h"
-  "state:track/single_objects.h"
+  "state:track/single_object_state.h"
   "formats:document/angle_text.h"
   "commands:document/railway_edits.*"
   "commands:document/railway_import.cpp"
@@ -74,7 +76,10 @@ set(QUENDA_LAYER_FILES
   "document:document/*"
   "document:build/user_include.*"
   "document:track/rail_catalogue.cpp"
+  "document:track/endpoint_entries.*"
+  "commands:app/menu_states.*"
   "commands:build/*"
+  "document:help/message_dialogs.*"
   "commands:help/*"
   "commands:map/*"
   "commands:terrain/*"
@@ -82,6 +87,7 @@ set(QUENDA_LAYER_FILES
   "frame:app/*")
 
 # The includes that still climb against the arrows, each as "file>header": they are allowed until
-# they move, and the list only shrinks (a listed include that is gone fails the check too).
-set(QUENDA_LAYER_CLIMBS
-  "map/background_bitmap.cpp>app/menus.h")
+# they move, and the list only shrinks (a listed include that is gone fails the check too). None is
+# left: the menu states that the bitmap mode sets at its end stand in app/menu_states.h, below the
+# frame, which only builds the menus.
+set(QUENDA_LAYER_CLIMBS)

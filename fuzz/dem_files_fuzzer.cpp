@@ -12,6 +12,7 @@
 
 #include "reader_program.h"
 #include "terrain/dem_files.h"
+#include "terrain/dem_grid.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace quenda;

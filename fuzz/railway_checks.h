@@ -21,6 +21,7 @@
 #include "app/program.h"
 #include "document/railway_reader.h"
 #include "document/railway_source_file.h"
+#include "map/map_redraw.h"
 #include "map/renderer.h"
 #include "platform/files.h"
 #include "quiet_platform.h"

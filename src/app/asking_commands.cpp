@@ -1,6 +1,7 @@
 #include "app/asking_commands.h"
 
 #include "app/program.h"
+#include "map/map_redraw.h"
 #include "map/map_transform.h"
 #include "track/attach_rail.h"
 #include "track/endpoint_commands.h"

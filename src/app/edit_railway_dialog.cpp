@@ -12,6 +12,7 @@
 #include "document/railway_save.h"
 #include "document/remove_last_object.h"
 #include "help/message_dialogs.h"
+#include "map/map_redraw.h"
 #include "map/map_transform.h"
 #include "track/attach_rail.h"
 #include "track/endpoint_commands.h"

@@ -3,6 +3,7 @@
 #include "app/close_question.h"
 #include "app/map_mouse.h"
 #include "app/menus.h"
+#include "app/mouse_tool.h"
 #include "app/program.h"
 #include "document/remove_last_object.h"
 #include "document/railway_save.h"
@@ -77,8 +78,8 @@ void runApplication(Program& p) {
     p.defaults.southHeight = 1;
     p.defaults.embankment = 105;
 
-    platform.setMouseHandler(MAP_WINDOW, MAP_MOUSE_EVENTS,
-                             [&p](const MouseEvent& e) { handleMapMouse(p, e); });
+    installMapMouseHandler(p);
+    platform.setMouseHandler(MAP_WINDOW, MAP_MOUSE_EVENTS, p.mouse.mapMouseHandler);
     p.mouse.mouseToolBusy = false;
 
     enableMenusWithRailway(p);

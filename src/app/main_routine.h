@@ -14,9 +14,6 @@ inline constexpr std::string_view ABOUT_TEXT = "Velto 1.16";
 inline constexpr std::string_view MESSAGE_WINDOW_TITLE = "Debug window";
 inline constexpr std::string_view MAP_WINDOW_TITLE = " Railway map ";
 inline constexpr std::string_view MAP_FONT = "t'arial'h11w6";
-// Left press + right press + move.
-inline constexpr int MAP_MOUSE_EVENTS = 73;
-
 inline constexpr int DIALOG_WARNING_SECURITY_OFF = 326;
 
 // Prepares the windows, the rail catalogue, the map mouse handler and the menu states, and then

@@ -3,8 +3,10 @@
 #include "app/main_routine.h"
 #include "app/menus.h"
 #include "app/program.h"
+#include "map/map_redraw.h"
 #include "map/map_transform.h"
 #include "map/click_editors.h"
+#include "map/mouse_tools.h"
 #include "map/picking.h"
 #include "terrain/dem_grid.h"
 #include "track/attach_rail.h"
@@ -13,23 +15,6 @@
 namespace quenda {
 
 namespace {
-
-void registerHandler(Program& p) {
-    p.platform.setMouseHandler(MAP_WINDOW, MAP_MOUSE_EVENTS,
-                               [&p](const MouseEvent& e) { handleMapMouse(p, e); });
-}
-
-void giveMouseBack(Program& p, bool restoreMenus) {
-    // The handler takes one event at a time, so it needs its registration back after every tool.
-    registerHandler(p);
-    p.mouse.mouseToolBusy = false;
-    if (restoreMenus) enableMenusWithRailway(p);
-}
-
-void setToolHintText(Program& p, const std::string& text) {
-    p.mouse.toolHint = text;
-    p.platform.setStatusText(STATUS_SLOT_TOOL, text);
-}
 
 bool isPress(const MouseEvent& e) { return e.event == EVENT_LEFT_PRESS || e.event == EVENT_RIGHT_PRESS; }
 
@@ -100,36 +85,8 @@ void handleMapMouse(Program& p, const MouseEvent& e) {
     }
 }
 
-void beginMouseTool(Program& p) {
-    detachMapMouseHandler(p);
-    p.mouse.mouseToolBusy = true;
-    grayMenusWithoutRailway(p);
+void installMapMouseHandler(Program& p) {
+    p.mouse.mapMouseHandler = [&p](const MouseEvent& e) { handleMapMouse(p, e); };
 }
-
-void endMouseTool(Program& p) { giveMouseBack(p, true); }
-
-void detachMapMouseHandler(Program& p) { p.platform.clearMouseHandler(MAP_WINDOW, MAP_MOUSE_EVENTS); }
-
-void reattachMapMouseHandler(Program& p) { giveMouseBack(p, true); }
-
-void showMouseToolHint(Program& p, const ToolHint& hint) {
-    setToolHintText(p, std::string(showsGerman(p.platform) ? hint.german : hint.english));
-}
-
-MouseToolGuard::MouseToolGuard(Program& p) : p_(p) {
-    beginMouseTool(p_);
-    railwayGenerationAtStart_ = p_.railwayGeneration;
-    hintAtStart_ = p_.mouse.toolHint;
-}
-
-MouseToolGuard::MouseToolGuard(Program& p, const ToolHint& hint) : MouseToolGuard(p) { showMouseToolHint(p_, hint); }
-
-MouseToolGuard::~MouseToolGuard() {
-    if (p_.mouse.toolHint != hintAtStart_) setToolHintText(p_, hintAtStart_);
-    // After New, Read or Close the menus stay as that command left them.
-    giveMouseBack(p_, !railwayReplaced());
-}
-
-bool MouseToolGuard::railwayReplaced() const { return p_.railwayGeneration != railwayGenerationAtStart_; }
 
 }  // namespace quenda

@@ -22,6 +22,7 @@
 #include "map/elevation_areas.h"
 #include "map/flatten_areas.h"
 #include "map/ground_polygons.h"
+#include "map/map_redraw.h"
 #include "map/markers.h"
 #include "map/picking.h"
 #include "map/roads.h"
@@ -50,6 +51,11 @@ constexpr int CLEAR_WHOLE_WINDOW = 0;   // the clear mode of the canvas for the 
 
 void showAboutBox(Program& p) { p.platform.showAbout(); }
 void toggleFullScreen(Program& p) { p.platform.toggleFullScreen(); }
+
+// Dialogs, Change Header: the header dialog's lines rewritten, then a redraw.
+void changeHeaderAndRedraw(Program& p) {
+    if (changeSceneryHeader(p)) refreshMap(p);
+}
 
 // The item of one language: its text, or NO_ITEM when that language's menu lacks the item.
 constexpr std::string_view NO_ITEM = "\x01";
@@ -89,7 +95,7 @@ const std::vector<MenuTable>& menuTables() {
             {"&Modify rail parameters", "Ändere &Geometriedatenbank", E, E, editRailCatalogue},
             {"Modify &Macro settings", "Ändere &Makroeinstellungen", E, E, editMacroSettings},
             {"Map &options ", "Karteno&ptionen ", E, E, editMapOptions},
-            {"Change &Header ", "Ändere &Header ", G, G, changeSceneryHeader},
+            {"Change &Header ", "Ändere &Header ", G, G, changeHeaderAndRedraw},
             {"&Global Changes", NO_ITEM, G, G, applyGlobalChange},
         }},
         {menu::RAILWAY, "&Railway/Mesh", "&Bahn/Mesh", {
@@ -175,66 +181,6 @@ MenuCommand bind(Program& p, Command command) {
     return [&p, command] { command(p); };
 }
 
-void setState(Program& p, int menuNumber, int item, int state) {
-    p.platform.setMenuItemState(menuNumber, item, state);
-}
-
-void setItems(Program& p, int menuNumber, int first, int last, int state) {
-    for (int item = first; item <= last; ++item) setState(p, menuNumber, item, state);
-}
-
-void setReducedState(Program& p) {
-    if (p.lines.lineCount < MIN_LINES_FOR_MAP) setState(p, menu::FILE, file_item::SAVE_RAILWAY, G);
-    setState(p, menu::FILE, file_item::CLOSE, G);
-    setState(p, menu::FILE, file_item::IMPORT, G);
-    setState(p, menu::RAILWAY, menu::WHOLE_MENU, G);
-    setItems(p, menu::ENDPOINTS, 1, ENDPOINT_ITEMS, G);
-    setState(p, menu::DIALOGS, dialogs_item::EDIT_RAILWAY, G);
-    setState(p, menu::DIALOGS, dialogs_item::CHANGE_HEADER, G);
-    setState(p, menu::DIALOGS, dialogs_item::GLOBAL_CHANGES_ENGLISH, G);
-    setItems(p, menu::MAP_COMMANDS, 1, map_item::LAST, G);
-    setState(p, menu::WINDOWS, menu::WHOLE_MENU, G);
-    for (int button = menu::FIRST_BUTTON; button <= menu::LAST_BUTTON; ++button)
-        setState(p, button, menu::WHOLE_MENU, G);
-}
-
-void setFullState(Program& p) {
-    const float zoom = static_cast<float>(usableZoom(p.transform.zoom));
-    const bool canZoomIn = zoom < ZOOM_MAX;
-    const bool canZoomOut = zoom > ZOOM_MIN;
-
-    setState(p, menu::FILE, file_item::SAVE_RAILWAY, E);
-    setState(p, menu::FILE, file_item::SAVE_AND_COMPILE, E);
-    setState(p, menu::FILE, file_item::CLOSE, E);
-    setState(p, menu::FILE, file_item::IMPORT, E);
-    setState(p, menu::DIALOGS, dialogs_item::CHANGE_HEADER, E);
-
-    setState(p, menu::RAILWAY, menu::WHOLE_MENU, E);
-    const int threeD = p.options.is3D ? E : G;
-    for (int item : {railway_item::LIFT_UP, railway_item::LIFT_DOWN, railway_item::ALTITUDE_VALUE,
-                     railway_item::TRIG_POINT, railway_item::CREATE_DEM})
-        setState(p, menu::RAILWAY, item, threeD);
-
-    setItems(p, menu::ENDPOINTS, 1, ENDPOINT_ITEMS, E);
-    setState(p, menu::DIALOGS, dialogs_item::EDIT_RAILWAY, E);
-    setState(p, menu::DIALOGS, dialogs_item::GLOBAL_CHANGES_ENGLISH, E);
-
-    setItems(p, menu::MAP_COMMANDS, 1, map_item::SCALE_ONE, E);
-    if (canZoomIn) {
-        setState(p, menu::MAP_COMMANDS, map_item::ZOOM_IN, E);
-        setState(p, menu::MAP_COMMANDS, map_item::ZOOM_IN_TO_MOUSE, E);
-    }
-    if (canZoomOut) setState(p, menu::MAP_COMMANDS, map_item::ZOOM_OUT, E);
-    setItems(p, menu::MAP_COMMANDS, map_item::ZOOM_OUT + 1, map_item::LAST, E);
-
-    setState(p, menu::WINDOWS, menu::WHOLE_MENU, E);
-    for (int button = menu::FIRST_BUTTON; button <= menu::BUTTON_PAN_DOWN; ++button)
-        setState(p, button, menu::WHOLE_MENU, E);
-    if (canZoomOut) setState(p, menu::BUTTON_ZOOM_OUT, menu::WHOLE_MENU, E);
-    if (canZoomIn) setState(p, menu::BUTTON_ZOOM_IN, menu::WHOLE_MENU, E);
-    setState(p, menu::BUTTON_COMPILE, menu::WHOLE_MENU, E);
-}
-
 }  // namespace
 
 void buildMenus(Program& p) {
@@ -272,10 +218,6 @@ void buildMenus(Program& p) {
     }
 }
 
-void grayMenusWithoutRailway(Program& p) { setReducedState(p); }
-
-void enableMenusWithRailway(Program& p) { setFullState(p); }
-
 void startNewRailway(Program& p) {
     if (!createNewRailway(p) || !p.switches.windowInterfaceOn) return;
     showMenusOfOpenedRailway(p);
@@ -301,14 +243,6 @@ void closeRailway(Program& p) {
     p.platform.setMenuItemState(menu::DIALOGS, dialogs_item::MACRO_SETTINGS, MENU_ENABLED);
     p.platform.setMenuItemState(menu::DIALOGS, dialogs_item::CHANGE_HEADER, MENU_GREY);
     p.platform.canvas().clearWindow(CLEAR_WHOLE_WINDOW);
-}
-
-void showMenusOfOpenedRailway(Program& p) {
-    enableMenusWithRailway(p);
-    p.platform.setMenuItemState(menu::FILE, file_item::NEW_RAILWAY, MENU_GREY);
-    p.platform.setMenuItemState(menu::FILE, file_item::READ_RAILWAY, MENU_GREY);
-    p.platform.setMenuItemState(menu::DIALOGS, dialogs_item::MACRO_SETTINGS, MENU_GREY);
-    p.platform.setMenuItemState(menu::DIALOGS, dialogs_item::CHANGE_HEADER, MENU_ENABLED);
 }
 
 }  // namespace quenda

@@ -6,6 +6,7 @@
 #include "app/program.h"
 #include "document/angle_text.h"
 #include "build/macro_settings.h"
+#include "document/start_directory.h"
 #include "help/message_dialogs.h"
 #include "platform/files.h"
 

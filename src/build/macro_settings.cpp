@@ -5,6 +5,7 @@
 #include "app/program.h"
 #include "build/scenery_registration.h"
 #include "build/user_include.h"
+#include "document/start_directory.h"
 #include "platform/files.h"
 
 namespace quenda {
@@ -100,11 +101,6 @@ std::optional<std::string> folderOf(std::string_view path) {
 }
 
 }  // namespace
-
-void changeToStartDirectory(Program& p) {
-    std::string start = trimRight(p.paths.startDirectory);
-    if (!start.empty()) changeDirectory(start);
-}
 
 std::optional<std::string> chooseFileWithDialog(Program& p, std::string_view title) {
     changeToStartDirectory(p);

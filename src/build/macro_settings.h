@@ -5,7 +5,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "build/macro_settings_state.h"
 
 namespace quenda {
 
@@ -33,33 +34,10 @@ inline constexpr int REGISTER_SCENERY = 1008;  // "Configure Velto Scenery direc
 inline constexpr int COMPILE_PROCEDURE = 1009; // "Create procedure template"
 }  // namespace macro_settings_dialog
 
-inline constexpr int SETTINGS_PATH_WIDTH = 100;   // compiler path and simulator folder
-inline constexpr int CHOSEN_FILE_WIDTH = 100;     // the open-file dialog's name buffer
-inline constexpr int CHOOSER_TITLE_WIDTH = 58;    // characters of the caller's title used
-
-struct MacroSettings {
-    // The include file's lines as read, every one whole (any number of lines, any length).
-    std::vector<std::string> includeLines;
-    int arvis = 0;       // area offset
-    int fs2000 = 0;      // simulator generation
-    int mir = 0;         // default traffic side
-    int pylshape = 0;    // pylon shape
-    int slots = 0;       // cycle time in 6-second slots
-    int framrate = 0;    // frames per 375 ms
-    int bendshort = 0;   // bending of short trains
-    std::string compilerPath;   // without trailing blanks; empty at first
-    std::string simulatorDir;   // without trailing blanks; empty at first
-    // The path chosen at the previous open-file dialog, offered again as the initial name.
-    std::string lastChosenFile;
-};
 
 // Dialogs, Modify Macro settings: reads the include file, shows the settings dialog, and writes the
 // file back on Save. The standard buttons replace the file by a standard one and show it again.
 void editMacroSettings(Program& p);
-
-// Changes the current directory back to the start directory, from which the program's relative
-// file names are taken.
-void changeToStartDirectory(Program& p);
 
 // The system's open-file dialog with the caller's title ("All files" filter, the previous choice as
 // the initial name); the chosen path cut to CHOSEN_FILE_WIDTH, or nothing when cancelled. The current

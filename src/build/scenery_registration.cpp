@@ -9,6 +9,7 @@
 #include "app/program.h"
 #include "build/macro_settings.h"
 #include "document/railway_save.h"
+#include "document/start_directory.h"
 #include "help/message_dialogs.h"
 #include "platform/files.h"
 

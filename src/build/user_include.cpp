@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "app/program.h"
-#include "build/macro_settings.h"
+#include "build/macro_settings_state.h"
+#include "document/start_directory.h"
 #include "platform/files.h"
 
 namespace quenda {

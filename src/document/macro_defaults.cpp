@@ -6,7 +6,6 @@
 #include "app/program.h"
 #include "document/angle_text.h"
 #include "document/rail_line_buffer.h"
-#include "help/help_pages.h"
 #include "help/message_dialogs.h"
 
 namespace quenda {

@@ -7,7 +7,7 @@
 
 #include "app/program.h"
 #include "help/message_dialogs.h"
-#include "track/endpoint_table.h"
+#include "track/endpoint_entries.h"
 
 namespace quenda {
 

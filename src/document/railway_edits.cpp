@@ -8,6 +8,7 @@
 #include "document/railway_reader.h"
 #include "help/message_dialogs.h"
 #include "map/click_editors.h"
+#include "map/map_redraw.h"
 #include "map/renderer.h"
 #include "track/rail_catalogue.h"
 

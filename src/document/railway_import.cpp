@@ -7,6 +7,8 @@
 #include "build/macro_settings.h"
 #include "document/rail_line_buffer.h"
 #include "document/railway_source_file.h"
+#include "help/message_dialogs.h"
+#include "map/map_redraw.h"
 #include "map/renderer.h"
 #include "track/endpoint_table.h"
 

@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "document/import_choices.h"
+
 namespace quenda {
 
 struct Program;
@@ -21,16 +23,6 @@ inline constexpr int SWITCH_TOWERS = 1093;
 inline constexpr int BITMAPS = 1094;
 inline constexpr int TRIG_POINTS = 1098;
 }  // namespace import_dialog
-
-// The choices of dialog 322, kept for the rest of the run and offered again at the next import.
-struct ImportChoices {
-    bool exportedEndpoints = true;
-    bool markersOfCurrentColour = false;
-    bool allActiveMarkers = false;
-    bool switchTowers = false;
-    bool bitmaps = false;
-    bool trigPoints = false;
-};
 
 // File, Import from Velto: asks for the file and the kinds of line, appends the matching records of
 // the other file unchanged (the line references of its exported endpoints cleared, since they name

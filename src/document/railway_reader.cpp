@@ -9,6 +9,7 @@
 #include "help/message_dialogs.h"
 #include "map/map_transform.h"
 #include "platform/files.h"
+#include "track/endpoint_entries.h"
 
 namespace quenda {
 

@@ -13,7 +13,7 @@
 #include "document/railway_options.h"
 #include "document/railway_source_file.h"
 #include "document/scenery_header.h"
-#include "track/endpoint_table.h"
+#include "track/endpoint_table_state.h"
 
 namespace quenda {
 

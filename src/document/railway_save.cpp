@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "app/program.h"
-#include "build/macro_settings.h"
 #include "document/railway_reader.h"
 #include "document/railway_source_file.h"
+#include "document/start_directory.h"
 #include "help/message_dialogs.h"
 #include "map/map_transform.h"
 #include "platform/code_page.h"

@@ -7,6 +7,7 @@
 #include "document/scenery_header.h"
 #include "help/help_pages.h"
 #include "help/message_dialogs.h"
+#include "map/map_redraw.h"
 #include "map/map_transform.h"
 #include "track/placed_object_lines.h"
 

@@ -6,9 +6,7 @@
 #include "app/program.h"
 #include "build/user_include.h"
 #include "document/rail_line_buffer.h"
-#include "help/help_pages.h"
 #include "help/message_dialogs.h"
-#include "map/map_transform.h"
 
 namespace quenda {
 
@@ -299,7 +297,7 @@ bool createNewRailway(Program& p) {
     return true;
 }
 
-void changeSceneryHeader(Program& p) {
+bool changeSceneryHeader(Program& p) {
     HeaderEntry entry;
     entry.limit[0] = p.limits.south.str();
     entry.limit[1] = p.limits.north.str();
@@ -308,12 +306,12 @@ void changeSceneryHeader(Program& p) {
     entry.movingTrains = p.headerDialog.movingTrains;
     entry.is3D = p.options.is3D;
     entry.exclude = p.options.excludeMsObjects;
-    if (!runHeaderDialog(p, entry)) return;
+    if (!runHeaderDialog(p, entry)) return false;
     // The box is only remembered here; the cycle length is set elsewhere.
     p.headerDialog.movingTrains = entry.movingTrains;
     takeHeaderEntry(p, entry);
     writeHeaderLines(p);
-    refreshMap(p);
+    return true;
 }
 
 void widenHeaderToPoint(Program& p, double latitude, double longitude) {

@@ -114,8 +114,8 @@ std::optional<long long> askCycleLength(Program& p, const CycleLengthQuestion& q
 // redraw are the frame's (startNewRailway).
 bool createNewRailway(Program& p);
 // Dialogs, Change Header: the same dialog on the current limits and options; lines 4-9 rewritten in
-// place, then a redraw.
-void changeSceneryHeader(Program& p);
+// place; true when they were. The redraw is the frame's (changeHeaderAndRedraw).
+bool changeSceneryHeader(Program& p);
 // Widens the limits so that the point (radians) lies inside them, and rewrites the Header, LatRange
 // and GenExcl lines. A point on a limit changes nothing.
 void widenHeaderToPoint(Program& p, double latitude, double longitude);

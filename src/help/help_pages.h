@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "help/help_state.h"
+
 namespace quenda {
 
 struct Program;
@@ -16,11 +18,6 @@ inline constexpr std::string_view PAGE_CATALOGUE = "00catalog.htm";
 inline constexpr std::string_view PAGE_RAILWAY_FILE = "Velto.htm";
 // Behind the help button of the start times of a moving rail laid down freely.
 inline constexpr std::string_view PAGE_MOVING_TRAINS = "Moving.htm";
-
-// Run-wide state of the help pages.
-struct HelpBrowserState {
-    bool warningPending = true;   // the no-browser notice has not been shown yet
-};
 
 // The path of a help page for a current directory: the folder above it (the folder that holds the
 // program folder; at a root, the root itself), the help folder of the language, the page.

@@ -1,29 +1,14 @@
 #pragma once
 // Small message dialogs shown by many commands.
 
-#include <bitset>
 #include <string>
 #include <string_view>
 
-#include "document/rail_line_buffer.h"
+#include "help/message_state.h"
 
 namespace quenda {
 
 struct Program;
-
-inline constexpr int DIALOG_BUFFER_FULL = 130;
-inline constexpr int DIALOG_UNREADABLE_NUMBER = 204;
-
-// Unreadable values in lines read from the buffer (not typed): while a redraw, a read or a
-// whole-railway edit counts them, each line with one is counted once instead of a message box per
-// value, however often the command and its redraw read it, and the count ends in one message line.
-struct UnreadableLines {
-    int depth = 0;         // counting while above 0; an inner count adds to the outer one
-    int currentLine = 0;   // the buffer line being read now
-    int count = 0;
-    int firstLine = 0;     // the lowest line counted
-    std::bitset<MAX_LINES + 1> counted;   // by line number; 0 for values read from no line
-};
 
 // Counts for as long as it lives; the outermost one writes "N lines hold a value that cannot be
 // read; the first is line L." to the message window when there were any.

@@ -5,7 +5,9 @@
 #include "app/program.h"
 #include "document/rail_line_buffer.h"
 #include "help/message_dialogs.h"
+#include "map/map_redraw.h"
 #include "map/map_transform.h"
+#include "map/mouse_tools.h"
 #include "map/picking.h"
 
 namespace quenda {

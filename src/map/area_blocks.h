@@ -11,41 +11,16 @@
 #include <string_view>
 #include <vector>
 
+#include "map/area_tool_state.h"
 #include "app/mouse_tool.h"
 #include "document/angle_text.h"
 #include "document/rail_line_buffer.h"
+#include "map/mouse_tools.h"
 #include "platform/platform.h"
 
 namespace quenda {
 
 struct Program;
-
-inline constexpr int MAX_CLICKED_POINTS = 200;
-inline constexpr int MAX_POLY_ROAD_POINTS = 14;
-
-// The points of one outline in click order, from index 1 (radians); the count travels with them as
-// an argument. The next tool overwrites them.
-struct ClickedPointList {
-    std::array<double, MAX_CLICKED_POINTS + 1> pointLon{};
-    std::array<double, MAX_CLICKED_POINTS + 1> pointLat{};
-};
-
-// Dialog answers the drawing tools keep for the whole run (not saved).
-struct RoadToolMemory {
-    int colourButton = 0;        // 0: none selected yet
-    int widthButton = 0;
-    std::string widthText;       // the straight-road tool's width, empty until one was chosen
-};
-
-struct AreaToolMemory {
-    RoadToolMemory road;         // "Road or River"
-    RoadToolMemory polyRoad;     // "Poly Roads / River"
-    std::string textureName = "Grass.r8";
-    std::string texturePathField;        // the path shown by the texture dialog's Browse
-    std::string rememberedTexturePath;   // where the "Water.r8" preset is looked for
-    bool textureDialogOpened = false;    // the path is copied when the dialog first opens
-    float elevation = 0.0f;              // metres, the last elevation area's
-};
 
 // One point taken by a drawing tool.
 struct CapturedPoint {

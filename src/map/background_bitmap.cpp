@@ -2,11 +2,15 @@
 
 #include <cstdint>
 
-#include "app/menus.h"
+#include "app/menu_items.h"
+#include "app/menu_states.h"
 #include "app/program.h"
 #include "build/macro_settings.h"
+#include "document/start_directory.h"
 #include "help/message_dialogs.h"
+#include "map/map_redraw.h"
 #include "map/markers.h"
+#include "map/mouse_tools.h"
 #include "map/picking.h"
 #include "map/view_commands.h"
 #include "platform/files.h"

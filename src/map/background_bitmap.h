@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "map/background_bitmap_state.h"
 #include "document/angle_text.h"
 #include "document/scenery_header.h"
 
@@ -45,21 +46,6 @@ inline constexpr int CHOICES = 1099;   // the list of dialog 314
 
 inline constexpr std::string_view BITMAP_BROWSE_TITLE = "Velto Input file";
 inline constexpr std::string_view BITMAP_BROWSE_FILTER = "Bitmap files (*.bmp)|*.bmp|All files(*.*)|*.*";
-
-// The bitmap tool's state for the whole run.
-struct BackgroundBitmapState {
-    std::string fileName = "unknown.bmp";   // keeps the last used name for the rest of the run
-    LimitText north;
-    LimitText south;
-    LimitText west;
-    LimitText east;
-    int width = 0;    // pixels; 0 or less = take it from the file
-    int height = 0;
-    std::vector<int> bitmapLines;   // the Bitmap lines of the last scan, in line order
-    int chosenEntry = 0;            // 1-based entry of bitmapLines, 0 = none
-    std::string browsePath;         // the path the open-file dialog last gave
-    HeaderLimits savedLimits;       // the scenery limits from before the bitmap mode
-};
 
 // The size a BMP file's header gives: "BM" first, width and height from their 32-bit fields, a
 // top-down picture (negative height) by its absolute height.

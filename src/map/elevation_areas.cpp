@@ -6,6 +6,7 @@
 #include "app/program.h"
 #include "document/rail_line_buffer.h"
 #include "help/message_dialogs.h"
+#include "map/area_blocks.h"
 #include "map/map_transform.h"
 
 namespace quenda {

@@ -7,7 +7,9 @@
 #include "document/rail_line_buffer.h"
 #include "help/message_dialogs.h"
 #include "map/area_blocks.h"
+#include "map/map_redraw.h"
 #include "map/map_transform.h"
+#include "map/mouse_tools.h"
 #include "track/single_objects.h"
 
 namespace quenda {

@@ -7,6 +7,7 @@
 
 #include "app/program.h"
 #include "document/angle_text.h"
+#include "help/message_dialogs.h"
 #include "map/renderer.h"
 
 namespace quenda {

@@ -8,11 +8,9 @@
 
 #include "document/rail_line_buffer.h"
 #include "platform/canvas.h"
-#include "track/endpoint_table.h"
+#include "track/endpoint_table_state.h"
 
 namespace quenda {
-
-struct Program;
 
 inline constexpr int MIN_LINES_FOR_MAP = 7;            // fewer lines only clear the window
 inline constexpr float REDRAW_MARGIN = 0.0001f;        // radians added around the scenery area
@@ -91,18 +89,5 @@ struct PickTables {
         return line >= 1 && line <= LINE_SLOTS && objectPlaced[line] != 0;
     }
 };
-
-// Clears and redraws the map window; fewer than MIN_LINES_FOR_MAP lines only clear it.
-void refreshMap(Program& p);
-// The normal redraw with the given margin (radians); called by refreshMap.
-void drawRailway(Program& p, float margin);
-// The railway drawn whole at scale 1 onto another canvas of width x height pixels (a picture in a
-// dialog); the map's transform and pick tables stay as they are. Fewer than MIN_LINES_FOR_MAP lines
-// draw nothing.
-void drawRailwayPicture(Program& p, Canvas& canvas, int width, int height);
-// The redraw over a freshly shown background bitmap: the transform is stretched to the view extent
-// the caller set, only the grid comes before the objects, and neither the window nor the pick
-// tables are cleared.
-void drawRailwayOverBitmap(Program& p, float margin);
 
 }  // namespace quenda

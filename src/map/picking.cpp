@@ -2,7 +2,9 @@
 
 #include "app/program.h"
 #include "map/click_editors.h"
+#include "map/map_redraw.h"
 #include "map/map_transform.h"
+#include "map/mouse_tools.h"
 #include "platform/fixed_field.h"
 #include "track/endpoint_commands.h"
 

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "app/program.h"
+#include "map/map_redraw.h"
 #include "map/renderer.h"
 #include "document/scenery_header.h"
 #include "help/message_dialogs.h"

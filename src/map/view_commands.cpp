@@ -7,7 +7,9 @@
 #include "app/mouse_tool.h"
 #include "app/program.h"
 #include "help/message_dialogs.h"
+#include "map/map_redraw.h"
 #include "map/map_transform.h"
+#include "map/mouse_tools.h"
 #include "map/picking.h"
 
 namespace quenda {

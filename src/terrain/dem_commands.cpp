@@ -4,8 +4,11 @@
 #include <string>
 
 #include "app/program.h"
+#include "map/map_redraw.h"
 #include "terrain/dem_files.h"
+#include "terrain/dem_grid.h"
 #include "terrain/trig_point_index.h"
+#include "terrain/trig_points.h"
 
 namespace quenda {
 

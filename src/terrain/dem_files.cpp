@@ -4,8 +4,10 @@
 
 #include "app/program.h"
 #include "build/macro_settings.h"
+#include "document/start_directory.h"
 #include "help/message_dialogs.h"
 #include "platform/files.h"
+#include "terrain/dem_grid.h"
 
 namespace quenda {
 

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "terrain/dem_grid_state.h"
+
 namespace quenda {
 
 struct TrigPointTable;
@@ -19,30 +21,6 @@ inline constexpr int MAX_BUILT_DEM_GRID_SIZE = 512;
 // A grid is built only from this many points; with fewer than TEST_TRIG_POINTS it is only a test.
 inline constexpr int MIN_TRIG_POINTS = 10;
 inline constexpr int TEST_TRIG_POINTS = 50;
-
-// The grid's edges (radians) and spans.
-struct DemBounds {
-    float lonMin = 0.0f;   // west
-    float lonMax = 0.0f;   // east
-    float latMin = 0.0f;   // south
-    float latMax = 0.0f;   // north
-    float lonSpan = 0.0f;  // lonMax - lonMin
-    float latSpan = 0.0f;  // latMax - latMin
-};
-
-struct DemGrid {
-    int gridSize = 0;   // cells a side; 0 while no grid exists
-    DemBounds bounds;
-    // The heights (metres) of a grid of one of the sizes the files carry, row 1 first and each row
-    // from west to east; empty for any other size.
-    std::vector<std::int16_t> heights;
-
-    // Element (i, j), 1 <= i, j <= gridSize.
-    std::int16_t at(int i, int j) const {
-        return heights[static_cast<std::size_t>(j - 1) * static_cast<std::size_t>(gridSize) +
-                       static_cast<std::size_t>(i - 1)];
-    }
-};
 
 // True for the sizes whose heights a grid file carries: 64, 128, 256, 512 and 1024.
 bool isDemFileSize(int cells);

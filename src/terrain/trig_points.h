@@ -6,12 +6,11 @@
 #include <string_view>
 
 #include "document/rail_line_buffer.h"
+#include "terrain/trig_point_table.h"
 
 namespace quenda {
 
 struct Program;
-
-inline constexpr int MAX_TRIG_POINTS = 10000;
 
 inline constexpr int DIALOG_ALTITUDE = 334;           // "Please enter the height of ..."
 inline constexpr int DIALOG_EDIT_TRIG_POINT = 335;    // the same with the position and Delete
@@ -28,24 +27,6 @@ inline constexpr int HEIGHT_DECIMALS = trig_point_columns::HEIGHT_DECIMALS;
 }  // namespace altitude_dialog
 
 inline constexpr float METRES_PER_FOOT = 0.3048f;
-
-struct TrigPoint {
-    float lon = 0.0f;      // radians
-    float lat = 0.0f;      // radians
-    float height = 0.0f;   // metres
-};
-
-// The run's elevation points. The records are rebuilt from the lines by collectTrigPoints whenever
-// a grid is made; they are not kept in step with later edits.
-struct TrigPointTable {
-    int count = 0;                                    // 0 to MAX_TRIG_POINTS
-    std::array<TrigPoint, MAX_TRIG_POINTS> points{};  // 0-based: point k is points[k - 1]
-    // The height written into new point lines (metres).
-    float altitude = 0.0f;
-    // An altitude was chosen (OK in the altitude dialog): the bitmap tool's clicks place trig
-    // points instead of markers, and new points are not asked for their height.
-    bool altitudeChosen = false;
-};
 
 // "Altitude value": the altitude for the next points (dialog 334); shows the trig points.
 void chooseAltitude(Program& p);

@@ -11,6 +11,7 @@
 #include "help/message_dialogs.h"
 #include "track/attach_end.h"
 #include "track/endpoint_chooser.h"
+#include "track/endpoint_table.h"
 #include "track/new_ends.h"
 #include "track/object_chooser.h"
 #include "track/property_dialogs.h"

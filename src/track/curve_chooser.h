@@ -4,14 +4,11 @@
 
 #include <string>
 
+#include "track/curve_chooser_state.h"
+
 namespace quenda {
 
 struct Program;
-
-// Lives for the run: the "Moving trains" box shows as the user last left it with OK.
-struct CurveChooserMemory {
-    bool movingTrains = false;
-};
 
 inline constexpr int CURVE_CHOSEN = 0;
 inline constexpr int CURVE_CANCELLED = -1;

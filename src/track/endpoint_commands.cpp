@@ -12,11 +12,13 @@
 #include "document/rail_line_buffer.h"
 #include "help/help_pages.h"
 #include "help/message_dialogs.h"
+#include "map/map_redraw.h"
 #include "map/map_transform.h"
 #include "map/markers.h"
 #include "platform/fixed_field.h"
 #include "track/attach_rail.h"
 #include "track/endpoint_chooser.h"
+#include "track/endpoint_entries.h"
 #include "track/endpoint_table.h"
 
 namespace quenda {

@@ -13,6 +13,7 @@
 #include "document/scenery_header.h"
 #include "help/help_pages.h"
 #include "help/message_dialogs.h"
+#include "map/map_redraw.h"
 #include "map/renderer.h"
 #include "track/attach_rail.h"
 #include "track/new_ends.h"

@@ -6,6 +6,8 @@
 #include "app/program.h"
 #include "help/message_dialogs.h"
 #include "map/map_transform.h"
+#include "track/endpoint_table.h"
+#include "track/property_dialogs.h"
 
 namespace quenda {
 

@@ -8,6 +8,7 @@
 #include "document/scenery_header.h"
 #include "help/help_pages.h"
 #include "help/message_dialogs.h"
+#include "map/map_redraw.h"
 #include "map/map_transform.h"
 #include "platform/fixed_field.h"
 #include "track/endpoint_table.h"

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "track/object_browser_state.h"
+
 namespace quenda {
 
 struct Program;
@@ -11,15 +13,6 @@ struct Program;
 inline constexpr int DIALOG_OBJECT_BROWSER = 179;
 inline constexpr int DIALOG_NO_MORE_OBJECTS = 178;   // "It seems that no more rails are placed. I give up."
 inline constexpr int DIALOG_OBJECT_BROWSER_HELP = 181;
-
-inline constexpr int LAST_COMMENT_WIDTH = 140;
-
-// Run-wide memory of the object browser.
-struct ObjectBrowserMemory {
-    // The text of the last comment line the browser walked over (140 columns); it is kept from one
-    // browse to the next.
-    std::string lastComment = std::string(LAST_COMMENT_WIDTH, ' ');
-};
 
 // Walks the placed objects from the object of `line` or the next one after it (0: the first placed
 // object), showing one at a time with the operations on it.

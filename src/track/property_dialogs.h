@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "track/placement_state.h"
 #include "document/angle_text.h"
 #include "document/rail_line_buffer.h"
 #include "platform/dialog.h"
@@ -63,27 +64,6 @@ inline constexpr std::string_view PAGE_TRAINS_DOCUMENTATION = "Train.htm";
 bool isTwoTrainObject(int record);
 // True for the kinds with moving trains (highways included).
 inline bool isMovingKind(int kind) { return kind > MOVING_KIND_OFFSET; }
-
-// The values of one object being placed, from the object choice until its Macro line is appended.
-struct PlacementValues {
-    RailName name;
-    int record = 0;          // catalogue record 1..4000
-    int kind = 0;
-    AngleText lat;           // reference point
-    AngleText lon;
-    std::string heightText;  // 7 columns, as typed
-    double height = 0.0;     // metres
-    std::string scaleText;   // 5 columns, as typed
-    double heading = 0.0;    // degrees, in [0, 360)
-    std::string headingText; // F6.2 of the heading
-    MacroParameters parameters;   // %6 to %16; p11 is the tilt angle in degrees
-    int tilt = 0;            // kind 12: metres of rise over the curve
-    // Time slots of moving trains (6-second slots).
-    int d1 = 0, d2 = 0, d3 = 0;
-    bool middleAsked = false;   // d2 was chosen in dialog 177 or 154
-    int duration = 0;           // D
-    int offset = 0;             // O
-};
 
 // What the property dialog shows, control by control (texts as they go into the fields).
 struct PropertyDialogTexts {
@@ -164,31 +144,13 @@ struct NewEndSlots {
     int z1 = 0, z2 = 0, z3 = 0, z4 = 0;            // two-train objects
     int p15High = 0, p15Low = 0, p16High = 0, p16Low = 0;
 };
+
 // With a middle duration asked, %8 carries d2 in its ten-thousands: it replaces d2 and D and O are
 // computed again.
 NewEndSlots newEndSlots(PlacementValues& v, int cycleLength);
 
 // The Macro line of the values, the tail in `layout`.
 SourceLine composeMacroLine(const PlacementValues& v, MacroTailLayout layout);
-
-// Run-wide memory of the placing commands.
-struct PlacementMemory {
-    // Repeat of the previous attach: its object name, and whether an attach has run its property
-    // dialog in this run.
-    RailName previousName;
-    bool attachDone = false;
-    int previousMiddleDuration = 0;
-    // The height read from the property dialog in a railway that is not 3-D (metres).
-    double lastFlatHeight = 0.0;
-    // The lay-down's own values, kept between calls.
-    bool layDownMoving = false;
-    int startNorth = 0, endSouth = 0, secondaryStart = 0, secondaryEnd = 0;
-    int secondPairStart = 5, secondPairEnd = 5, secondPairSecondaryStart = 15, secondPairSecondaryEnd = 15;
-    PlacementValues layDownValues;
-    // When set, the placing commands take the object name from here instead of the object chooser
-    // (a seam for scenario tests).
-    std::function<std::string(Program&, int rails)> chooseObject;
-};
 
 // A name that may become part of a path or of a help page: letters, digits, "_", "-", "." and the
 // blanks that pad it.

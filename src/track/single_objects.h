@@ -2,6 +2,8 @@
 // Switch towers, villages and airport macros: objects placed without the rail catalogue and
 // without endpoints, each from one dialog as one macro line.
 
+#include "track/single_object_state.h"
+
 namespace quenda {
 
 struct Program;
@@ -23,12 +25,6 @@ inline constexpr int LONGITUDE = 1014;
 inline constexpr int LATITUDE = 1015;
 inline constexpr int ROADS = 1012;
 }  // namespace village_control
-
-// The village dialog's answers kept for the run.
-struct SingleObjectMemory {
-    long long villageSize = 2;
-    bool villageRoads = true;
-};
 
 // "Switower": the position of the pointer when a button is pressed, then dialog 158; asks the
 // cycle length when the railway has none. Redraws at its end.

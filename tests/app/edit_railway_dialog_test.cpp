@@ -12,6 +12,7 @@
 #include "app/main_routine.h"
 #include "app/menus.h"
 #include "frame_fixture.h"
+#include "map/map_redraw.h"
 #include "platform/recording_canvas.h"
 
 namespace quenda {

@@ -10,6 +10,7 @@
 #include "app/menus.h"
 #include "document/scenery_header.h"
 #include "frame_fixture.h"
+#include "map/mouse_tools.h"
 #include "map/picking.h"
 #include "map/view_commands.h"
 

@@ -4,6 +4,7 @@
 
 #include "app/menus.h"
 #include "reading_fixture.h"
+#include "track/endpoint_table.h"
 
 namespace quenda::reading {
 namespace {

@@ -19,6 +19,7 @@
 #include "app/menus.h"
 #include "frame_fixture.h"
 #include "map/background_bitmap.h"
+#include "map/map_redraw.h"
 #include "platform/files.h"
 #include "support/bmp_file.h"
 

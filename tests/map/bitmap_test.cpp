@@ -1,6 +1,7 @@
 // The redraw over a background bitmap: a stretched transform and a reduced set of drawings.
 
 #include "map_fixture.h"
+#include "map/map_redraw.h"
 #include "platform/fixed_field.h"
 #include "track/rail_catalogue.h"
 

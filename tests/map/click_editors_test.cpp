@@ -10,6 +10,7 @@
 
 #include "app/map_mouse.h"
 #include "map/click_editors.h"
+#include "map/map_redraw.h"
 #include "map/picking.h"
 #include "map_fixture.h"
 #include "platform/fixed_field.h"

@@ -8,6 +8,7 @@
 #include "document/macro_defaults.h"
 #include "map/elevation_areas.h"
 #include "map/flatten_areas.h"
+#include "map/map_redraw.h"
 #include "tools_fixture.h"
 
 namespace quenda {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "map_fixture.h"
+#include "map/map_redraw.h"
 #include "platform/fixed_field.h"
 #include "track/rail_catalogue.h"
 

@@ -12,6 +12,7 @@
 #include "document/railway_options.h"
 #include "frame_fixture.h"
 #include "map/map_options.h"
+#include "map/map_redraw.h"
 #include "map/view_commands.h"
 
 namespace quenda {

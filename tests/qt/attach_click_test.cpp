@@ -15,6 +15,7 @@
 #include "app/menus.h"
 #include "app/program.h"
 #include "document/angle_text.h"
+#include "map/map_redraw.h"
 #include "map/renderer.h"
 #include "platform/qt/qt_platform.h"
 #include "qt_test_support.h"

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "map/background_bitmap.h"
+#include "map/map_redraw.h"
 #include "map/map_transform.h"
 #include "platform/qt/dialog_window.h"
 #include "platform/qt/image_canvas.h"

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "app/edit_railway_dialog.h"
+#include "map/map_redraw.h"
 #include "map/map_transform.h"
 #include "platform/qt/qt_platform.h"
 #include "qt_test_support.h"

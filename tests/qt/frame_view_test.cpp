@@ -22,6 +22,7 @@
 #include "app/map_mouse.h"
 #include "app/menus.h"
 #include "app/program.h"
+#include "map/map_redraw.h"
 #include "map/map_transform.h"
 #include "map/picking.h"
 #include "platform/qt/qt_platform.h"

@@ -9,6 +9,7 @@
 
 #include "app/program.h"
 #include "document/angle_text.h"
+#include "map/map_redraw.h"
 #include "map/map_transform.h"
 #include "platform/fixed_field.h"
 #include "platform/qt/image_canvas.h"

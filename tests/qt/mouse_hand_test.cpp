@@ -23,6 +23,7 @@
 #include "map/elevation_areas.h"
 #include "map/flatten_areas.h"
 #include "map/ground_polygons.h"
+#include "map/map_redraw.h"
 #include "map/map_transform.h"
 #include "map/markers.h"
 #include "map/picking.h"

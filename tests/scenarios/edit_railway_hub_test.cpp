@@ -1,6 +1,7 @@
 // The Edit railway hub as a second way into the editing commands: the same railway built through
 // its buttons as through the menus, then lifted, lowered and taken back object by object.
 
+#include "map/map_redraw.h"
 #include "session_fixture.h"
 
 namespace quenda::scenario_test {

@@ -10,7 +10,9 @@
 #include "document/remove_last_object.h"
 #include "map/flatten_areas.h"
 #include "map/ground_polygons.h"
+#include "map/map_redraw.h"
 #include "session_fixture.h"
+#include "terrain/trig_points.h"
 
 namespace quenda::scenario_test {
 namespace {

@@ -1,6 +1,7 @@
 // The designer changes open ends through the menus: every command that changes the ends
 // leaves the map drawn as they stand, so that the next click on a drawn end takes that end.
 
+#include "map/map_redraw.h"
 #include "session_fixture.h"
 
 namespace quenda::scenario_test {

@@ -9,6 +9,7 @@
 #include "document/railway_edits.h"
 #include "document/railway_save.h"
 #include "document/railway_source_file.h"
+#include "map/map_redraw.h"
 #include "session_fixture.h"
 #include "track/single_objects.h"
 

@@ -9,6 +9,7 @@
 #include "session_fixture.h"
 #include "terrain/dem_commands.h"
 #include "terrain/dem_files.h"
+#include "terrain/trig_points.h"
 
 namespace quenda::scenario_test {
 namespace {

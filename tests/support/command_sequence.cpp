@@ -20,6 +20,7 @@
 #include "map/elevation_areas.h"
 #include "map/flatten_areas.h"
 #include "map/ground_polygons.h"
+#include "map/map_redraw.h"
 #include "map/map_transform.h"
 #include "map/markers.h"
 #include "map/roads.h"
@@ -280,6 +281,7 @@ CommandSequence::CommandSequence(ChoiceSource& choices) : s_(std::make_unique<St
     Program& p = s_->p();
     p.paths.startDirectory = currentDirectory();
     buildMenus(p);
+    installMapMouseHandler(p);
     runApplication(p);
     s_->platform.clearRecord();
     newRailway();

@@ -11,6 +11,7 @@
 #include "app/map_mouse.h"
 #include "app/menus.h"
 #include "app/program.h"
+#include "map/map_redraw.h"
 #include "map/map_transform.h"
 #include "map/picking.h"
 #include "support/test_program.h"

@@ -11,6 +11,7 @@
 
 #include "app/program.h"
 #include "document/angle_text.h"
+#include "map/map_redraw.h"
 #include "map/map_transform.h"
 #include "support/test_program.h"
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/map_mouse.h"
 #include "platform/fixed_field.h"
 
 namespace quenda {
@@ -10,7 +11,7 @@ std::string trimmedLine(const Program& p, int n) { return trimRight(p.lines.line
 
 std::string wholeLineText(const Program& p, int n) { return p.lines.line(n).str(); }
 
-TestProgram::TestProgram() : program(std::make_unique<Program>(platform)) {}
+TestProgram::TestProgram() : program(std::make_unique<Program>(platform)) { installMapMouseHandler(*program); }
 
 TestProgram::~TestProgram() {
     if (!checkUnusedAnswers) return;

@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "terrain/dem_commands.h"
 #include "terrain/dem_files.h"
+#include "terrain/dem_grid.h"
 #include "terrain/trig_points.h"
 #include "terrain_fixture.h"
 

@@ -9,6 +9,7 @@
 #include "app/map_mouse.h"
 #include "track/attach_end.h"
 #include "track/attach_rail.h"
+#include "track/endpoint_table.h"
 #include "track/new_ends.h"
 #include "track/placed_objects.h"
 #include "track/property_dialogs.h"

@@ -7,6 +7,7 @@
 #include "app/menus.h"
 #include "objects_fixture.h"
 #include "track/endpoint_commands.h"
+#include "track/endpoint_table.h"
 
 namespace quenda::objects_test {
 namespace {

@@ -13,6 +13,7 @@
 #include "track/attach_end.h"
 #include "track/attach_rail.h"
 #include "track/endpoint_commands.h"
+#include "track/endpoint_table.h"
 #include "track/placed_objects.h"
 #include "track/property_dialogs.h"
 #include "track/single_objects.h"
