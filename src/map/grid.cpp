@@ -112,8 +112,7 @@ void drawGridLine(DrawContext& dc, const GridChoice& choice, float span, long lo
 
 // Formats an angle and parses it back, so that it keeps the resolution of an angle text.
 double roundThroughAngleText(Program& p, double radians) {
-    AngleText text = formatAngleText(radians);
-    return parseAngleText(p, text);
+    return countedAngle(p, readAngleOfText(formatAngleText(radians)));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/program.h"
+#include "help/message_dialogs.h"
 #include "map/renderer.h"
 
 namespace quenda {
@@ -48,15 +49,28 @@ bool columnsHold(std::string_view line, int first, std::string_view text) {
     return from + text.size() <= line.size() && line.substr(from, text.size()) == text;
 }
 
-double angleAt(Program& p, std::string_view line, int firstColumn) {
-    return parseAngleText(p, columns(line, firstColumn, firstColumn + ANGLE_TEXT_WIDTH - 1));
+std::optional<double> readAngleAt(std::string_view line, int firstColumn) {
+    return readAngleOfText(AngleText(columns(line, firstColumn, firstColumn + ANGLE_TEXT_WIDTH - 1)));
 }
 
-double angleOfText(Program& p, const AngleText& text) { return parseAngleText(p, text.view()); }
-
-double limitAngle(Program& p, std::string_view limitText) {
-    return parseAngleText(p, angleFromLimit(LimitText(limitText)).view());
+std::optional<double> readAngleOfText(const AngleText& text) {
+    AngleText copy = text;   // a misplaced minus is moved in the copy only
+    return readAngleText(copy);
 }
+
+std::optional<double> readLimitAngle(std::string_view limitText) { return readAngleOfText(angleFromLimit(LimitText(limitText))); }
+
+double countedAngle(Program& p, std::optional<double> value) {
+    if (value) return *value;
+    reportUnreadableNumber(p);
+    return 0.0;
+}
+
+double angleAt(Program& p, std::string_view line, int firstColumn) { return countedAngle(p, readAngleAt(line, firstColumn)); }
+
+double angleOfText(Program& p, const AngleText& text) { return countedAngle(p, readAngleOfText(text)); }
+
+double limitAngle(Program& p, std::string_view limitText) { return countedAngle(p, readLimitAngle(limitText)); }
 
 std::optional<float> realAt(std::string_view line, int first, int last) {
     return parseRealField(columns(line, first, last));

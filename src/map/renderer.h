@@ -122,7 +122,15 @@ std::string_view columns(std::string_view line, int first, int last);
 bool startsWith(std::string_view line, std::string_view prefix);
 bool columnsHold(std::string_view line, int first, std::string_view text);
 
-// Angle fields of a line to radians; a limit text gets its ".0000" first.
+// Angle fields of a line to radians; a limit text gets its ".0000" first. They read the text alone:
+// nothing when it cannot be read.
+std::optional<double> readAngleAt(std::string_view line, int firstColumn);
+std::optional<double> readAngleOfText(const AngleText& text);
+std::optional<double> readLimitAngle(std::string_view limitText);
+// The renderer's one place that counts what its readers could not read: an unreadable value counts
+// the line being read (reportUnreadableNumber) and draws as 0.
+double countedAngle(Program& p, std::optional<double> value);
+// The readers above, counted.
 double angleAt(Program& p, std::string_view line, int firstColumn);
 double angleOfText(Program& p, const AngleText& text);
 double limitAngle(Program& p, std::string_view limitText);
