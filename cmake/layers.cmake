@@ -1,5 +1,6 @@
 # The layers of src/ and the include arrows allowed between them: the one table that
-# cmake/check_layers.cmake (the test "IncludeLayers") holds every #include "..." line of src/ to.
+# cmake/check_layers.cmake (the test "IncludeLayers") holds every #include "..." line of src/ to,
+# and from which CMakeLists.txt builds one static library per layer (cmake/layer_of.cmake reads it).
 #
 # A layer may include its own headers and those of the layers it names; nothing else. From the
 # bottom up:
@@ -43,6 +44,7 @@ set(QUENDA_LAYER_FILES
   "qt:platform/qt/*"
   "platform:platform/*"
   "state:app/program.h"
+  "state:map/map_transform.cpp"
   "state:app/mouse_tool.h"
   "state:app/program_paths.h"
   "state:app/menu_items.h"
