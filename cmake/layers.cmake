@@ -4,8 +4,8 @@
 # A layer may include its own headers and those of the layers it names; nothing else. From the
 # bottom up:
 #   platform  fixed fields, files, dialog resources, code pages, the canvas interface
-#   formats   the text formats of railway lines (angle texts; the bodies that report an unreadable
-#             text to the program are the document's)
+#   formats   the text formats of railway lines: angle texts and the line layouts, which take no
+#             Program and report nothing (the reports of an unreadable text are the document's)
 #   state     Program, the headers of the state it aggregates and the menu numbers: data that every
 #             layer may include
 #   document  the railway document: line edits, readers and writers, header, save, the catalogue's
@@ -35,9 +35,10 @@ set(QUENDA_QT_LAYERS qt entry)
 # with the pure geometry, or a *_state.h beside the header of the functions, which then stands in
 # the layer of its folder: help/message_dialogs.h is the document's, map/map_redraw.h the
 # commands'; the mouse tools' bracket, map/mouse_tools.h, gives the mouse back to the handler the
-# frame installs in app/mouse_tool.h). Not yet split: the document's headers below (macro defaults, line buffer, changes, save,
-# header, catalogue) still declare the document's functions beside the data; every caller of those
-# stands at or above the document.
+# frame installs in app/mouse_tool.h). A .cpp named as state defines what its state header declares
+# and takes no Program (the line buffer's). Not yet split: the document's headers below (macro
+# defaults, changes, save, header, catalogue) still declare the document's functions beside the
+# data; every caller of those stands at or above the document.
 set(QUENDA_LAYER_FILES
   "entry:platform/qt/main.cpp"
   "qt:platform/qt/*"
@@ -48,7 +49,7 @@ set(QUENDA_LAYER_FILES
   "state:app/menu_items.h"
   "state:build/macro_settings_state.h"
   "state:document/macro_defaults.h"
-  "state:document/rail_line_buffer.h"
+  "state:document/rail_line_buffer.*"
   "state:document/railway_changes.h"
   "state:document/import_choices.h"
   "state:document/railway_options.h"
@@ -69,7 +70,8 @@ set(QUENDA_LAYER_FILES
   "state:track/property_controls.h"
   "state:track/rail_catalogue.h"
   "state:track/single_object_state.h"
-  "formats:document/angle_text.h"
+  "formats:document/angle_text.*"
+  "formats:document/line_layouts.*"
   "commands:document/railway_edits.*"
   "commands:document/railway_import.cpp"
   "commands:document/remove_last_object.*"

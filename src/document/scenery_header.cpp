@@ -5,6 +5,7 @@
 
 #include "app/program.h"
 #include "build/user_include.h"
+#include "document/angle_reports.h"
 #include "document/rail_line_buffer.h"
 #include "help/message_dialogs.h"
 
