@@ -30,15 +30,13 @@ set(QUENDA_QT_LAYERS qt entry)
 
 # Which layer a file of src/ belongs to: the first pattern that matches its path below src/.
 # The state headers are named one by one: they are those app/program.h includes and the menu
-# numbers, and only they may be included from below the layer of their folder.
-# A split header keeps here only the data Program aggregates and its constants (map/map_transform.h
-# with the pure geometry, or a *_state.h beside the header of the functions, which then stands in
-# the layer of its folder: help/message_dialogs.h is the document's, map/map_redraw.h the
-# commands'; the mouse tools' bracket, map/mouse_tools.h, gives the mouse back to the handler the
-# frame installs in app/mouse_tool.h). A .cpp named as state defines what its state header declares
-# and takes no Program (the line buffer's). Not yet split: the document's headers below (macro
-# defaults, changes, save, header, catalogue) still declare the document's functions beside the
-# data; every caller of those stands at or above the document.
+# numbers, and only they may be included from below the layer of their folder. A state header keeps
+# only the data Program aggregates and its constants (map/map_transform.h with the pure geometry,
+# or a *_state.h beside the header of the functions, which then stands in the layer of its folder:
+# help/message_dialogs.h is the document's, map/map_redraw.h the commands'; the mouse tools'
+# bracket, map/mouse_tools.h, gives the mouse back to the handler the frame installs in
+# app/mouse_tool.h). A .cpp named as state defines what its state header declares (the line buffer
+# and its deletes, the catalogue's name index) and takes no Program.
 set(QUENDA_LAYER_FILES
   "entry:platform/qt/main.cpp"
   "qt:platform/qt/*"
@@ -48,13 +46,13 @@ set(QUENDA_LAYER_FILES
   "state:app/program_paths.h"
   "state:app/menu_items.h"
   "state:build/macro_settings_state.h"
-  "state:document/macro_defaults.h"
+  "state:document/macro_defaults_state.h"
   "state:document/rail_line_buffer.*"
-  "state:document/railway_changes.h"
+  "state:document/railway_changes_state.h"
   "state:document/import_choices.h"
   "state:document/railway_options.h"
-  "state:document/railway_save.h"
-  "state:document/scenery_header.h"
+  "state:document/railway_save_state.h"
+  "state:document/scenery_header_state.h"
   "state:help/help_state.h"
   "state:help/message_state.h"
   "state:map/area_tool_state.h"
@@ -68,7 +66,7 @@ set(QUENDA_LAYER_FILES
   "state:track/object_browser_state.h"
   "state:track/placement_state.h"
   "state:track/property_controls.h"
-  "state:track/rail_catalogue.h"
+  "state:track/rail_catalogue_state.*"
   "state:track/single_object_state.h"
   "formats:document/angle_text.*"
   "formats:document/line_layouts.*"
@@ -77,7 +75,7 @@ set(QUENDA_LAYER_FILES
   "commands:document/remove_last_object.*"
   "document:document/*"
   "document:build/user_include.*"
-  "document:track/rail_catalogue.cpp"
+  "document:track/rail_catalogue.*"
   "document:track/endpoint_entries.*"
   "commands:app/menu_states.*"
   "commands:build/*"

@@ -10,6 +10,7 @@
 
 #include "app/program.h"
 #include "document/line_edits.h"
+#include "document/railway_changes.h"
 #include "document/railway_reader.h"
 #include "document/railway_source_file.h"
 #include "document/start_directory.h"

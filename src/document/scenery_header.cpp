@@ -7,6 +7,7 @@
 #include "build/user_include.h"
 #include "document/angle_reports.h"
 #include "document/rail_line_buffer.h"
+#include "document/railway_changes.h"
 #include "help/message_dialogs.h"
 
 namespace quenda {
