@@ -36,7 +36,7 @@ set(QUENDA_QT_LAYERS qt entry)
 # help/message_dialogs.h is the document's, map/map_redraw.h the commands'; the mouse tools'
 # bracket, map/mouse_tools.h, gives the mouse back to the handler the frame installs in
 # app/mouse_tool.h). A .cpp named as state defines what its state header declares (the line buffer
-# and its deletes, the catalogue's name index) and takes no Program.
+# and its deletes, the catalogue's name index, the map's pure geometry) and takes no Program.
 set(QUENDA_LAYER_FILES
   "entry:platform/qt/main.cpp"
   "qt:platform/qt/*"
@@ -58,7 +58,7 @@ set(QUENDA_LAYER_FILES
   "state:map/area_tool_state.h"
   "state:map/background_bitmap_state.h"
   "state:map/map_options.h"
-  "state:map/map_transform.h"
+  "state:map/map_transform.*"
   "state:terrain/dem_grid_state.h"
   "state:terrain/trig_point_table.h"
   "state:track/curve_chooser_state.h"
