@@ -14,6 +14,7 @@
 #include "../fuzz/quiet_platform.h"
 #include "../fuzz/sample_railway.h"
 #include "app/program.h"
+#include "document/line_edits.h"
 #include "document/railway_reader.h"
 #include "document/remove_last_object.h"
 #include "track/placed_objects.h"

@@ -5,8 +5,8 @@
 # A layer may include its own headers and those of the layers it names; nothing else. From the
 # bottom up:
 #   platform  fixed fields, files, dialog resources, code pages, the canvas interface
-#   formats   the text formats of railway lines (angle texts; the bodies that report an unreadable
-#             text to the program are the document's)
+#   formats   the text formats of railway lines: angle texts and the line layouts, which take no
+#             Program and report nothing (the reports of an unreadable text are the document's)
 #   state     Program, the headers of the state it aggregates and the menu numbers: data that every
 #             layer may include
 #   document  the railway document: line edits, readers and writers, header, save, the catalogue's
@@ -31,14 +31,13 @@ set(QUENDA_QT_LAYERS qt entry)
 
 # Which layer a file of src/ belongs to: the first pattern that matches its path below src/.
 # The state headers are named one by one: they are those app/program.h includes and the menu
-# numbers, and only they may be included from below the layer of their folder.
-# A split header keeps here only the data Program aggregates and its constants (map/map_transform.h
-# with the pure geometry, or a *_state.h beside the header of the functions, which then stands in
-# the layer of its folder: help/message_dialogs.h is the document's, map/map_redraw.h the
-# commands'; the mouse tools' bracket, map/mouse_tools.h, gives the mouse back to the handler the
-# frame installs in app/mouse_tool.h). Not yet split: the document's headers below (macro defaults, line buffer, changes, save,
-# header, catalogue) still declare the document's functions beside the data; every caller of those
-# stands at or above the document.
+# numbers, and only they may be included from below the layer of their folder. A state header keeps
+# only the data Program aggregates and its constants (map/map_transform.h with the pure geometry,
+# or a *_state.h beside the header of the functions, which then stands in the layer of its folder:
+# help/message_dialogs.h is the document's, map/map_redraw.h the commands'; the mouse tools'
+# bracket, map/mouse_tools.h, gives the mouse back to the handler the frame installs in
+# app/mouse_tool.h). A .cpp named as state defines what its state header declares (the line buffer
+# and its deletes, the catalogue's name index, the map's pure geometry) and takes no Program.
 set(QUENDA_LAYER_FILES
   "entry:platform/qt/main.cpp"
   "qt:platform/qt/*"
@@ -49,19 +48,19 @@ set(QUENDA_LAYER_FILES
   "state:app/program_paths.h"
   "state:app/menu_items.h"
   "state:build/macro_settings_state.h"
-  "state:document/macro_defaults.h"
-  "state:document/rail_line_buffer.h"
-  "state:document/railway_changes.h"
+  "state:document/macro_defaults_state.h"
+  "state:document/rail_line_buffer.*"
+  "state:document/railway_changes_state.h"
   "state:document/import_choices.h"
   "state:document/railway_options.h"
-  "state:document/railway_save.h"
-  "state:document/scenery_header.h"
+  "state:document/railway_save_state.h"
+  "state:document/scenery_header_state.h"
   "state:help/help_state.h"
   "state:help/message_state.h"
   "state:map/area_tool_state.h"
   "state:map/background_bitmap_state.h"
   "state:map/map_options.h"
-  "state:map/map_transform.h"
+  "state:map/map_transform.*"
   "state:terrain/dem_grid_state.h"
   "state:terrain/trig_point_table.h"
   "state:track/curve_chooser_state.h"
@@ -69,15 +68,16 @@ set(QUENDA_LAYER_FILES
   "state:track/object_browser_state.h"
   "state:track/placement_state.h"
   "state:track/property_controls.h"
-  "state:track/rail_catalogue.h"
+  "state:track/rail_catalogue_state.*"
   "state:track/single_object_state.h"
-  "formats:document/angle_text.h"
+  "formats:document/angle_text.*"
+  "formats:document/line_layouts.*"
   "commands:document/railway_edits.*"
   "commands:document/railway_import.cpp"
   "commands:document/remove_last_object.*"
   "document:document/*"
   "document:build/user_include.*"
-  "document:track/rail_catalogue.cpp"
+  "document:track/rail_catalogue.*"
   "document:track/endpoint_entries.*"
   "commands:app/menu_states.*"
   "commands:build/*"

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "document/line_edits.h"
 #include "map/background_bitmap.h"
 #include "railway_checks.h"
 

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "help/message_dialogs.h"
-
 namespace quenda {
 
 namespace {
@@ -59,20 +57,6 @@ std::optional<double> readAngleText(AngleText& text) {
                     static_cast<double>(*seconds) / 3600.0) *
                    TWO_PI_APPROX / 360.0;
     return text.column(angle_columns::SIGN) == '-' ? -value : value;
-}
-
-double parseAngleText(Program& p, AngleText& text) {
-    std::optional<double> value = readAngleText(text);
-    if (!value) {
-        reportUnreadableNumber(p);
-        return 0.0;
-    }
-    return *value;
-}
-
-double parseAngleText(Program& p, std::string_view text) {
-    AngleText copy(text);
-    return parseAngleText(p, copy);
 }
 
 AngleText formatAngleText(double radians) {
@@ -318,12 +302,6 @@ std::optional<AngleText> readTypedCoordinate(std::string_view typed) {
     if (static_cast<int>(text.size()) > ANGLE_TEXT_WIDTH) return std::nullopt;
     AngleText angle(typedCoordinateText(text));
     if (!normaliseCoordinateText(angle)) return std::nullopt;
-    return angle;
-}
-
-std::optional<AngleText> readTypedCoordinate(Program& p, std::string_view typed) {
-    std::optional<AngleText> angle = readTypedCoordinate(typed);
-    if (!angle) reportUnreadableCoordinate(p, typed);
     return angle;
 }
 

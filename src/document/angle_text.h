@@ -13,8 +13,6 @@
 
 namespace quenda {
 
-struct Program;
-
 inline constexpr int ANGLE_TEXT_WIDTH = 15;
 inline constexpr int LIMIT_TEXT_WIDTH = 10;
 
@@ -52,10 +50,6 @@ LimitText limitFromAngle(const AngleText& angle);
 // minutes are integers (blanks count as nothing), the seconds a typed number; a negative result
 // when column 1 is "-". Nothing when degrees, minutes or seconds cannot be read.
 std::optional<double> readAngleText(AngleText& text);
-// As readAngleText, but an unreadable text gives 0.0 and is reported (reportUnreadableNumber).
-double parseAngleText(Program& p, AngleText& text);
-// The same on a copy of the text, for callers that keep theirs unchanged.
-double parseAngleText(Program& p, std::string_view text);
 
 // The angle text of an angle in radians. The seconds never read "60.0000": a value that rounds up
 // to a full minute is written "59.9999". A value that rounds to zero is written without a minus.
@@ -75,9 +69,6 @@ bool normaliseTypedCoordinate(AngleText& text);
 // A coordinate typed into a dialog as its angle text (normaliseCoordinateText); nothing when it is
 // not valid or longer than an angle text, which would cut it.
 std::optional<AngleText> readTypedCoordinate(std::string_view typed);
-// The same for an editor, which then shows its dialog again: what cannot be read is named in the
-// message window (reportUnreadableCoordinate).
-std::optional<AngleText> readTypedCoordinate(Program& p, std::string_view typed);
 
 // A typed number: read F8.2 when the text holds a point anywhere, otherwise I7 (at most the first
 // 8 or 7 columns are looked at). Nothing when it cannot be read.

@@ -5,6 +5,7 @@
 
 #include "app/program.h"
 #include "document/angle_text.h"
+#include "document/line_edits.h"
 #include "document/rail_line_buffer.h"
 #include "help/message_dialogs.h"
 

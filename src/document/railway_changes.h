@@ -5,14 +5,12 @@
 
 #include <cstdint>
 
+#include "document/railway_changes_state.h"
+
 namespace quenda {
 
 struct Program;
 class RailLineBuffer;
-
-struct RailwayChangeMark {
-    std::uint64_t unchangedLines = 0;   // the fingerprint of the lines as read, saved or made
-};
 
 // A 64-bit fingerprint (FNV-1a) of the line count and the lines 1 to lineCount.
 std::uint64_t fingerprintOfLines(const RailLineBuffer& lines);

@@ -5,6 +5,7 @@
 
 #include "app/program.h"
 #include "build/macro_settings.h"
+#include "document/line_edits.h"
 #include "document/rail_line_buffer.h"
 #include "document/railway_source_file.h"
 #include "help/message_dialogs.h"

@@ -6,6 +6,7 @@
 
 #include "app/program.h"
 #include "document/angle_text.h"
+#include "document/railway_changes.h"
 #include "help/message_dialogs.h"
 #include "map/map_transform.h"
 #include "platform/files.h"

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app/program.h"
+#include "document/line_edits.h"
+#include "document/railway_changes.h"
 #include "document/railway_reader.h"
 #include "document/railway_source_file.h"
 #include "document/start_directory.h"

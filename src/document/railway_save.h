@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "document/railway_save_state.h"
+
 namespace quenda {
 
 struct Program;
@@ -39,12 +41,6 @@ inline constexpr int BATCH_RECORD_WIDTH = 132;
 inline constexpr int BATCH_NAME_WIDTH = 12;
 inline constexpr std::string_view SOURCE_PLACEHOLDER = "newrails.scm";
 inline constexpr std::string_view OBJECT_PLACEHOLDER = "newrails.bgl";
-
-// What saveRailway keeps for the whole run.
-struct SaveState {
-    // The moving-train warning was answered with Save once; it is not shown again in this run.
-    bool towerWarningShown = false;
-};
 
 // Writes the railway. Mode SAVE_KEEP_NAME_CHOICE keeps "Do not ask again for the filename" (the name
 // dialog is then skipped while it is set); any other mode clears it. Replaces every view line by one

@@ -5,7 +5,9 @@
 
 #include "app/program.h"
 #include "build/user_include.h"
+#include "document/angle_reports.h"
 #include "document/rail_line_buffer.h"
+#include "document/railway_changes.h"
 #include "help/message_dialogs.h"
 
 namespace quenda {

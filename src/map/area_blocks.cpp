@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/program.h"
+#include "document/line_edits.h"
 #include "document/rail_line_buffer.h"
 #include "help/message_dialogs.h"
 #include "map/map_redraw.h"

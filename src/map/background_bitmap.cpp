@@ -6,6 +6,7 @@
 #include "app/menu_states.h"
 #include "app/program.h"
 #include "build/macro_settings.h"
+#include "document/line_edits.h"
 #include "document/start_directory.h"
 #include "help/message_dialogs.h"
 #include "map/map_redraw.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "document/scenery_header.h"
+#include "document/scenery_header_state.h"
 
 namespace quenda {
 

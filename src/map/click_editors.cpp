@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "document/line_edits.h"
 #include "help/message_dialogs.h"
 #include "map/area_blocks.h"
 #include "map/map_redraw.h"

@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "app/program.h"
+#include "document/angle_reports.h"
+#include "document/line_edits.h"
 #include "document/rail_line_buffer.h"
 #include "help/message_dialogs.h"
 #include "map/area_blocks.h"

@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "app/program.h"
+#include "document/angle_reports.h"
+#include "document/line_edits.h"
 #include "help/message_dialogs.h"
 #include "map/map_redraw.h"
 #include "map/map_transform.h"

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "app/program.h"
+#include "document/angle_reports.h"
 #include "document/angle_text.h"
+#include "document/line_edits.h"
 #include "document/rail_line_buffer.h"
 #include "help/message_dialogs.h"
 #include "map/map_redraw.h"

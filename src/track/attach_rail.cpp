@@ -5,7 +5,9 @@
 #include <string>
 
 #include "app/program.h"
+#include "document/angle_reports.h"
 #include "document/angle_text.h"
+#include "document/line_edits.h"
 #include "document/scenery_header.h"
 #include "help/help_pages.h"
 #include "help/message_dialogs.h"

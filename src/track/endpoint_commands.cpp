@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/program.h"
+#include "document/angle_reports.h"
 #include "document/angle_text.h"
 #include "document/rail_line_buffer.h"
 #include "help/help_pages.h"

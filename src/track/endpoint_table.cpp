@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/program.h"
+#include "document/line_edits.h"
 #include "document/rail_line_buffer.h"
 #include "document/railway_reader.h"
 #include "help/message_dialogs.h"

@@ -8,7 +8,9 @@
 
 #include "app/program.h"
 #include "build/user_include.h"
+#include "document/angle_reports.h"
 #include "document/angle_text.h"
+#include "document/line_edits.h"
 #include "document/macro_defaults.h"
 #include "document/scenery_header.h"
 #include "help/help_pages.h"

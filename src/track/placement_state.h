@@ -7,7 +7,7 @@
 
 #include "document/angle_text.h"
 #include "document/rail_line_buffer.h"
-#include "track/rail_catalogue.h"
+#include "track/rail_catalogue_state.h"
 
 namespace quenda {
 

@@ -5,6 +5,7 @@
 
 #include "app/program.h"
 #include "build/user_include.h"
+#include "document/line_edits.h"
 #include "document/rail_line_buffer.h"
 #include "document/scenery_header.h"
 #include "help/message_dialogs.h"

@@ -11,6 +11,7 @@
 #include "app/edit_railway_dialog.h"
 #include "app/main_routine.h"
 #include "app/menus.h"
+#include "document/railway_save.h"
 #include "frame_fixture.h"
 #include "map/map_redraw.h"
 #include "platform/recording_canvas.h"

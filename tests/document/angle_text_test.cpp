@@ -4,6 +4,7 @@
 #include <random>
 
 #include "app/program.h"
+#include "document/angle_reports.h"
 #include "document/angle_text.h"
 #include "help/message_dialogs.h"
 #include "support/test_program.h"

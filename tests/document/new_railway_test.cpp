@@ -9,6 +9,7 @@
 #include "app/menus.h"
 #include "app/program.h"
 #include "document/angle_text.h"
+#include "document/line_edits.h"
 #include "document/rail_line_buffer.h"
 #include "document/scenery_header.h"
 #include "help/message_dialogs.h"

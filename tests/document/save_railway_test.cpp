@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "app/program_paths.h"
+#include "document/line_edits.h"
 #include "document/railway_reader.h"
 #include "document/railway_save.h"
 #include "saving_fixture.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/program.h"
+#include "document/line_edits.h"
 #include "document/rail_line_buffer.h"
 #include "help/message_dialogs.h"
 #include "support/test_program.h"

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/menus.h"
+#include "document/line_edits.h"
 #include "platform/files.h"
 #include "reading_fixture.h"
 

@@ -3,6 +3,7 @@
 
 #include "app/close_question.h"
 #include "app/menus.h"
+#include "document/line_edits.h"
 #include "document/railway_changes.h"
 #include "document/railway_reader.h"
 #include "document/railway_save.h"

@@ -14,6 +14,7 @@
 
 #include <memory>
 
+#include "document/line_edits.h"
 #include "map/background_bitmap.h"
 #include "map/map_redraw.h"
 #include "map/map_transform.h"

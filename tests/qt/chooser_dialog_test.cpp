@@ -13,6 +13,7 @@
 #include "qt_test_support.h"
 #include "support/working_folder.h"
 #include "track/object_chooser.h"
+#include "track/rail_catalogue.h"
 
 namespace quenda {
 namespace {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "app/close_question.h"
+#include "document/line_edits.h"
 #include "document/railway_changes.h"
 #include "map/markers.h"
 #include "qt_test_support.h"

@@ -18,6 +18,7 @@
 #include "app/menus.h"
 #include "app/program.h"
 #include "document/angle_text.h"
+#include "document/line_edits.h"
 #include "map/area_blocks.h"
 #include "map/background_bitmap.h"
 #include "map/elevation_areas.h"

@@ -27,6 +27,7 @@
 #include "app/menus.h"
 #include "app/program.h"
 #include "document/angle_text.h"
+#include "document/line_edits.h"
 #include "map/map_redraw.h"
 #include "map/map_transform.h"
 #include "map/renderer.h"

@@ -15,6 +15,7 @@
 #include "app/main_routine.h"
 #include "app/menus.h"
 #include "app/program.h"
+#include "document/line_edits.h"
 #include "platform/qt/qt_platform.h"
 #include "qt_test_support.h"
 #include "support/working_folder.h"

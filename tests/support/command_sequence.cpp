@@ -10,6 +10,7 @@
 #include "app/map_mouse.h"
 #include "app/menus.h"
 #include "app/program.h"
+#include "document/line_edits.h"
 #include "document/railway_edits.h"
 #include "document/railway_import.h"
 #include "document/railway_reader.h"

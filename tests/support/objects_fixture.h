@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "document/line_edits.h"
 #include "document/railway_reader.h"
 #include "track_fixture.h"
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "document/line_edits.h"
 #include "document/rail_line_buffer.h"
 #include "platform/files.h"
 #include "support/test_program.h"

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "document/line_edits.h"
 #include "objects_fixture.h"
 #include "track/attach_rail.h"
 #include "track/placed_objects.h"

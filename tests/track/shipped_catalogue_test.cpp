@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "catalogue_fixture.h"
+#include "document/line_edits.h"
 #include "track/chooser_object_names.h"
 #include "track/placed_object_lines.h"
 #include "track/property_dialogs.h"

@@ -30,6 +30,7 @@
 #include "app/main_routine.h"
 #include "app/program.h"
 #include "command_test_support.h"
+#include "document/line_edits.h"
 #include "document/railway_save.h"
 #include "platform/qt/qt_platform.h"
 #include "qt_test_support.h"
