@@ -43,7 +43,6 @@ set(QUENDA_LAYER_FILES
   "qt:platform/qt/*"
   "platform:platform/*"
   "state:app/program.h"
-  "state:map/map_transform.cpp"
   "state:app/mouse_tool.h"
   "state:app/program_paths.h"
   "state:app/menu_items.h"
