@@ -32,12 +32,7 @@ void showBufferFull(Program& p) { runNoticeDialog(p, DIALOG_BUFFER_FULL); }
 void reportUnreadableNumber(Program& p) {
     UnreadableLines& u = p.unreadableLines;
     if (u.depth > 0) {
-        const std::size_t line = u.currentLine >= 0 && u.currentLine <= MAX_LINES ? static_cast<std::size_t>(u.currentLine) : 0;
-        if (!u.counted.test(line)) {
-            u.counted.set(line);
-            if (u.count == 0 || u.currentLine < u.firstLine) u.firstLine = u.currentLine;
-            ++u.count;
-        }
+        u.lines.countCurrentLine();
         return;
     }
     if (p.switches.reportUnreadableNumbers) runNoticeDialog(p, DIALOG_UNREADABLE_NUMBER);
@@ -45,17 +40,12 @@ void reportUnreadableNumber(Program& p) {
 
 CountUnreadableLines::CountUnreadableLines(Program& p) : p_(p) {
     UnreadableLines& u = p_.unreadableLines;
-    if (u.depth++ == 0) {
-        u.currentLine = 0;
-        u.count = 0;
-        u.firstLine = 0;
-        u.counted.reset();
-    }
+    if (u.depth++ == 0) u.lines = UnreadableLineCount{};
 }
 
 CountUnreadableLines::~CountUnreadableLines() {
-    UnreadableLines& u = p_.unreadableLines;
-    if (--u.depth > 0 || u.count == 0) return;
+    UnreadableLineCount& u = p_.unreadableLines.lines;
+    if (--p_.unreadableLines.depth > 0 || u.count == 0) return;
     const std::string count = std::to_string(u.count);
     const std::string first = std::to_string(u.firstLine);
     const bool one = u.count == 1;
@@ -81,7 +71,7 @@ void reportFileTooLarge(Program& p, const std::string& file) {
                                  : "The file " + file + " is larger than a file of its kind can be; it was not read.");
 }
 
-void noteReadingLine(Program& p, int line) { p.unreadableLines.currentLine = line; }
+void noteReadingLine(Program& p, int line) { p.unreadableLines.lines.currentLine = line; }
 
 void reportRefusedNumber(Program& p) {
     p.platform.writeMessageLine(MESSAGE_WINDOW, showsGerman(p.platform) ? REFUSED_NUMBER_GERMAN : REFUSED_NUMBER_ENGLISH);

@@ -66,12 +66,11 @@ void drawElevationArea(DrawContext& dc, int n) {
     a.polygonMode = false;
     a.elevationMode = false;
     if (count < 1) return;  // an empty area has no first point to draw from
-    Program& p = dc.p;
     Canvas& c = dc.canvas;
     c.setLineStyle(map_style::SOLID);
     c.setDrawColour(map_colour::CYAN);
     const PixelPoint first =
-        dc.toWholePixel({angleOfText(p, a.elevationLat[1]), angleOfText(p, a.elevationLon[1])});
+        dc.toWholePixel({angleOfText(dc.unreadable, a.elevationLat[1]), angleOfText(dc.unreadable, a.elevationLon[1])});
     dc.storePick(n, first.x, first.y);
     if (!dc.frame.strictlyInside(first.x, first.y)) return;
     const int x = first.x, y = first.y;
@@ -83,7 +82,7 @@ void drawElevationArea(DrawContext& dc, int n) {
     c.moveTo(x, y);
     for (int k = 2; k <= count; ++k) {
         const PixelPoint q =
-            dc.toWholePixel({angleOfText(p, a.elevationLat[k]), angleOfText(p, a.elevationLon[k])});
+            dc.toWholePixel({angleOfText(dc.unreadable, a.elevationLat[k]), angleOfText(dc.unreadable, a.elevationLon[k])});
         c.lineTo(q.x, q.y);
     }
     c.lineTo(x, y);
@@ -139,8 +138,7 @@ void drawDiagonals(Canvas& c, const MarkBox& b) {
 
 void colourLine(DrawContext& dc, int n, std::string_view line, bool surfaceColour) {
     AreaDrawState& a = dc.area;
-    Program& p = dc.p;
-    a.ref = {angleOfText(p, a.refLatText), angleOfText(p, a.refLonText)};
+    a.ref = {angleOfText(dc.unreadable, a.refLatText), angleOfText(dc.unreadable, a.refLonText)};
     // Over a background bitmap a texture line only makes its block's reference point current.
     if (dc.frame.overBitmap && !surfaceColour) return;
     const MarkBox b = markAround(dc.toPixel(a.ref), MARK_HALF_SIDE);
@@ -180,13 +178,12 @@ void roadPoint(DrawContext& dc, std::string_view line, Field eastField, Field no
 // ---- flatten areas ------------------------------------------------------------------------------
 
 void drawFlattenArea(DrawContext& dc, std::string_view line) {
-    Program& p = dc.p;
     PixelPoint corner[4];
     for (int k = 0; k < 4; ++k) {
         const Field lat = flatten_columns::corners[2 * k];
         const Field lon = flatten_columns::corners[2 * k + 1];
         corner[k] =
-            dc.toWholePixel({limitAngle(p, fieldOf(line, lat)), limitAngle(p, fieldOf(line, lon))});
+            dc.toWholePixel({limitAngle(dc.unreadable, fieldOf(line, lat)), limitAngle(dc.unreadable, fieldOf(line, lon))});
     }
     if (!dc.frame.strictlyInside(corner[0].x, corner[0].y)) return;
     Canvas& c = dc.canvas;
@@ -216,14 +213,14 @@ struct ClippedPath {
 };
 
 void drawTabObject(DrawContext& dc, int n, std::string_view line) {
-    Program& p = dc.p;
+    const Program& p = dc.p;
     const std::optional<float> scale =
         realAt(line, tab_columns::scale.first, tab_columns::scale.last);
     if (!scale) return;
     AngleText latText, lonText;
     int count = 0;
     splitCoordinateFields(fieldOf(line, tab_columns::coordinates), lonText, latText, count);
-    const GeoPoint ref{angleOfText(p, latText), angleOfText(p, lonText)};
+    const GeoPoint ref{angleOfText(dc.unreadable, latText), angleOfText(dc.unreadable, lonText)};
     const MarkBox b = markAround(dc.toPixel(ref), MARK_HALF_SIDE);
     dc.storePick(n, b.cx, b.cy);
     if (!dc.frame.strictlyInside(b.cx, b.cy)) return;

@@ -25,14 +25,14 @@ bool inView(const MapTransform& t, int x, int y) {
 
 // Markers and elevation points carry their position in the same columns.
 MapPoint pointOfLine(DrawContext& dc, std::string_view line) {
-    const double lat = angleAt(dc.p, line, trig_point_columns::latitude.first);
-    const double lon = angleAt(dc.p, line, trig_point_columns::longitude.first);
+    const double lat = angleAt(dc.unreadable, line, trig_point_columns::latitude.first);
+    const double lon = angleAt(dc.unreadable, line, trig_point_columns::longitude.first);
     return dc.toPixel({lat, lon});
 }
 
 void markDrawn(DrawContext& dc, int n, MapPoint m) {
     dc.storePick(n, m.x, m.y);
-    if (dc.storesPicks && n >= 1 && n <= PickTables::LINE_SLOTS) dc.p.picks.objectDist2[n] = PICK_DIST2_DRAWN;
+    if (dc.picks && n >= 1 && n <= PickTables::LINE_SLOTS) dc.picks->objectDist2[n] = PICK_DIST2_DRAWN;
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ void drawTrigPointLine(DrawContext& dc, int n, std::string_view line) {
     markDrawn(dc, n, m);
     Canvas& c = dc.canvas;
     c.setLineStyle(map_style::SOLID);
-    setHeightColour(dc.p, height);
+    setHeightColour(c, height);
     const int x = wholePixel(m.x);
     const int y = wholePixel(m.y);
     if (!inView(dc.p.transform, x, y)) return;

@@ -201,11 +201,11 @@ void drawRailObject(DrawContext& dc, int n, const ObjectFrame& of, const RailTyp
 }  // namespace
 
 void drawObjectLine(DrawContext& dc, int n, std::string_view line) {
-    Program& p = dc.p;
+    const Program& p = dc.p;
     const std::optional<RailName> name = macroObjectName(line);
     const int record = name ? findRailType(p, name->view()) : -1;
-    const GeoPoint ref{angleAt(p, line, macro_columns::latitude.first),
-                       angleAt(p, line, macro_columns::longitude.first)};
+    const GeoPoint ref{angleAt(dc.unreadable, line, macro_columns::latitude.first),
+                       angleAt(dc.unreadable, line, macro_columns::longitude.first)};
     if (record < 1) {
         drawUncatalogued(dc, n, ref);
         return;
@@ -233,7 +233,7 @@ void drawObjectLine(DrawContext& dc, int n, std::string_view line) {
 }
 
 
-void drawObjectPicture(Program& p, Canvas& canvas, std::string_view name, int width, int height) {
+void drawObjectPicture(const Program& p, Canvas& canvas, std::string_view name, int width, int height) {
     const int record = findRailType(p, name);
     if (record < 1) return;
     const RailType& r = p.catalogue.record(record);

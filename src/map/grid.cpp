@@ -7,7 +7,6 @@
 
 #include "app/program.h"
 #include "document/angle_text.h"
-#include "help/message_dialogs.h"
 #include "map/renderer.h"
 
 namespace quenda {
@@ -111,21 +110,27 @@ void drawGridLine(DrawContext& dc, const GridChoice& choice, float span, long lo
 }
 
 // Formats an angle and parses it back, so that it keeps the resolution of an angle text.
-double roundThroughAngleText(Program& p, double radians) {
-    return countedAngle(p, readAngleOfText(formatAngleText(radians)));
+double roundThroughAngleText(UnreadableInRedraw& unreadable, double radians) {
+    return countedAngle(unreadable, readAngleOfText(formatAngleText(radians)));
 }
 
 }  // namespace
 
+bool showsGrid(const MapOptions& o) {
+    return o.showDegreeGrid || o.showTenMinuteGrid || o.showMinuteGrid || o.showTenSecondGrid;
+}
+
+void alignEdgesWithGrid(MapTransform& t, RedrawFrame& frame, UnreadableInRedraw& unreadable) {
+    t.southLat = roundThroughAngleText(unreadable, t.southLat);
+    frame.northLat = roundThroughAngleText(unreadable, frame.northLat);
+}
+
 void drawGrid(DrawContext& dc) {
-    Program& p = dc.p;
+    const Program& p = dc.p;
     const MapOptions& o = p.mapOptions;
-    if (!o.showDegreeGrid && !o.showTenMinuteGrid && !o.showMinuteGrid && !o.showTenSecondGrid)
-        return;
-    MapTransform& t = p.transform;
+    if (!showsGrid(o)) return;
+    const MapTransform& t = p.transform;
     const long long step = o.showSecondGrid ? 1 : 10;
-    t.southLat = roundThroughAngleText(p, t.southLat);
-    dc.frame.northLat = roundThroughAngleText(p, dc.frame.northLat);
     const float span = static_cast<float>(std::fabs(t.viewMaxY / t.scaleY));
     const GridChoice choice = gridChoice(o);
 
@@ -169,21 +174,21 @@ void drawScaleBar(DrawContext& dc) {
 }
 
 void drawOpenEndpoints(DrawContext& dc) {
-    Program& p = dc.p;
+    const Program& p = dc.p;
     const int count = std::min(p.endpoints.count, PickTables::ENDPOINT_SLOTS);
     for (int e = 1; e <= count; ++e) {
-        noteReadingLine(p, p.endpoints.entry(e).ownLine);
-        const double lat = angleOfText(p, p.endpoints.entry(e).lat);
-        const double lon = angleOfText(p, p.endpoints.entry(e).lon);
+        dc.unreadable.reading(p.endpoints.entry(e).ownLine);
+        const double lat = angleOfText(dc.unreadable, p.endpoints.entry(e).lat);
+        const double lon = angleOfText(dc.unreadable, p.endpoints.entry(e).lon);
         const MapPoint m = dc.toPixel({lat, lon});
         dc.canvas.setDrawColour(map_colour::ENDPOINT);
         dc.canvas.drawRectangle(
             DRAW_FILLED, wholePixel(m.x - ENDPOINT_HALF_SIDE), wholePixel(m.y - ENDPOINT_HALF_SIDE),
             wholePixel(m.x + ENDPOINT_HALF_SIDE), wholePixel(m.y + ENDPOINT_HALF_SIDE));
-        if (!dc.storesPicks) continue;
-        p.picks.endpointX[e] = wholePixel(m.x);
-        p.picks.endpointY[e] = wholePixel(m.y);
-        p.picks.endpointDist2[e] = PICK_DIST2_DRAWN;
+        if (!dc.picks) continue;
+        dc.picks->endpointX[e] = wholePixel(m.x);
+        dc.picks->endpointY[e] = wholePixel(m.y);
+        dc.picks->endpointDist2[e] = PICK_DIST2_DRAWN;
     }
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/program.h"
-#include "help/message_dialogs.h"
 #include "map/renderer.h"
 
 namespace quenda {
@@ -60,17 +59,23 @@ std::optional<double> readAngleOfText(const AngleText& text) {
 
 std::optional<double> readLimitAngle(std::string_view limitText) { return readAngleOfText(angleFromLimit(LimitText(limitText))); }
 
-double countedAngle(Program& p, std::optional<double> value) {
+double countedAngle(UnreadableInRedraw& unreadable, std::optional<double> value) {
     if (value) return *value;
-    reportUnreadableNumber(p);
+    unreadable.countValue();
     return 0.0;
 }
 
-double angleAt(Program& p, std::string_view line, int firstColumn) { return countedAngle(p, readAngleAt(line, firstColumn)); }
+double angleAt(UnreadableInRedraw& unreadable, std::string_view line, int firstColumn) {
+    return countedAngle(unreadable, readAngleAt(line, firstColumn));
+}
 
-double angleOfText(Program& p, const AngleText& text) { return countedAngle(p, readAngleOfText(text)); }
+double angleOfText(UnreadableInRedraw& unreadable, const AngleText& text) {
+    return countedAngle(unreadable, readAngleOfText(text));
+}
 
-double limitAngle(Program& p, std::string_view limitText) { return countedAngle(p, readLimitAngle(limitText)); }
+double limitAngle(UnreadableInRedraw& unreadable, std::string_view limitText) {
+    return countedAngle(unreadable, readLimitAngle(limitText));
+}
 
 std::optional<float> realAt(std::string_view line, int first, int last) {
     return parseRealField(columns(line, first, last));

@@ -41,12 +41,12 @@ struct WidenedLimits {
 
 // Reads the scenery limits, stores the south-west corner widened by the margin and gives the
 // rest; nothing when a span is zero.
-std::optional<WidenedLimits> widenLimits(Program& p, float margin) {
+std::optional<WidenedLimits> widenLimits(Program& p, float margin, UnreadableInRedraw& unreadable) {
     MapTransform& t = p.transform;
-    const double south = limitAngle(p, p.limits.south.view());
-    const double north = limitAngle(p, p.limits.north.view());
-    const double west = limitAngle(p, p.limits.west.view());
-    const double east = limitAngle(p, p.limits.east.view());
+    const double south = limitAngle(unreadable, p.limits.south.view());
+    const double north = limitAngle(unreadable, p.limits.north.view());
+    const double west = limitAngle(unreadable, p.limits.west.view());
+    const double east = limitAngle(unreadable, p.limits.east.view());
     t.southLat = south - margin;
     t.westLon = west - margin;
     WidenedLimits w;
@@ -58,32 +58,53 @@ std::optional<WidenedLimits> widenLimits(Program& p, float margin) {
     return w;
 }
 
-void setClipWindow(RedrawFrame& f, const MapTransform& t) {
+// The frame of a transform whose scale is set; the grid's edges kept when the grid is shown.
+RedrawFrame frameOf(Program& p, const WidenedLimits& w, bool overBitmap, UnreadableInRedraw& unreadable) {
+    MapTransform& t = p.transform;
+    RedrawFrame f;
+    f.northLat = w.north;
+    f.eastLon = w.east;
+    f.overBitmap = overBitmap;
     f.clipMinX = -CLIP_SIZES_BEFORE * t.viewMaxX;
     f.clipMaxX = CLIP_SIZES_AFTER * t.viewMaxX;
     f.clipMinY = -CLIP_SIZES_BEFORE * t.viewMaxY;
     f.clipMaxY = CLIP_SIZES_AFTER * t.viewMaxY;
+    if (showsGrid(p.mapOptions)) alignEdgesWithGrid(t, f, unreadable);
+    return f;
+}
+
+// The set-up over a freshly shown background bitmap: the transform stretched to the view extent.
+std::optional<RedrawFrame> setUpRedrawOverBitmap(Program& p, float margin, UnreadableInRedraw& unreadable) {
+    std::optional<WidenedLimits> w = widenLimits(p, margin, unreadable);
+    if (!w) return std::nullopt;
+    MapTransform& t = p.transform;
+    t.panX = 0.0;
+    t.panY = 0.0;
+    t.scaleX = static_cast<float>(t.viewMaxX / static_cast<double>(w->lonSpan));
+    t.scaleY = static_cast<float>(t.viewMaxY / static_cast<double>(w->latSpan));
+    if (!hasPositiveScale(t)) return std::nullopt;
+    return frameOf(p, *w, true, unreadable);
 }
 
 void firstPass(DrawContext& dc) {
-    Program& p = dc.p;
+    const Program& p = dc.p;
     const bool trigPoints = p.mapOptions.showTrigPoints;
     const bool markers = p.mapOptions.anyMarkerShown();
     if (!trigPoints && !markers) return;
     for (int n = 1; n <= p.lines.lineCount; ++n) {
         std::string_view line = lineText(p, n);
         if (line[0] != ';') continue;
-        noteReadingLine(p, n);
+        dc.unreadable.reading(n);
         if (trigPoints && startsWith(line, TRIG_POINT_LEAD)) drawTrigPointLine(dc, n, line);
         if (markers && startsWith(line, MARKER_LEAD)) drawMarkerLine(dc, n, line);
     }
 }
 
 void secondPass(DrawContext& dc) {
-    Program& p = dc.p;
+    const Program& p = dc.p;
     for (int n = 1; n <= p.lines.lineCount; ++n) {
         std::string_view line = lineText(p, n);
-        noteReadingLine(p, n);
+        dc.unreadable.reading(n);
         if (startsWith(line, line_text::MACRO)) {
             drawObjectLine(dc, n, line);
             dc.area.roadPenHeld = false;
@@ -93,10 +114,36 @@ void secondPass(DrawContext& dc) {
     }
 }
 
-// The normal redraw onto a canvas; `storesPicks` false leaves the pick tables alone.
-void drawRailwayOn(Program& p, Canvas& canvas, float margin, bool storesPicks) {
-    std::optional<WidenedLimits> w = widenLimits(p, margin);
-    if (!w) return;
+// Gives the program what the redraw could not read, once: inside a count the redraw's lines are
+// that count from now on (the redraw counted on from a copy of it); outside any count each value is
+// reported on its own, as a typed number is.
+void reportUnreadable(Program& p, const UnreadableInRedraw& unreadable) {
+    if (p.unreadableLines.depth > 0) {
+        p.unreadableLines.lines = unreadable.lines;
+        return;
+    }
+    for (int k = 0; k < unreadable.values; ++k) reportUnreadableNumber(p);
+}
+
+// A redraw of the map window from its set-up; its values are counted from the header line on.
+void drawMapWindow(Program& p, float margin, bool overBitmap) {
+    p.platform.activateWindow(MAP_WINDOW);
+    // A damaged line's values are counted, not each shown in a box on every redraw. The limits come
+    // from the header line.
+    CountUnreadableLines counting(p);
+    noteReadingLine(p, header_lines::HEADER);
+    UnreadableInRedraw unreadable{p.unreadableLines.lines};
+    const std::optional<RedrawFrame> frame = overBitmap ? setUpRedrawOverBitmap(p, margin, unreadable)
+                                                        : setUpMapRedraw(p, margin, unreadable);
+    if (frame) drawRailwayLines(p, *frame, p.platform.canvas(), &p.picks, unreadable);
+    reportUnreadable(p, unreadable);
+}
+
+}  // namespace
+
+std::optional<RedrawFrame> setUpMapRedraw(Program& p, float margin, UnreadableInRedraw& unreadable) {
+    std::optional<WidenedLimits> w = widenLimits(p, margin, unreadable);
+    if (!w) return std::nullopt;
     MapTransform& t = p.transform;
     // A zoom that a file left blank or zero counts as 1, so the scale never collapses.
     if (!(t.zoom > 0.0) || !std::isfinite(t.zoom)) t.zoom = 1.0;
@@ -106,29 +153,30 @@ void drawRailwayOn(Program& p, Canvas& canvas, float margin, bool storesPicks) {
     t.scaleX = scale;
     t.scaleY = scale;
     // A window without pixels (or limits the wrong way round) has nothing to show.
-    if (!hasPositiveScale(t)) return;
+    if (!hasPositiveScale(t)) return std::nullopt;
+    return frameOf(p, *w, false, unreadable);
+}
 
-    DrawContext dc(p, canvas);
-    dc.storesPicks = storesPicks;
-    dc.frame.northLat = w->north;
-    dc.frame.eastLon = w->east;
-    setClipWindow(dc.frame, t);
+void drawRailwayLines(const Program& p, const RedrawFrame& frame, Canvas& canvas, PickTables* picks,
+                      UnreadableInRedraw& unreadable) {
+    DrawContext dc(p, canvas, picks, unreadable);
+    dc.frame = frame;
     drawGrid(dc);
-    if (p.mapOptions.scaleBarMetres > 0) drawScaleBar(dc);
-    drawOpenEndpoints(dc);
+    if (!frame.overBitmap) {
+        if (p.mapOptions.scaleBarMetres > 0) drawScaleBar(dc);
+        drawOpenEndpoints(dc);
+    }
     firstPass(dc);
     secondPass(dc);
 }
 
-}  // namespace
-
 MapPoint DrawContext::toPixel(GeoPoint g) const { return geoToPixel(p.transform, g.lat, g.lon); }
 
 void DrawContext::storePick(int line, double x, double y) {
-    if (!storesPicks || line < 1 || line > PickTables::LINE_SLOTS) return;
-    p.picks.objectX[line] = x;
-    p.picks.objectY[line] = y;
-    p.picks.objectPlaced[line] = 1;
+    if (!picks || line < 1 || line > PickTables::LINE_SLOTS) return;
+    picks->objectX[line] = x;
+    picks->objectY[line] = y;
+    picks->objectPlaced[line] = 1;
 }
 
 void refreshMap(Program& p) {
@@ -145,14 +193,7 @@ void refreshMap(Program& p) {
     drawRailway(p, REDRAW_MARGIN);
 }
 
-void drawRailway(Program& p, float margin) {
-    p.platform.activateWindow(MAP_WINDOW);
-    // A damaged line's values are counted, not each shown in a box on every redraw. The limits come
-    // from the header line.
-    CountUnreadableLines counting(p);
-    noteReadingLine(p, header_lines::HEADER);
-    drawRailwayOn(p, p.platform.canvas(), margin, true);
-}
+void drawRailway(Program& p, float margin) { drawMapWindow(p, margin, false); }
 
 void drawRailwayPicture(Program& p, Canvas& canvas, int width, int height) {
     if (p.lines.lineCount < MIN_LINES_FOR_MAP || width < 1 || height < 1) return;
@@ -163,31 +204,13 @@ void drawRailwayPicture(Program& p, Canvas& canvas, int width, int height) {
     p.transform.panX = 0.0;
     p.transform.panY = 0.0;
     p.transform.zoom = 1.0;
-    drawRailwayOn(p, canvas, REDRAW_MARGIN, false);
+    UnreadableInRedraw unreadable{p.unreadableLines.lines};
+    const std::optional<RedrawFrame> frame = setUpMapRedraw(p, REDRAW_MARGIN, unreadable);
+    if (frame) drawRailwayLines(p, *frame, canvas, nullptr, unreadable);
+    reportUnreadable(p, unreadable);
     p.transform = mapView;
 }
 
-void drawRailwayOverBitmap(Program& p, float margin) {
-    p.platform.activateWindow(MAP_WINDOW);
-    CountUnreadableLines counting(p);
-    noteReadingLine(p, header_lines::HEADER);
-    std::optional<WidenedLimits> w = widenLimits(p, margin);
-    if (!w) return;
-    MapTransform& t = p.transform;
-    t.panX = 0.0;
-    t.panY = 0.0;
-    t.scaleX = static_cast<float>(t.viewMaxX / static_cast<double>(w->lonSpan));
-    t.scaleY = static_cast<float>(t.viewMaxY / static_cast<double>(w->latSpan));
-    if (!hasPositiveScale(t)) return;
-
-    DrawContext dc(p, p.platform.canvas());
-    dc.frame.northLat = w->north;
-    dc.frame.eastLon = w->east;
-    dc.frame.overBitmap = true;
-    setClipWindow(dc.frame, t);
-    drawGrid(dc);
-    firstPass(dc);
-    secondPass(dc);
-}
+void drawRailwayOverBitmap(Program& p, float margin) { drawMapWindow(p, margin, true); }
 
 }  // namespace quenda

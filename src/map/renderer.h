@@ -1,7 +1,9 @@
 #pragma once
-// The inside of one redraw: its frame (the widened limits and the clipping window), the state the
-// second pass carries from line to line, the named colours and styles, and the drawing step of each
-// kind of line. Only the redraw routines of map_transform.h call these.
+// The inside of one redraw: its set-up (the transform and the frame: the widened limits and the
+// clipping window), the pass over the lines, the state the second pass carries from line to line,
+// the named colours and styles, and the drawing step of each kind of line. Only the redraws of
+// map_redraw.h call these. The pass reads the program as const and writes only to what the redraw
+// hands it: the canvas, the pick tables and its count of what it could not read.
 
 #include <array>
 #include <cstdint>
@@ -10,12 +12,14 @@
 #include <vector>
 
 #include "document/angle_text.h"
+#include "help/message_state.h"
 #include "map/map_transform.h"
 #include "platform/canvas.h"
 #include "platform/fixed_field.h"
 
 namespace quenda {
 
+struct MapOptions;
 struct Program;
 
 namespace map_colour {
@@ -84,17 +88,32 @@ struct AreaDrawState {
     bool roadPenHeld = false;
 };
 
-// One redraw in progress.
+// What a redraw could not read. It counts on from the count of the command it runs in (a copy of
+// the program's count), so that a line the command counted already is not counted again; the top
+// of the redraw gives it back once (reportUnreadable in renderer.cpp).
+struct UnreadableInRedraw {
+    UnreadableLineCount lines;
+    int values = 0;   // every value that could not be read: outside any count each gets its box
+
+    void reading(int line) { lines.currentLine = line; }
+    void countValue() {
+        lines.countCurrentLine();
+        ++values;
+    }
+};
+
+// One redraw in progress: the program it reads and the outputs it writes to.
 struct DrawContext {
-    Program& p;
+    const Program& p;
     Canvas& canvas;
+    PickTables* picks;   // the map's pick tables; null for a drawing outside the map window (a picture)
+    UnreadableInRedraw& unreadable;
     RedrawFrame frame;
     AreaDrawState area;
     std::vector<PixelPoint> polygonScratch;  // reused, so that no line allocates
-    // False for a drawing outside the map window (a picture): the pick tables keep the map's.
-    bool storesPicks = true;
 
-    DrawContext(Program& program, Canvas& c) : p(program), canvas(c) {}
+    DrawContext(const Program& program, Canvas& c, PickTables* pickTables, UnreadableInRedraw& u)
+        : p(program), canvas(c), picks(pickTables), unreadable(u) {}
 
     MapPoint toPixel(GeoPoint g) const;
     PixelPoint toWholePixel(GeoPoint g) const {
@@ -128,14 +147,33 @@ std::optional<double> readAngleAt(std::string_view line, int firstColumn);
 std::optional<double> readAngleOfText(const AngleText& text);
 std::optional<double> readLimitAngle(std::string_view limitText);
 // The renderer's one place that counts what its readers could not read: an unreadable value counts
-// the line being read (reportUnreadableNumber) and draws as 0.
-double countedAngle(Program& p, std::optional<double> value);
+// the line being read and draws as 0.
+double countedAngle(UnreadableInRedraw& unreadable, std::optional<double> value);
 // The readers above, counted.
-double angleAt(Program& p, std::string_view line, int firstColumn);
-double angleOfText(Program& p, const AngleText& text);
-double limitAngle(Program& p, std::string_view limitText);
+double angleAt(UnreadableInRedraw& unreadable, std::string_view line, int firstColumn);
+double angleOfText(UnreadableInRedraw& unreadable, const AngleText& text);
+double limitAngle(UnreadableInRedraw& unreadable, std::string_view limitText);
 // A real number over the given columns, as typed numbers are read; nothing when unreadable.
 std::optional<float> realAt(std::string_view line, int first, int last);
+
+// The set-up of a redraw of the whole scenery area, the command's part: the transform's edges from
+// the limits widened by the margin, its scale fitted to the view and zoomed, the edges kept as the
+// grid draws them (alignEdgesWithGrid). The frame of the pass; nothing when a span is zero or the
+// window has no pixels.
+std::optional<RedrawFrame> setUpMapRedraw(Program& p, float margin, UnreadableInRedraw& unreadable);
+// The pass over the railway under the transform and the frame the set-up gave: the grid, then (not
+// over a background bitmap) the scale bar and the open endpoints, then the first and the second
+// pass over the lines. `picks` null leaves every pick table alone.
+void drawRailwayLines(const Program& p, const RedrawFrame& frame, Canvas& canvas, PickTables* picks,
+                      UnreadableInRedraw& unreadable);
+
+// Whether the options show a grid at all (the second grid draws only with the ten-second one).
+bool showsGrid(const MapOptions& o);
+// The set-up of a redraw that shows the grid: the south edge of the transform and the north edge of
+// the frame (where the grid's lines stop) are rounded to what an angle text holds, a ten-thousandth
+// of a second. Everything the redraw places, and what the mouse tools turn back into angles after
+// it, follows from that south edge, so it is set before anything is drawn and kept in the transform.
+void alignEdgesWithGrid(MapTransform& t, RedrawFrame& frame, UnreadableInRedraw& unreadable);
 
 // Before the objects.
 void drawGrid(DrawContext& dc);

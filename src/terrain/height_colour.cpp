@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/program.h"
+#include "platform/canvas.h"
 
 namespace quenda {
 
@@ -43,8 +43,6 @@ std::uint32_t heightColour(float metres) {
     return HIGHEST_CLASS_COLOUR;
 }
 
-void setHeightColour(Program& p, float metres) {
-    p.platform.canvas().setDrawColour(heightColour(metres));
-}
+void setHeightColour(Canvas& canvas, float metres) { canvas.setDrawColour(heightColour(metres)); }
 
 }  // namespace quenda

@@ -5,11 +5,11 @@
 
 namespace quenda {
 
-struct Program;
+class Canvas;
 
 // The colour of the first height class whose limit the height lies below (0x00BBGGRR).
 std::uint32_t heightColour(float metres);
-// Sets that colour as the drawing colour of the map canvas.
-void setHeightColour(Program& p, float metres);
+// Sets that colour as the drawing colour of the canvas.
+void setHeightColour(Canvas& canvas, float metres);
 
 }  // namespace quenda

@@ -155,7 +155,8 @@ TEST_F(GridTest, EndpointSquareIsTruncatedAndStored) {
     p.endpoints.count = 1;
     p.endpoints.entry(1).lat.assign(" 000:00:00.0000");
     p.endpoints.entry(1).lon.assign(" 000:00:00.0000");
-    DrawContext dc(p, canvas());
+    UnreadableInRedraw unreadable;
+    DrawContext dc(p, canvas(), &p.picks, unreadable);
     canvas().clearCalls();
     drawOpenEndpoints(dc);
     EXPECT_EQ(canvas().calls(), (std::vector<std::string>{"colour 0xFFFF00", "rect 3 7 -5 13 0"}));
