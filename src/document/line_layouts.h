@@ -168,6 +168,10 @@ inline constexpr Field polygonNorth{11, 17};
 inline constexpr Field polygonNorthWide{16, 22};
 inline constexpr Field colourCode{15, 16};  // SurfaceColor line
 inline constexpr Field bitmapName{9, 20};   // "Bitmap( " line, A12
+// A ground polygon's single draw line past the fixed ones of ten points: "DrawToPt( " in 1-10, the
+// point's number I4 in 11-14, " )" after it.
+inline constexpr std::string_view DRAW_TO_LEAD = "DrawToPt( ";
+inline constexpr Field drawToPoint{11, 14};
 // The road lines: "RoadMoveTo( " in 1-12, its width (A4, quarter metres) in 13-16, x I7 in 17-23,
 // " 0 " in 24-26 and y I6 in 27-32; "RoadLineTo( " in 1-12, x I6 in 13-18, " 0 " in 19-21 and y I6
 // in 22-27. A straight road writes its first x I6 in 18-23, after a blank in 17 that reads as nothing.

@@ -150,7 +150,9 @@ void writeGroundPolygon(Program& p, int n) {
     block.add("MoveToPt( 1 )");
     const int groups = drawGroups(n);
     for (int r = 0; r < groups; ++r) block.add(DRAW_GROUPS[r]);
-    for (int k = 2 + GROUP_POINTS * groups; k <= n; ++k) block.add("DrawToPt( " + formatInt(k, 4) + " )");
+    for (int k = 2 + GROUP_POINTS * groups; k <= n; ++k) {
+        block.add(std::string(area_columns::DRAW_TO_LEAD) + formatInt(k, area_columns::drawToPoint.width()) + " )");
+    }
     block.add("DrawToPt( 1 )");
     block.add("EndSurface");
     addAreaTail(block, GROUND_POLYGON_FRAME);
