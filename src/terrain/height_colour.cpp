@@ -43,7 +43,7 @@ std::uint32_t heightColour(float metres) {
     return HIGHEST_CLASS_COLOUR;
 }
 
-void setHeightColour(Program& p, float metres) {
+void setHeightColour(const Program& p, float metres) {
     p.platform.canvas().setDrawColour(heightColour(metres));
 }
 
