@@ -21,7 +21,7 @@ constexpr int KEY_BACKSPACE = 8;
 constexpr int KEY_ESCAPE = 27;
 constexpr int KEY_BLANK = 32;
 
-void writeKeyNotice(Program& p, int code) {
+void writeKeyNotice(const Program& p, int code) {
     const std::string key = std::to_string(code);
     if (showsGerman(p.platform)) {
         p.platform.writeMessageLine(MESSAGE_WINDOW, "Sie haben die Taste Nr. " + key + " gedr\xfc" "ckt");

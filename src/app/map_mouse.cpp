@@ -18,7 +18,7 @@ namespace {
 
 bool isPress(const MouseEvent& e) { return e.event == EVENT_LEFT_PRESS || e.event == EVENT_RIGHT_PRESS; }
 
-void showPointerPosition(Program& p, const GeoPoint& at) {
+void showPointerPosition(const Program& p, const GeoPoint& at) {
     // With a terrain grid loaded the text also carries the terrain height there.
     std::optional<double> height;
     if (p.dem.gridSize >= MIN_DEM_GRID_SIZE) height = sampleDemHeight(p.dem, at.lon, at.lat);

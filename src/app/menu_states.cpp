@@ -11,15 +11,15 @@ namespace {
 constexpr int E = MENU_ENABLED;
 constexpr int G = MENU_GREY;
 
-void setState(Program& p, int menuNumber, int item, int state) {
+void setState(const Program& p, int menuNumber, int item, int state) {
     p.platform.setMenuItemState(menuNumber, item, state);
 }
 
-void setItems(Program& p, int menuNumber, int first, int last, int state) {
+void setItems(const Program& p, int menuNumber, int first, int last, int state) {
     for (int item = first; item <= last; ++item) setState(p, menuNumber, item, state);
 }
 
-void setReducedState(Program& p) {
+void setReducedState(const Program& p) {
     if (p.lines.lineCount < MIN_LINES_FOR_MAP) setState(p, menu::FILE, file_item::SAVE_RAILWAY, G);
     setState(p, menu::FILE, file_item::CLOSE, G);
     setState(p, menu::FILE, file_item::IMPORT, G);
@@ -34,7 +34,7 @@ void setReducedState(Program& p) {
         setState(p, button, menu::WHOLE_MENU, G);
 }
 
-void setFullState(Program& p) {
+void setFullState(const Program& p) {
     const float zoom = static_cast<float>(usableZoom(p.transform.zoom));
     const bool canZoomIn = zoom < ZOOM_MAX;
     const bool canZoomOut = zoom > ZOOM_MIN;
@@ -73,11 +73,11 @@ void setFullState(Program& p) {
 
 }  // namespace
 
-void grayMenusWithoutRailway(Program& p) { setReducedState(p); }
+void grayMenusWithoutRailway(const Program& p) { setReducedState(p); }
 
-void enableMenusWithRailway(Program& p) { setFullState(p); }
+void enableMenusWithRailway(const Program& p) { setFullState(p); }
 
-void showMenusOfOpenedRailway(Program& p) {
+void showMenusOfOpenedRailway(const Program& p) {
     enableMenusWithRailway(p);
     p.platform.setMenuItemState(menu::FILE, file_item::NEW_RAILWAY, MENU_GREY);
     p.platform.setMenuItemState(menu::FILE, file_item::READ_RAILWAY, MENU_GREY);

@@ -9,11 +9,11 @@ struct Program;
 
 // The full menu state: every command that works on a railway (3-D items only in a 3-D railway,
 // zoom items only while the zoom can go further).
-void enableMenusWithRailway(Program& p);
+void enableMenusWithRailway(const Program& p);
 // The reduced menu state of a program without a railway, or while a mouse tool runs.
-void grayMenusWithoutRailway(Program& p);
+void grayMenusWithoutRailway(const Program& p);
 // The states once New Railway or Read Railway made a railway: the full state, then New Railway,
 // Read Railway and Modify Macro settings grey and Change Header enabled.
-void showMenusOfOpenedRailway(Program& p);
+void showMenusOfOpenedRailway(const Program& p);
 
 }  // namespace quenda

@@ -44,7 +44,7 @@ std::optional<std::string> cornerGroup(std::string_view limit, bool latitude) {
 }
 
 // Texts inside the program are Latin-1.
-void reportUnreadableCorner(Program& p, int line) {
+void reportUnreadableCorner(const Program& p, int line) {
     const bool german = showsGerman(p.platform);
     const std::string number = std::to_string(line);
     p.platform.writeMessageLine(
@@ -55,7 +55,7 @@ void reportUnreadableCorner(Program& p, int line) {
                      std::string(FLATTEN_FILE) + " was not written.");
 }
 
-void reportCannotWrite(Program& p) {
+void reportCannotWrite(const Program& p) {
     const bool german = showsGerman(p.platform);
     p.platform.showFileError(german ? "Die Datei " + std::string(FLATTEN_FILE) + " kann nicht geschrieben werden."
                                     : "The file " + std::string(FLATTEN_FILE) + " cannot be written.");

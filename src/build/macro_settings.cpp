@@ -82,7 +82,7 @@ const StandardInclude* standardIncludeFor(int button) {
     return nullptr;
 }
 
-void copyStandardInclude(Program& p, const StandardInclude& standard) {
+void copyStandardInclude(const Program& p, const StandardInclude& standard) {
     changeToStartDirectory(p);
     if (copyFile(standard.file, USER_INCLUDE_FILE)) return;
     p.platform.showFileError(

@@ -27,29 +27,29 @@ constexpr std::string_view OBJECT_TARGET = "\\scenery\\rail\\scenery\\newrails.b
 constexpr std::string_view COPY_EXCLUSION = "copy EX0001.bgl ";
 constexpr std::string_view EXCLUSION_TARGET = "\\scenery\\rail\\scenery\\EX0001.bgl";
 
-void reportFolderNotCreated(Program& p, const std::string& folder) {
+void reportFolderNotCreated(const Program& p, const std::string& folder) {
     p.platform.showFileError(showsGerman(p.platform) ? "Der Ordner " + folder + " kann nicht angelegt werden."
                                        : "The folder " + folder + " could not be created.");
 }
 
-void reportNotCopied(Program& p, const std::string& file, const std::string& folder) {
+void reportNotCopied(const Program& p, const std::string& file, const std::string& folder) {
     p.platform.showFileError(showsGerman(p.platform) ? "Die Datei " + file + " kann nicht nach " + folder +
                                              " kopiert werden."
                                        : "The file " + file + " could not be copied to " + folder + ".");
 }
 
-void reportUnreadable(Program& p, const std::string& file) {
+void reportUnreadable(const Program& p, const std::string& file) {
     p.platform.showFileError(showsGerman(p.platform) ? "Die Datei " + file + " kann nicht gelesen werden."
                                        : "The file " + file + " could not be read.");
 }
 
-void reportNotWritten(Program& p, const std::string& file) {
+void reportNotWritten(const Program& p, const std::string& file) {
     p.platform.showFileError(showsGerman(p.platform) ? "Die Datei " + file +
                                              " kann nicht geschrieben werden; sie ist unver\xe4" "ndert."
                                        : "The file " + file + " could not be written; it is unchanged.");
 }
 
-void reportNoAreaNumberLeft(Program& p, const std::string& file) {
+void reportNoAreaNumberLeft(const Program& p, const std::string& file) {
     p.platform.showFileError(
         showsGerman(p.platform)
             ? "In der Datei " + file + " tr\xe4" "gt ein Gebiet bereits die h\xf6" "chste Nummer, die das "
@@ -59,7 +59,7 @@ void reportNoAreaNumberLeft(Program& p, const std::string& file) {
 }
 
 // Copies every file of the texture source folder (relative to the start directory) into `folder`.
-bool copyTextures(Program& p, const std::string& folder) {
+bool copyTextures(const Program& p, const std::string& folder) {
     changeToStartDirectory(p);
     namespace fs = std::filesystem;
     std::error_code ec;

@@ -53,7 +53,7 @@ bool isKeyedLine(std::string_view line) {
 
 }  // namespace
 
-void reportUserIncludeUnreadable(Program& p) {
+void reportUserIncludeUnreadable(const Program& p) {
     p.platform.showFileError(
         showsGerman(p.platform)
             ? "Die Include-Datei " + std::string(USER_INCLUDE_FILE) + " kann nicht gelesen werden."
@@ -102,7 +102,7 @@ std::optional<IncludeKeysMet> readUserInclude(Program& p) {
     return takeIncludeValues(p);
 }
 
-bool writeUserInclude(Program& p) {
+bool writeUserInclude(const Program& p) {
     changeToStartDirectory(p);
     std::vector<std::string> records;
     records.reserve(p.macroSettings.includeLines.size());
@@ -121,7 +121,7 @@ bool writeUserInclude(Program& p) {
     return false;
 }
 
-std::optional<int> readSlotCountFromInclude(Program& p) {
+std::optional<int> readSlotCountFromInclude(const Program& p) {
     changeToStartDirectory(p);
     std::optional<std::vector<std::string>> records = readTextRecords(USER_INCLUDE_FILE);
     if (!records) {

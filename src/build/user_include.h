@@ -57,14 +57,14 @@ IncludeKeysMet takeIncludeValues(Program& p);
 // Puts the values of MacroSettings into their columns of every keyed line held, in memory.
 void putIncludeValues(Program& p);
 // The file-error message for an include file that cannot be read.
-void reportUserIncludeUnreadable(Program& p);
+void reportUserIncludeUnreadable(const Program& p);
 // Writes the lines held back to the include file, through a temporary file; keyed lines without
 // their trailing blanks, every other line exactly as read. False after a message when it fails.
-bool writeUserInclude(Program& p);
+bool writeUserInclude(const Program& p);
 
 // The cycle-length proposal: the value of the last "Uvar( $slots" line of the include file (the
 // search ends at the first unreadable value); nothing when the file has none, or cannot be read
 // (after the file-error message). The caller keeps its value then.
-std::optional<int> readSlotCountFromInclude(Program& p);
+std::optional<int> readSlotCountFromInclude(const Program& p);
 
 }  // namespace quenda

@@ -65,7 +65,7 @@ struct Message {
     const char* german;
 };
 
-const char* inLanguage(Program& p, const Message& m) { return showsGerman(p.platform) ? m.german : m.english; }
+const char* inLanguage(const Program& p, const Message& m) { return showsGerman(p.platform) ? m.german : m.english; }
 
 // The kinds of line that hold places a shift does not move, as the message after a shift names
 // them; a kind is named when the railway holds it.
@@ -84,7 +84,7 @@ constexpr UnmovedKind UNMOVED_KINDS[] = {
 };
 constexpr Message UNMOVED_INTRO{"Not moved by the shift: the scenery limits", "Nicht verschoben: die Szeneriegrenzen"};
 
-void sayWhatStays(Program& p) {
+void sayWhatStays(const Program& p) {
     bool held[std::size(UNMOVED_KINDS)] = {};
     for (int n = 1; n <= p.lines.lineCount; ++n) {
         const SourceLine& line = p.lines.line(n);
@@ -98,7 +98,7 @@ void sayWhatStays(Program& p) {
 }
 
 // After a lift: how many objects it brought to height 0.00, which later lifts leave on the ground.
-void sayGrounded(Program& p, int objects) {
+void sayGrounded(const Program& p, int objects) {
     if (objects == 0) return;
     const bool one = objects == 1;
     const std::string count = std::to_string(objects);

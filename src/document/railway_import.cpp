@@ -70,13 +70,13 @@ RecordTest testRecord(const Program& p, const ImportChoices& c, const SourceLine
 }
 
 // Texts inside the program are Latin-1.
-void reportCannotOpen(Program& p, const std::string& path) {
+void reportCannotOpen(const Program& p, const std::string& path) {
     const bool german = showsGerman(p.platform);
     p.platform.showFileError(german ? "Die Datei " + path + " kann nicht ge\xf6" "ffnet werden."
                                     : "The file " + path + " cannot be opened.");
 }
 
-void reportUnreadableColour(Program& p, int record) {
+void reportUnreadableColour(const Program& p, int record) {
     const bool german = showsGerman(p.platform);
     const std::string number = std::to_string(record);
     p.platform.writeMessageLine(

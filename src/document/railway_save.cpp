@@ -49,7 +49,7 @@ std::string proposedRailwayName(const Program& p) {
 
 // A name longer than a kept railway path: refused, so that no railway is written under a name the
 // program cannot keep (and would cut into another one).
-bool refuseNameTooLong(Program& p, const std::string& name) {
+bool refuseNameTooLong(const Program& p, const std::string& name) {
     if (name.size() <= static_cast<std::size_t>(RAILWAY_PATH_WIDTH)) return false;
     const std::string width = std::to_string(RAILWAY_PATH_WIDTH);
     p.platform.showFileError(
@@ -64,7 +64,7 @@ bool refuseNameTooLong(Program& p, const std::string& name) {
 }
 
 // A name the railway cannot be saved under: empty, or a folder. Said in a message box.
-bool refuseNameThatIsNoFile(Program& p, const std::string& name) {
+bool refuseNameThatIsNoFile(const Program& p, const std::string& name) {
     if (!name.empty() && !directoryExists(name)) return false;
     const bool german = showsGerman(p.platform);
     std::string text;
@@ -117,7 +117,7 @@ bool allowedInBatchName(char c) {
            c == '-' || c == '.';
 }
 
-void reportUnsafeName(Program& p, std::string_view fileName) {
+void reportUnsafeName(const Program& p, std::string_view fileName) {
     std::string name(fileName);
     p.platform.showFileError(
         showsGerman(p.platform)
@@ -132,7 +132,7 @@ void reportUnsafeName(Program& p, std::string_view fileName) {
                   "railway under such a name; nothing was compiled.");
 }
 
-void reportMissingTemplate(Program& p, std::string_view templateName) {
+void reportMissingTemplate(const Program& p, std::string_view templateName) {
     std::string name(templateName);
     p.platform.showFileError(
         showsGerman(p.platform) ? "Die Kompiliervorlage " + name +
@@ -143,7 +143,7 @@ void reportMissingTemplate(Program& p, std::string_view templateName) {
                         "settings; nothing was compiled.");
 }
 
-void reportBatchNotWritten(Program& p, std::string_view batchName) {
+void reportBatchNotWritten(const Program& p, std::string_view batchName) {
     std::string name(batchName);
     p.platform.showFileError(showsGerman(p.platform) ? "Die Datei " + name + " kann nicht geschrieben werden."
                                        : "The file " + name + " cannot be written.");
@@ -155,7 +155,7 @@ constexpr std::size_t REPORTED_OUTPUT_LINES = 5;
 // (Wine passes on only the low eight bits), so it is said as a failure alone.
 constexpr int LARGEST_WHOLE_EXIT_CODE = 255;
 
-void say(Program& p, const std::string& english, const std::string& german) {
+void say(const Program& p, const std::string& english, const std::string& german) {
     p.platform.writeMessageLine(MESSAGE_WINDOW, showsGerman(p.platform) ? german : english);
 }
 
@@ -167,7 +167,7 @@ struct BatchRun {
     std::deque<std::string> lastLines;
 };
 
-void reportBatchRun(Program& p, const BatchRun& run, const CompileNames& names) {
+void reportBatchRun(const Program& p, const BatchRun& run, const CompileNames& names) {
     const std::string batch(COMPILE_BATCH_NAME);
     if (run.result == COMMAND_STOPPED) {
         say(p, "The run of " + batch + " was stopped; it and the programs it started have ended.",
@@ -232,7 +232,7 @@ void runCompileBatch(Program& p, const CompileNames& names, bool templateNamesOb
 }
 
 // A character of the batch that the interpreter's code page has no place for: nothing is written.
-void reportNotInCodePage(Program& p, char character, int codePage, std::size_t record) {
+void reportNotInCodePage(const Program& p, char character, int codePage, std::size_t record) {
     const std::string shown = "\"" + std::string(1, character) + "\"";
     const std::string code = std::to_string(static_cast<unsigned char>(character));
     const std::string page = std::to_string(codePage);
@@ -345,7 +345,7 @@ struct BatchWritten {
     bool namesObject = false;
 };
 
-std::optional<BatchWritten> buildCompileBatchFile(Program& p, std::string_view templateName,
+std::optional<BatchWritten> buildCompileBatchFile(const Program& p, std::string_view templateName,
                                                   std::string_view batchName) {
     changeToStartDirectory(p);
     std::string fileName = fileNameOfPath(trimRight(p.paths.railwayPath));
@@ -385,7 +385,7 @@ std::optional<BatchWritten> buildCompileBatchFile(Program& p, std::string_view t
 
 }  // namespace
 
-bool writeCompileBatchFile(Program& p, std::string_view templateName, std::string_view batchName) {
+bool writeCompileBatchFile(const Program& p, std::string_view templateName, std::string_view batchName) {
     return buildCompileBatchFile(p, templateName, batchName).has_value();
 }
 

@@ -70,6 +70,6 @@ std::string compileBatchRecord(std::string_view templateRecord, const CompileNam
 
 // Builds the batch file from the template for the railway file last read or saved. False (after a
 // message) when the name cannot be carried, the template cannot be read or the batch not written.
-bool writeCompileBatchFile(Program& p, std::string_view templateName, std::string_view batchName);
+bool writeCompileBatchFile(const Program& p, std::string_view templateName, std::string_view batchName);
 
 }  // namespace quenda

@@ -125,7 +125,7 @@ struct HeaderEntry {
 };
 
 // The invalid-format message about limit k (0 south, 1 north, 2 west, 3 east) and its text.
-void refuseLimit(Program& p, int k, std::string_view text) {
+void refuseLimit(const Program& p, int k, std::string_view text) {
     Dialog dialog = p.platform.loadDialog(DIALOG_INVALID_LIMITS);
     const LimitName& name = LIMIT_NAMES[k];
     setControlText(dialog, CONTROL_REFUSED_LIMIT,
@@ -135,7 +135,7 @@ void refuseLimit(Program& p, int k, std::string_view text) {
 
 // Checks the four limits in order; every valid one takes its normalised form in the entry.
 // False (after the invalid-format message naming it) at the first limit that is no readable limit text.
-bool acceptLimits(Program& p, HeaderEntry& entry) {
+bool acceptLimits(const Program& p, HeaderEntry& entry) {
     for (int k = 0; k < LIMIT_COUNT; ++k) {
         std::string& limit = entry.limit[k];
         AngleText text(limit);

@@ -8,7 +8,7 @@
 
 namespace quenda {
 
-void changeToStartDirectory(Program& p) {
+void changeToStartDirectory(const Program& p) {
     std::string start = trimRight(p.paths.startDirectory);
     if (!start.empty()) changeDirectory(start);
 }

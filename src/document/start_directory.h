@@ -6,6 +6,6 @@ namespace quenda {
 struct Program;
 
 // Changes the current directory back to the start directory.
-void changeToStartDirectory(Program& p);
+void changeToStartDirectory(const Program& p);
 
 }  // namespace quenda

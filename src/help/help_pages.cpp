@@ -19,7 +19,7 @@ inline constexpr int CONTROL_MISSING_PATH = 1002;
 inline constexpr int BUTTON_MORE_ON_FILES = 1003;
 inline constexpr int BUTTON_RAILWAY_FILE_PAGE = 1004;
 
-void reportMissingHelpPage(Program& p, const std::string& path) {
+void reportMissingHelpPage(const Program& p, const std::string& path) {
     Dialog dialog = p.platform.loadDialog(DIALOG_MISSING_PAGE);
     setControlText(dialog, CONTROL_MISSING_PATH, path);
     p.platform.runDialog(dialog);

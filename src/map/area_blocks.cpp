@@ -34,7 +34,7 @@ std::optional<CapturedPoint> capturePoint(Program& p, int eventSet) {
     return CapturedPoint{at->lon, at->lat, e.x, e.y, e.keyState};
 }
 
-void drawFirstPointCross(Program& p, std::uint32_t colour, int x, int y) {
+void drawFirstPointCross(const Program& p, std::uint32_t colour, int x, int y) {
     Canvas& c = p.platform.canvas();
     c.setDrawColour(colour);
     c.setLineStyle(LINE_SOLID);
@@ -93,7 +93,7 @@ GroundOffset groundOffset(double lonDifference, double latDifference, double cen
     return {static_cast<long long>(std::trunc(east)), static_cast<long long>(std::trunc(north))};
 }
 
-void reportAreaTooLarge(Program& p) {
+void reportAreaTooLarge(const Program& p) {
     const bool german = showsGerman(p.platform);
     p.platform.writeMessageLine(MESSAGE_WINDOW,
                                 german ? "Die Fl\xe4" "che ist zu gro\xdf" " f\xfc" "r ihre Vers\xe4" "tze; "
@@ -106,7 +106,7 @@ bool isColourCode(std::string_view text) {
     return text.size() == 2 && hex(text[0]) && hex(text[1]);
 }
 
-void reportLongTextureName(Program& p) {
+void reportLongTextureName(const Program& p) {
     p.platform.writeMessageLine(MESSAGE_WINDOW,
                                 showsGerman(p.platform)
                                     ? "Der Name der Textur hat mehr als 12 Zeichen; bitte w\xe4" "hlen oder geben Sie einen k\xfc" "rzeren ein."
@@ -167,7 +167,7 @@ GeoCentre meanOfPoints(const ClickedPointList& points, int n) {
     return centre;
 }
 
-std::optional<std::vector<GroundOffset>> offsetsFromCentre(Program& p, int n, const GeoCentre& centre,
+std::optional<std::vector<GroundOffset>> offsetsFromCentre(const Program& p, int n, const GeoCentre& centre,
                                                             int firstEastWidth, int eastWidth, int northWidth) {
     const ClickedPointList& points = p.clickedPoints;
     std::vector<GroundOffset> offsets;

@@ -36,7 +36,7 @@ struct CapturedPoint {
 std::optional<CapturedPoint> capturePoint(Program& p, int eventSet);
 
 // Marks drawn while capturing: a cross at the first point (solid), the current position left there.
-void drawFirstPointCross(Program& p, std::uint32_t colour, int x, int y);
+void drawFirstPointCross(const Program& p, std::uint32_t colour, int x, int y);
 
 inline constexpr std::uint32_t CAPTURE_MARK_COLOUR = 0xFF1080;
 inline constexpr std::uint32_t ELEVATION_MARK_COLOUR = 0xFFF0F0;
@@ -66,14 +66,14 @@ struct GroundOffset {
 GroundOffset groundOffset(double lonDifference, double latDifference, double centreLat);
 // The message of an area whose offsets do not fit their fields (more than some 25 km from its
 // centre): nothing is written.
-void reportAreaTooLarge(Program& p);
+void reportAreaTooLarge(const Program& p);
 // A typed elevation in metres: with a point read F8.2, without one I7, over the number
 // right-aligned into its field; nothing when it cannot be read or does not fit F8.2.
 std::optional<float> readTypedElevation(std::string_view typed);
 // A surface colour the simulator reads: two hexadecimal digits, in either case ("0e", "0E", "02").
 bool isColourCode(std::string_view text);
 // The message of a texture name longer than the 12 columns of its field.
-void reportLongTextureName(Program& p);
+void reportLongTextureName(const Program& p);
 
 // The lines of one block: built whole, appended whole or not at all.
 struct LineBlock {
@@ -118,7 +118,7 @@ GeoCentre meanOfPoints(const ClickedPointList& points, int n);
 // The offsets of points 1..n from the centre; nothing (after reportAreaTooLarge) when one does not
 // fit its fields: x of the first point in `firstEastWidth` columns, of the others in `eastWidth`, y
 // in `northWidth`.
-std::optional<std::vector<GroundOffset>> offsetsFromCentre(Program& p, int n, const GeoCentre& centre,
+std::optional<std::vector<GroundOffset>> offsetsFromCentre(const Program& p, int n, const GeoCentre& centre,
                                                             int firstEastWidth, int eastWidth, int northWidth);
 
 // Dialog 279: the priority of the layer, proposed as `proposal`; asked again until the text typed is

@@ -52,7 +52,7 @@ constexpr ItemRange GREYED_ITEMS[] = {
 constexpr int COLOUR_OF_MARKS_ITEM = 16;
 constexpr int GREYED_MENUS[] = {menu::DIALOGS, menu::ENDPOINTS};
 
-void setBitmapModeMenus(Program& p, int state) {
+void setBitmapModeMenus(const Program& p, int state) {
     Platform& platform = p.platform;
     for (int m : GREYED_MENUS) platform.setMenuItemState(m, menu::WHOLE_MENU, state);
     for (const ItemRange& r : GREYED_ITEMS)
@@ -421,7 +421,7 @@ std::optional<BmpSize> readBmpSize(std::string_view header) {
     return BmpSize{width, height};
 }
 
-int showBitmapAt(Program& p, const std::string& fileName, int x, int y) {
+int showBitmapAt(const Program& p, const std::string& fileName, int x, int y) {
     return p.platform.canvas().showBitmapFile(fileName, x, y);
 }
 

@@ -60,6 +60,6 @@ std::optional<BmpSize> readBmpSize(std::string_view header);
 // Map commands, "Load bitmap": the whole bitmap mode.
 void loadBackgroundBitmap(Program& p);
 // Shows a picture file with its top-left corner at pixel (x, y); negative when it cannot be shown.
-int showBitmapAt(Program& p, const std::string& fileName, int x, int y);
+int showBitmapAt(const Program& p, const std::string& fileName, int x, int y);
 
 }  // namespace quenda

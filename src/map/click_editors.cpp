@@ -78,7 +78,7 @@ bool begins(const Program& p, long long n, std::string_view text) {
     return p.lines.holds(n) && p.lines.line(static_cast<int>(n)).startsWith(text);
 }
 
-void showFields(Program& p, Dialog& dialog, const LineFields& fields) {
+void showFields(const Program& p, Dialog& dialog, const LineFields& fields) {
     for (const LineField& f : fields)
         if (p.lines.holds(f.line)) setControlText(dialog, f.control, p.lines.line(f.line).columns(f.columns));
 }

@@ -60,7 +60,7 @@ int findNearestObjectLine(Program& p, double x, double y) {
     return chosen;
 }
 
-void showPointerInStatusBar(Program& p, const MouseEvent& e) {
+void showPointerInStatusBar(const Program& p, const MouseEvent& e) {
     if (std::optional<GeoPoint> at = pixelToGeo(p.transform, e.x, e.y)) {
         p.platform.setStatusText(STATUS_SLOT_MOUSE,
                                  pointerStatusText(formatAngleText(at->lon), formatAngleText(at->lat)));

@@ -48,7 +48,7 @@ std::string lineCountStatusText(int lineCount);
 
 // Shows the longitude and latitude of the pointer of `e` in the status bar's mouse slot, as every
 // mouse wait does while it waits; nothing while no pixel stands for a place.
-void showPointerInStatusBar(Program& p, const MouseEvent& e);
+void showPointerInStatusBar(const Program& p, const MouseEvent& e);
 
 // True for a move of the pointer, with or without a button or key held.
 inline bool isPointerMove(const MouseEvent& e) { return e.event == EVENT_MOVE; }

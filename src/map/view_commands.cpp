@@ -25,19 +25,19 @@ bool belowZoomMax(double zoom) { return static_cast<float>(zoom) < ZOOM_MAX; }
 bool aboveZoomMin(double zoom) { return static_cast<float>(zoom) > ZOOM_MIN; }
 bool belowZoomMin(double zoom) { return static_cast<float>(zoom) < ZOOM_MIN; }
 
-void setZoomIn(Program& p, int state) {
+void setZoomIn(const Program& p, int state) {
     p.platform.setMenuItemState(menu::MAP_COMMANDS, map_item::ZOOM_IN, state);
     p.platform.setMenuItemState(menu::MAP_COMMANDS, map_item::ZOOM_IN_TO_MOUSE, state);
     p.platform.setMenuItemState(menu::BUTTON_ZOOM_IN, menu::WHOLE_MENU, state);
 }
 
-void setZoomOut(Program& p, int state) {
+void setZoomOut(const Program& p, int state) {
     p.platform.setMenuItemState(menu::MAP_COMMANDS, map_item::ZOOM_OUT, state);
     p.platform.setMenuItemState(menu::BUTTON_ZOOM_OUT, menu::WHOLE_MENU, state);
 }
 
 // After a zoom in: zoom out works again; zoom in stops above the bound.
-void afterZoomIn(Program& p) {
+void afterZoomIn(const Program& p) {
     setZoomOut(p, MENU_ENABLED);
     if (aboveZoomMax(p.transform.zoom)) setZoomIn(p, MENU_GREY);
 }

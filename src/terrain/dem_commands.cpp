@@ -45,7 +45,7 @@ constexpr Message JUST_ENOUGH_POINTS{"Just enough trigonometric points - can onl
 constexpr Message NO_AREA{"All trigonometric points lie on one parallel or meridian - ending",
                           "Alle trigonometrischen Punkte liegen auf einem Breiten- oder L\xe4ngenkreis - Ende"};
 
-void say(Program& p, const Message& message) {
+void say(const Program& p, const Message& message) {
     p.platform.writeMessageLine(MESSAGE_WINDOW, showsGerman(p.platform) ? message.german : message.english);
 }
 

@@ -37,13 +37,13 @@ std::string fromStartDirectory(const Program& p, std::string_view name) {
     return start.empty() ? std::string(name) : start + "\\" + std::string(name);
 }
 
-void reportNotWritten(Program& p, std::string_view file) {
+void reportNotWritten(const Program& p, std::string_view file) {
     const std::string name(file);
     p.platform.showFileError(showsGerman(p.platform) ? "Die Datei " + name + " kann nicht geschrieben werden."
                                                      : "The file " + name + " cannot be written.");
 }
 
-void reportNoTerrainFolder(Program& p) {
+void reportNoTerrainFolder(const Program& p) {
     const std::string folder(TERRAIN_FOLDER);
     // Texts inside the program are Latin-1.
     p.platform.showFileError(showsGerman(p.platform)
@@ -52,7 +52,7 @@ void reportNoTerrainFolder(Program& p) {
                                  : "The terrain folder " + folder + " does not exist; no terrain file was written.");
 }
 
-void reportNotRead(Program& p, const std::string& file) {
+void reportNotRead(const Program& p, const std::string& file) {
     p.platform.showFileError(showsGerman(p.platform)
                                  ? "Die Datei " + file + " kann nicht (bis zu ihrem Ende) gelesen werden; das "
                                    "Gel\xe4" "ndegitter bleibt, wie es war."

@@ -50,7 +50,7 @@ constexpr const char* TILT_ITEMS[] = {
 };
 
 
-void tellTiltTooSteep(Program& p) {
+void tellTiltTooSteep(const Program& p) {
     p.platform.writeMessageLine(MESSAGE_WINDOW, showsGerman(p.platform)
                                                     ? "Diese Neigung ist f\xfcr diese Kurve zu steil."
                                                     : "This tilt is too steep for this curve.");

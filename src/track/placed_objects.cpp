@@ -58,7 +58,7 @@ void clearReferencesToRange(Program& p, int first, int last) {
     }
 }
 
-void fillBrowser(Program& p, Dialog& d, int line) {
+void fillBrowser(const Program& p, Dialog& d, int line) {
     const SourceLine& l = p.lines.line(line);
     std::optional<RailName> name = placedObjectName(l);
     setControlText(d, BROWSER_NAME, name ? name->view() : RailName().view());

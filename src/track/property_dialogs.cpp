@@ -147,7 +147,7 @@ std::string_view macroFolderForKind(int kind) {
     return "Rails";
 }
 
-void refuseUnsafeName(Program& p, std::string_view name) {
+void refuseUnsafeName(const Program& p, std::string_view name) {
     const std::string_view lead = showsGerman(p.platform)
                                       ? "Unzul\xe4ssiger Name (nur Buchstaben, Ziffern, _ - .): "
                                       : "Name not allowed (only letters, digits, _ - .): ";

@@ -156,6 +156,6 @@ SourceLine composeMacroLine(const PlacementValues& v, MacroTailLayout layout);
 // blanks that pad it.
 bool isSafeObjectName(std::string_view name);
 // Says in the message window that `name` cannot be used as a file or page name.
-void refuseUnsafeName(Program& p, std::string_view name);
+void refuseUnsafeName(const Program& p, std::string_view name);
 
 }  // namespace quenda

@@ -80,7 +80,7 @@ namespace {
 
 // The file-error message for a catalogue file, in the program's language.
 enum class CatalogueFileStep { Create, Read, Write };
-void reportCatalogueFileError(Program& p, std::string_view name, CatalogueFileStep step) {
+void reportCatalogueFileError(const Program& p, std::string_view name, CatalogueFileStep step) {
     const bool german = showsGerman(p.platform);
     const char* english = step == CatalogueFileStep::Create ? " cannot be created."
                           : step == CatalogueFileStep::Read ? " cannot be read."
@@ -97,7 +97,7 @@ void reportCatalogueFileError(Program& p, std::string_view name, CatalogueFileSt
 // file larger than its records can be (each of 188 columns and its line end) is a damaged
 // catalogue: it is taken as holding no line, so that nothing of it is read and the reader reports
 // the damage.
-std::optional<std::vector<std::string>> openCatalogueFile(Program& p, std::string_view name, int records) {
+std::optional<std::vector<std::string>> openCatalogueFile(const Program& p, std::string_view name, int records) {
     const std::uintmax_t largest =
         static_cast<std::uintmax_t>(records) * (rail_record_columns::WIDTH + RECORD_END_BYTES);
     if (fileLargerThan(name, largest)) return std::vector<std::string>{};

@@ -79,7 +79,7 @@ void showInvalidParameter(Program& p) {
     runNoticeDialog(p, DIALOG_RAIL_PARAMETER_INVALID);
 }
 
-Dialog recordDialog(Program& p, int id, const RailType& type) {
+Dialog recordDialog(const Program& p, int id, const RailType& type) {
     Dialog d = p.platform.loadDialog(id);
     setControlText(d, RECORD_NAME, type.name.view());
     setControlFlag(d, RECORD_NAME, false, PART_ENABLED);

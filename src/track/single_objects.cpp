@@ -65,7 +65,7 @@ constexpr AirportField AIRPORT_FIELDS[] = {
     {pc::P16, macro_columns::p16},
 };
 
-void reportInvalidPosition(Program& p) {
+void reportInvalidPosition(const Program& p) {
     const bool german = showsGerman(p.platform);
     p.platform.writeMessageLine(MESSAGE_WINDOW,
                                 german ? "Die Position ist keine g\xfc" "ltige Koordinate. "
