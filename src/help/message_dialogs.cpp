@@ -22,12 +22,12 @@ constexpr const char* KEPT_COMMA_GERMAN =
 
 }  // namespace
 
-int runNoticeDialog(Program& p, int dialogId) {
+int runNoticeDialog(const Program& p, int dialogId) {
     Dialog dialog = p.platform.loadDialog(dialogId);
     return p.platform.runDialog(dialog);
 }
 
-void showBufferFull(Program& p) { runNoticeDialog(p, DIALOG_BUFFER_FULL); }
+void showBufferFull(const Program& p) { runNoticeDialog(p, DIALOG_BUFFER_FULL); }
 
 void reportUnreadableNumber(Program& p) {
     UnreadableLines& u = p.unreadableLines;
@@ -63,7 +63,7 @@ CountUnreadableLines::~CountUnreadableLines() {
     u.count = 0;
 }
 
-void reportFileTooLarge(Program& p, const std::string& file) {
+void reportFileTooLarge(const Program& p, const std::string& file) {
     // Texts inside the program are Latin-1.
     p.platform.showFileError(showsGerman(p.platform)
                                  ? "Die Datei " + file + " ist gr\xf6\xdf" "er, als eine Datei ihrer Art sein kann; "
@@ -77,13 +77,13 @@ void reportRefusedNumber(Program& p) {
     p.platform.writeMessageLine(MESSAGE_WINDOW, showsGerman(p.platform) ? REFUSED_NUMBER_GERMAN : REFUSED_NUMBER_ENGLISH);
 }
 
-void reportUnreadableCoordinate(Program& p, std::string_view typed) {
+void reportUnreadableCoordinate(const Program& p, std::string_view typed) {
     p.platform.writeMessageLine(MESSAGE_WINDOW, std::string(showsGerman(p.platform) ? INVALID_COORDINATE_GERMAN
                                                                                     : INVALID_COORDINATE_ENGLISH) +
                                                     std::string(typed));
 }
 
-void adviseDecimalPoint(Program& p, std::string_view typed) {
+void adviseDecimalPoint(const Program& p, std::string_view typed) {
     if (typedDecimalPoint(typed).find(',') == std::string::npos) return;
     const std::size_t first = typed.find_first_not_of(' ');
     const std::string_view number = typed.substr(first, typed.find_last_not_of(' ') - first + 1);
