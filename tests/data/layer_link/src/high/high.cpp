@@ -1,0 +1,3 @@
+int lowerAnswer();
+int higherAnswer() { return 41; }
+int both() { return lowerAnswer(); }
