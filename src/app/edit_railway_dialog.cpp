@@ -72,7 +72,7 @@ Command commandFor(const HubCommand (&table)[N], int button) {
 
 bool hasRailway(const Program& p) { return p.lines.lineCount >= MIN_LINES_FOR_MAP; }
 
-void showNoRailway(Program& p) {
+void showNoRailway(const Program& p) {
     runNoticeDialog(p, DIALOG_INFO_NO_RAILWAY);
 }
 
@@ -92,7 +92,7 @@ void showRailwayPicture(Program& p, Dialog& dialog) {
                                      }});
 }
 
-void showHubHelp(Program& p) {
+void showHubHelp(const Program& p) {
     const int button = runNoticeDialog(p, DIALOG_HUB_HELP);
     const int next = button == hub_help_control::LAYING      ? DIALOG_HELP_LAYING
                      : button == hub_help_control::ATTACHING ? DIALOG_HELP_ATTACHING

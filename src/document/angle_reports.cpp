@@ -18,7 +18,7 @@ double parseAngleText(Program& p, std::string_view text) {
     return parseAngleText(p, copy);
 }
 
-std::optional<AngleText> readTypedCoordinate(Program& p, std::string_view typed) {
+std::optional<AngleText> readTypedCoordinate(const Program& p, std::string_view typed) {
     std::optional<AngleText> angle = readTypedCoordinate(typed);
     if (!angle) reportUnreadableCoordinate(p, typed);
     return angle;

@@ -17,6 +17,6 @@ double parseAngleText(Program& p, AngleText& text);
 double parseAngleText(Program& p, std::string_view text);
 // A coordinate typed into an editor as its angle text (readTypedCoordinate); the editor then shows
 // its dialog again: what cannot be read is named in the message window (reportUnreadableCoordinate).
-std::optional<AngleText> readTypedCoordinate(Program& p, std::string_view typed);
+std::optional<AngleText> readTypedCoordinate(const Program& p, std::string_view typed);
 
 }  // namespace quenda

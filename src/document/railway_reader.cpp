@@ -263,7 +263,7 @@ bool readRailwayFile(Program& p) {
     return loadRailway(p, *source, path);
 }
 
-bool writeTempRailwayFile(Program& p) {
+bool writeTempRailwayFile(const Program& p) {
     // The pass file is a working copy: the tables are rebuilt from the lines in memory, so it need not
     // wait for the disk.
     if (writeRailwaySourceFile(TEMP_RAILWAY_FILE, p.lines, Durability::Scratch)) return true;

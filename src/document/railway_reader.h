@@ -99,7 +99,7 @@ bool readRailwayFile(Program& p);
 // shown its dialog).
 bool runTempRailwayPass(Program& p);
 // Writes the buffer to "Railtmp.tmp"; false (after dialog 234) when it could not be written.
-bool writeTempRailwayFile(Program& p);
+bool writeTempRailwayFile(const Program& p);
 // Rebuilds the tables from the lines. The lines are taken from the buffer in memory, which holds
 // exactly what the temporary file was written from, so a failed write never brings back an older
 // file. The buffer itself is not changed. False (after dialog 121) when a line could not be read.

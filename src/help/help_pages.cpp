@@ -71,6 +71,6 @@ void showIntroduction(Program& p) {
     }
 }
 
-void showOneTrainPerEnd(Program& p) { runNoticeDialog(p, DIALOG_ONE_TRAIN_PER_END); }
+void showOneTrainPerEnd(const Program& p) { runNoticeDialog(p, DIALOG_ONE_TRAIN_PER_END); }
 
 }  // namespace quenda

@@ -32,6 +32,6 @@ void openCatalogue(Program& p);
 void showIntroduction(Program& p);
 
 // The notice that one end of a rail takes only one train.
-void showOneTrainPerEnd(Program& p);
+void showOneTrainPerEnd(const Program& p);
 
 }  // namespace quenda

@@ -113,13 +113,13 @@ void reportLongTextureName(const Program& p) {
                                     : "The texture name is longer than 12 characters; please choose or type a shorter one.");
 }
 
-bool roomForLines(Program& p, int count) {
+bool roomForLines(const Program& p, int count) {
     if (p.lines.freeLines() >= count) return true;
     showBufferFull(p);
     return false;
 }
 
-bool roomForOutline(Program& p, int n, int count) {
+bool roomForOutline(const Program& p, int n, int count) {
     if (p.lines.lineCount <= OUTLINE_LINES_IN_USE - 2 * n) return roomForLines(p, count);
     showBufferFull(p);
     return false;

@@ -85,11 +85,11 @@ struct LineBlock {
 struct AreaBlock : LineBlock {};
 
 // True when `count` more lines fit; otherwise "Buffer full" and false.
-bool roomForLines(Program& p, int count);
+bool roomForLines(const Program& p, int count);
 // The room an outline of n points asks for before any dialog: its block's `count` lines must fit,
 // and no more than OUTLINE_LINES_IN_USE - 2n lines may be in use; otherwise "Buffer full" and false.
 inline constexpr int OUTLINE_LINES_IN_USE = 49990;
-bool roomForOutline(Program& p, int n, int count);
+bool roomForOutline(const Program& p, int n, int count);
 // Appends the block when it fits (else "Buffer full"); true when appended.
 bool appendBlock(Program& p, const LineBlock& block);
 

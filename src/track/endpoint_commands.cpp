@@ -128,7 +128,7 @@ std::optional<double> typedFixed(const Dialog& d, int control, int width, int de
 }
 
 // The decimals of dialog 148 refused for their comma are named with the advice to type the point.
-void adviseDecimalPointInEndPointDialog(Program& p, const Dialog& d) {
+void adviseDecimalPointInEndPointDialog(const Program& p, const Dialog& d) {
     namespace c = end_point_controls;
     for (int decimal : {c::HEADING, c::HEIGHT}) adviseDecimalPoint(p, getControlText(d, decimal));
 }

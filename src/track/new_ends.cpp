@@ -199,7 +199,7 @@ SlotDurations takeSlotDurations(Program& p, const RailType& type, PlacementValue
     return SlotDurations::Taken;
 }
 
-bool roomForObject(Program& p, int ends, int chosenEnd, int extraLines) {
+bool roomForObject(const Program& p, int ends, int chosenEnd, int extraLines) {
     if (p.lines.lineCount + ends + 1 + extraLines > MAX_LINES) {
         showBufferFull(p);
         return false;

@@ -89,7 +89,7 @@ SlotDurations takeSlotDurations(Program& p, const RailType& type, PlacementValue
 // Room for an object of `ends` ends and its Macro line (and `extraLines` lines more): the attach
 // consumes the used endpoint first and its attached end at once. Shows the buffer-full or the
 // endpoint dialog once and gives false when the railway cannot take it.
-bool roomForObject(Program& p, int ends, int chosenEnd, int extraLines);
+bool roomForObject(const Program& p, int ends, int chosenEnd, int extraLines);
 
 // After the property dialog: the height read becomes the current height (3-D) or the last flat
 // height.

@@ -23,7 +23,7 @@ std::string blankName() { return std::string(OBJECT_NAME_WIDTH, ' '); }
 
 // The pictures show the shipped objects as the map draws them; the 3-D box of the bridges starts
 // as the railway is.
-void prepare(Program& p, const ChooserDialog& table, Dialog& dialog) {
+void prepare(const Program& p, const ChooserDialog& table, Dialog& dialog) {
     if (table.id == DIALOG_BRIDGES) setControlFlag(dialog, CONTROL_3D_VERSION, p.options.is3D);
     for (const ChooserControl& c : table.controls) {
         if (c.kind != ChooserControlKind::Picture || c.picture.empty()) continue;
@@ -55,7 +55,7 @@ bool usableNameCharacter(char ch) {
 
 // The typed name blank padded, blank when nothing was typed; nothing (after saying why) when it is
 // no usable object name.
-std::optional<std::string> typedName(Program& p, const Dialog& dialog) {
+std::optional<std::string> typedName(const Program& p, const Dialog& dialog) {
     const std::string typed = trimRight(getControlText(dialog, CONTROL_USER_NAME));
     bool usable = typed.size() <= static_cast<std::size_t>(OBJECT_NAME_WIDTH);
     for (char ch : typed) usable = usable && usableNameCharacter(ch);

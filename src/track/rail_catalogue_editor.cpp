@@ -75,7 +75,7 @@ TypedNumber readNumber(const Dialog& d, int control) {
     return {readTypedInt(getControlText(d, control), NUMBER_FIELD_WIDTH)};
 }
 
-void showInvalidParameter(Program& p) {
+void showInvalidParameter(const Program& p) {
     runNoticeDialog(p, DIALOG_RAIL_PARAMETER_INVALID);
 }
 

@@ -122,7 +122,7 @@ SourceLine switchTowerLine(const AngleText& lat, const AngleText& lon, std::stri
 }
 
 // The tower's line, and the nslot= line when the railway has no cycle length yet.
-bool roomForTower(Program& p, bool asksCycleLength) { return roomForLines(p, asksCycleLength ? 2 : 1); }
+bool roomForTower(const Program& p, bool asksCycleLength) { return roomForLines(p, asksCycleLength ? 2 : 1); }
 
 }  // namespace
 
